@@ -4,11 +4,8 @@
 #include "SystemError.h"
 
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,42 +13,31 @@ namespace platform
 {
 namespace
 {
-// Attempts at a free temporary name before giving up.
-constexpr int kNameAttempts = 100;
 // Room left in a name for the dot and the random part.
 constexpr qsizetype kNameStemLength = 200;
 
-QString RandomPart()
-{
-    static const char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    QString text;
-    for (int i = 0; i < 8; ++i)
-        text += QLatin1Char(digits[QRandomGenerator::global()->bounded(int(sizeof(digits) - 1))]);
-    return text;
-}
-
-// Creates a new file of a fresh name beginning with stem; the open descriptor (the name in
-// path) or -1 with errno set.
-int CreateUnique(const QString& stem, mode_t mode, QString& path)
-{
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        path = stem + RandomPart();
-        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
-                              mode);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    errno = EEXIST;
-    return -1;
-}
-
-QString ErrnoText()
+QString SaveErrnoText()
 {
     return SystemErrorText(errno);
 }
+
+// The folder of a path the user names, reached as the system reaches it, and the last name;
+// error: why it cannot be opened.
+CFolder OpenSaveFolder(const QString& path, QString& name, int* pError = nullptr)
+{
+    SFolderOpening opening;
+    CFolder opened = OpenFolderOf(path, name, &opening);
+    if (pError)
+        *pError = opening.error;
+    return opened;
 }
+} // namespace
 
 CSafeSaveFile::CSafeSaveFile(const QString& path, EMode mode) : m_path(path), m_eMode(mode) {}
+
+CSafeSaveFile::CSafeSaveFile(const CFolder& folder, const QString& name, EMode mode)
+    : m_path(folder.PathOf(name)), m_folder(folder.Duplicate()), m_name(name), m_eMode(mode)
+{}
 
 CSafeSaveFile::~CSafeSaveFile()
 {
@@ -77,21 +63,20 @@ bool CSafeSaveFile::Write(const QByteArray& data)
     errno = 0;
     if (WriteAll(m_file, data))
         return true;
-    return Fail(EError::WriteFailed, errno != 0 ? ErrnoText() : m_file.errorString());
+    return Fail(EError::WriteFailed, errno != 0 ? SaveErrnoText() : m_file.errorString());
 }
 
 bool CSafeSaveFile::IsLink(const QString& path)
 {
-    struct stat status
-    {};
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISLNK(status.st_mode);
+    QString name;
+    SFileStatus status;
+    return OpenFolderOf(path, name).ReadStatus(name, status) && status.kind == EFileKind::Link;
 }
 
 bool CSafeSaveFile::NameTaken(const QString& path)
 {
-    struct stat status
-    {};
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
+    QString name;
+    return OpenFolderOf(path, name).NameTaken(name);
 }
 
 bool CSafeSaveFile::Fail(EError error, const QString& text)
@@ -101,18 +86,26 @@ bool CSafeSaveFile::Fail(EError error, const QString& text)
     return false;
 }
 
+bool CSafeSaveFile::OpenFolder()
+{
+    if (m_folder.IsOpen())
+        return true;
+    int error = 0;
+    m_folder = OpenSaveFolder(m_path, m_name, &error);
+    return m_folder.IsOpen() || Fail(EError::OpenFailed, SystemErrorText(error));
+}
+
 bool CSafeSaveFile::CheckName()
 {
-    struct stat status
-    {};
-    if (::lstat(QFile::encodeName(m_path).constData(), &status) != 0) {
+    SFileStatus status;
+    if (!m_folder.ReadStatus(m_name, status)) {
         if (errno == ENOENT)
             return true;
-        return Fail(EError::OpenFailed, ErrnoText());
+        return Fail(EError::OpenFailed, SaveErrnoText());
     }
-    if (S_ISLNK(status.st_mode))
+    if (status.kind == EFileKind::Link)
         return Fail(EError::NameIsLink, QStringLiteral("%1 is a symbolic link").arg(m_path));
-    if (!S_ISREG(status.st_mode))
+    if (!status.IsPlain())
         return Fail(EError::NameNotAFile, QStringLiteral("%1 is not a plain file").arg(m_path));
     if (m_eMode == EMode::KeepExisting)
         return Fail(EError::NameTaken, QStringLiteral("%1 exists already").arg(m_path));
@@ -126,33 +119,29 @@ bool CSafeSaveFile::Open()
     m_error = EError::None;
     m_errorString.clear();
     m_stored = SStored();
-    if (!CheckName())
+    if (!OpenFolder() || !CheckName())
         return false;
-    const QFileInfo target(m_path);
-    struct stat status
-    {};
-    const bool replacing = m_eMode == EMode::Replace && ::lstat(QFile::encodeName(m_path).constData(), &status) == 0
-                           && S_ISREG(status.st_mode);
+    SFileStatus status;
+    const bool replacing = m_eMode == EMode::Replace && m_folder.ReadStatus(m_name, status) && status.IsPlain();
     // Marked as the temporary file of a save that runs, so that no reader of the folder takes it
     // for a file, and a later process removes it when this one is cut off.
     m_pTemporary = std::make_unique<CSaveTemporary>();
-    if (!m_pTemporary->Create(target.absolutePath(), target.fileName(), 0666)) { // less the umask, as any new file
-        const QString reason = ErrnoText();
+    if (!m_pTemporary->Create(m_folder, m_name, 0666)) { // less the umask, as any new file
+        const QString reason = SaveErrnoText();
         m_pTemporary.reset();
         return Fail(EError::OpenFailed, reason);
     }
     // A replaced file keeps its permissions.
     if (replacing)
-        ::fchmod(m_pTemporary->Descriptor(), status.st_mode & 07777);
+        ::fchmod(m_pTemporary->Descriptor(), mode_t(status.permissions));
     // The file is written through a descriptor of its own; the temporary keeps its lock.
-    const int fd = ::fcntl(m_pTemporary->Descriptor(), F_DUPFD_CLOEXEC, 0);
-    if (fd < 0 || !m_file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-        const QString reason = fd < 0 ? ErrnoText() : m_file.errorString();
-        if (fd >= 0)
-            ::close(fd);
+    CDescriptor fd(::fcntl(m_pTemporary->Descriptor(), F_DUPFD_CLOEXEC, 0));
+    if (!fd.IsOpen() || !m_file.open(fd.Get(), QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        const QString reason = fd.IsOpen() ? m_file.errorString() : SaveErrnoText();
         Cancel();
         return Fail(EError::OpenFailed, reason);
     }
+    fd.Release();
     return true;
 }
 
@@ -165,13 +154,13 @@ bool CSafeSaveFile::Commit()
     QString reason;
     errno = 0;
     if (!m_file.flush() || m_file.error() != QFileDevice::NoError)
-        reason = errno != 0 ? ErrnoText() : m_file.errorString();
+        reason = errno != 0 ? SaveErrnoText() : m_file.errorString();
     else if (::fsync(m_file.handle()) != 0)
-        reason = ErrnoText();
+        reason = SaveErrnoText();
     errno = 0;
     m_file.close();
     if (reason.isEmpty() && m_file.error() != QFileDevice::NoError)
-        reason = errno != 0 ? ErrnoText() : m_file.errorString();
+        reason = errno != 0 ? SaveErrnoText() : m_file.errorString();
     if (!reason.isEmpty()) {
         Cancel();
         return Fail(EError::WriteFailed, reason);
@@ -182,9 +171,8 @@ bool CSafeSaveFile::Commit()
         Cancel();
         return false;
     }
-    const QString temporary = m_pTemporary->Path();
     if (m_eMode == EMode::KeepBeside) {
-        m_stored = StoreWithoutReplacing(temporary, m_path);
+        m_stored = StoreWithoutReplacing(m_folder, m_pTemporary->Name(), m_folder, m_name);
         if (m_stored.how == EStored::Failed) {
             const QString error = m_stored.error;
             Cancel();
@@ -194,17 +182,12 @@ bool CSafeSaveFile::Commit()
         m_pTemporary.reset();
         return true;
     }
-    QString error;
-    const bool renamed = m_eMode == EMode::Replace ? std::rename(QFile::encodeName(temporary).constData(),
-                                                                 QFile::encodeName(m_path).constData())
-                                                         == 0
-                                                   : RenameWithoutReplacing(temporary, m_path, &error);
-    if (!renamed) {
-        if (m_eMode == EMode::Replace)
-            error = ErrnoText();
+    const int renamed = m_folder.Rename(m_pTemporary->Name(), m_folder, m_name,
+                                        m_eMode == EMode::Replace ? EReplace::Replace : EReplace::WithoutReplacing);
+    if (renamed != 0) {
         Cancel();
-        return Fail(NameTaken(m_path) && m_eMode == EMode::KeepExisting ? EError::NameTaken : EError::RenameFailed,
-                    error);
+        return Fail(renamed == EEXIST && m_eMode == EMode::KeepExisting ? EError::NameTaken : EError::RenameFailed,
+                    SystemErrorText(renamed));
     }
     m_pTemporary->Release();
     m_pTemporary.reset();
@@ -221,45 +204,40 @@ void CSafeSaveFile::Cancel()
 
 bool CSafeSaveFile::RenameWithoutReplacing(const QString& from, const QString& to, QString* pError)
 {
-    const QByteArray source = QFile::encodeName(from);
-    const QByteArray target = QFile::encodeName(to);
-    int result = ::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE);
-    if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
-        // The file system does not know the flag: a hard link fails where the name is taken.
-        result = ::link(source.constData(), target.constData());
-        if (result == 0)
-            ::unlink(source.constData());
-        else if (errno != EEXIST && !NameTaken(to))
-            result = std::rename(source.constData(), target.constData()); // no hard links either (FAT)
-        else
-            errno = EEXIST;
-    }
-    if (result != 0 && pError) {
-        const int error = errno;
-        *pError = ErrnoText();
-        errno = error;
-    }
-    return result == 0;
+    QString fromName;
+    QString toName;
+    int error = 0;
+    const CFolder source = OpenSaveFolder(from, fromName, &error);
+    const CFolder target = source.IsOpen() ? OpenSaveFolder(to, toName, &error) : CFolder();
+    if (target.IsOpen())
+        error = source.Rename(fromName, target, toName, EReplace::WithoutReplacing);
+    if (error != 0 && pError)
+        *pError = SystemErrorText(error);
+    errno = error;
+    return error == 0;
 }
 
 QString CSafeSaveFile::MoveToPrivateName(const QString& path, const QString& prefix, QString* pError)
 {
+    QString name;
+    int error = 0;
+    const CFolder folder = OpenSaveFolder(path, name, &error);
     // The name is taken by an empty file of ours first, which the rename then replaces.
-    const QString stem = QFileInfo(path).absolutePath() + QLatin1Char('/') + prefix.left(kNameStemLength);
-    QString privatePath;
-    const int fd = CreateUnique(stem, 0600, privatePath);
-    if (fd < 0) {
+    QString privateName;
+    CDescriptor fd;
+    if (folder.IsOpen())
+        error = folder.CreateUnique(fd, prefix.left(kNameStemLength), 0600, privateName);
+    if (error == 0) {
+        fd.Reset();
+        error = folder.Rename(name, folder, privateName, EReplace::Replace);
+        if (error != 0)
+            folder.Remove(privateName);
+    }
+    if (error != 0) {
         if (pError)
-            *pError = ErrnoText();
+            *pError = SystemErrorText(error);
         return QString();
     }
-    ::close(fd);
-    if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(privatePath).constData()) != 0) {
-        if (pError)
-            *pError = ErrnoText();
-        ::unlink(QFile::encodeName(privatePath).constData());
-        return QString();
-    }
-    return privatePath;
+    return QFileInfo(path).absolutePath() + QLatin1Char('/') + privateName;
 }
-}
+} // namespace platform

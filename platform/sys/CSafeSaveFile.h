@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CFolder.h"
 #include "StoreWithoutReplacing.h"
 
 #include <QFile>
@@ -16,7 +17,13 @@ class CSaveTemporary;
 // over the target's name once it is complete. A symbolic link
 // at the name is therefore never written through; a name that is a link (dangling or not), or a
 // folder or anything but a plain file, is refused outright. A write that fails or is given up
-// leaves the name as it was and no temporary file behind.
+// leaves the name as it was and no temporary file behind. The temporary file is flushed to the
+// disk before its rename, and the rename flushes the folder (CFolder::Rename): a saved file
+// survives a loss of power whole, or not at all.
+//
+// The target's folder is opened once, by descriptor, when the file is opened; the temporary
+// file, the checks of the name and the rename all go through it. A folder the caller opened
+// itself (CFolder) is used as it is: a name on the way swapped since changes nothing.
 //
 //   CSafeSaveFile file(path);
 //   if (!file.Open()) ... file.ErrorString()
@@ -44,7 +51,10 @@ public:
         RenameFailed  // it cannot be renamed over the name
     };
 
+    // path: a path the user names; its folder is reached as the system reaches it.
     explicit CSafeSaveFile(const QString& path, EMode mode = EMode::Replace);
+    // The name in a folder opened by descriptor (a duplicate of it is kept).
+    CSafeSaveFile(const CFolder& folder, const QString& name, EMode mode = EMode::Replace);
     ~CSafeSaveFile();
 
     CSafeSaveFile(const CSafeSaveFile&) = delete;
@@ -87,8 +97,12 @@ public:
 private:
     bool Fail(EError error, const QString& text);
     bool CheckName();
+    // Opens the target's folder when the file was named by its path.
+    bool OpenFolder();
 
     QString m_path;
+    CFolder m_folder;
+    QString m_name;
     EMode m_eMode;
     QFile m_file;
     std::unique_ptr<CSaveTemporary> m_pTemporary;

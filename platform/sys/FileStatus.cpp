@@ -4,6 +4,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 #include <fcntl.h>
@@ -16,6 +17,11 @@ namespace
 qint64 Milliseconds(const struct statx_timestamp& time)
 {
     return qint64(time.tv_sec) * 1000 + qint64(time.tv_nsec) / 1000000;
+}
+
+qint64 Nanoseconds(const struct statx_timestamp& time)
+{
+    return qint64(time.tv_sec) * 1000000000 + qint64(time.tv_nsec);
 }
 
 EFileKind KindOf(const struct statx& result)
@@ -49,13 +55,26 @@ bool ReadStatus(int dirfd, const char* path, int flags, SFileStatus& status)
     status.device = (quint64(result.stx_dev_major) << 32) | result.stx_dev_minor;
     status.inode = result.stx_ino;
     status.owner = result.stx_uid;
+    status.permissions = result.stx_mode & 07777;
     status.birthMs = (result.stx_mask & STATX_BTIME) ? Milliseconds(result.stx_btime) : -1;
     status.changeMs = Milliseconds(result.stx_ctime);
     status.modifiedMs = Milliseconds(result.stx_mtime);
     status.accessedMs = Milliseconds(result.stx_atime);
+    status.changeNs = Nanoseconds(result.stx_ctime);
+    status.modifiedNs = Nanoseconds(result.stx_mtime);
     return true;
 }
 } // namespace
+
+QByteArray ChangeStamp(const SFileStatus& status)
+{
+    QByteArray stamp = QByteArray::number(int(status.kind)) + ' ' + QByteArray::number(status.device) + ' '
+                       + QByteArray::number(status.inode);
+    if (status.kind != EFileKind::Folder)
+        stamp += ' ' + QByteArray::number(status.size) + ' ' + QByteArray::number(status.modifiedNs) + ' '
+                 + QByteArray::number(status.changeNs);
+    return stamp;
+}
 
 const char* FileKindText(EFileKind kind)
 {
@@ -87,8 +106,34 @@ bool ReadNativeFileStatus(const QByteArray& nativePath, SFileStatus& status, ELi
 
 bool ReadFileStatus(const QFile& file, SFileStatus& status)
 {
-    const int fd = file.handle();
+    return ReadDescriptorStatus(file.handle(), status);
+}
+
+bool ReadDescriptorStatus(int fd, SFileStatus& status)
+{
     return fd >= 0 && ReadStatus(fd, "", AT_EMPTY_PATH, status);
+}
+
+bool ReadFileStatusAt(int folderFd, const QByteArray& name, SFileStatus& status, ELinks links)
+{
+    if (name.isEmpty()) {
+        errno = ENOENT;
+        return false;
+    }
+    return ReadStatus(folderFd, name.constData(), links == ELinks::Followed ? 0 : AT_SYMLINK_NOFOLLOW, status);
+}
+
+bool SameFile(const SFileStatus& a, const SFileStatus& b)
+{
+    return a.device == b.device && a.inode == b.inode;
+}
+
+bool Unchanged(const SFileStatus& before, const SFileStatus& after)
+{
+    if (!SameFile(before, after) || before.kind != after.kind)
+        return false;
+    return before.kind == EFileKind::Folder
+           || (before.size == after.size && before.modifiedNs == after.modifiedNs && before.changeNs == after.changeNs);
 }
 
 bool DecodeFileName(const QByteArray& native, QString& name)

@@ -39,13 +39,27 @@ struct SFileStatus
     quint64 device = 0;                // the file system that holds it, and its number there:
     quint64 inode = 0;                 // together they name the file, whatever its name
     quint32 owner = 0;                 // the user id of the account that owns it (of a link: the link's)
+    quint32 permissions = 0;           // its permission bits (07777 of the mode)
     qint64 birthMs = -1;               // creation; -1 where the file system keeps no birth time
     qint64 changeMs = 0;               // last change of the file's status
     qint64 modifiedMs = 0;             // last change of its contents
     qint64 accessedMs = 0;             // last access
+    qint64 changeNs = 0;               // the last changes of status and of contents to the
+    qint64 modifiedNs = 0;             // nanosecond, as far as the file system keeps them
 
     bool IsPlain() const { return kind == EFileKind::Plain; }
 };
+
+// Whether the two statuses are of one file (its file system and its number there), whatever its
+// names were.
+bool SameFile(const SFileStatus& a, const SFileStatus& b);
+// Whether the file is as it was: the same file, of the same kind and size, whose contents and
+// status have not changed since (the times of the last change of either). A folder is unchanged
+// while it is the same folder, whatever comes and goes in it.
+bool Unchanged(const SFileStatus& before, const SFileStatus& after);
+// What Unchanged compares, as bytes to remember (CReportedOnce): two statuses have the same stamp
+// exactly when one is the other unchanged.
+QByteArray ChangeStamp(const SFileStatus& status);
 
 // Whether a symbolic link at the name is looked at itself or at what it leads to.
 enum class ELinks
@@ -62,6 +76,11 @@ bool ReadNativeFileStatus(const QByteArray& nativePath, SFileStatus& status, ELi
 // The status of the file that file has open (the file read, whatever its name is now); false
 // when it is not open.
 bool ReadFileStatus(const QFile& file, SFileStatus& status);
+// The same for an open descriptor.
+bool ReadDescriptorStatus(int fd, SFileStatus& status);
+// The status of the name in the folder open as folderFd (the name itself unless links are
+// followed); false, with errno set, when it cannot be examined.
+bool ReadFileStatusAt(int folderFd, const QByteArray& name, SFileStatus& status, ELinks links = ELinks::NotFollowed);
 
 enum class ENameOrder
 {

@@ -1,6 +1,6 @@
 #include "MoveFile.h"
 
-#include "CSafeSaveFile.h"
+#include "FreeName.h"
 #include "SystemError.h"
 
 #include <QCoreApplication>
@@ -14,7 +14,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,51 +43,6 @@ void ReachStep(EMoveStep step)
 QString TrMove(const char* text)
 {
     return QCoreApplication::translate("platform::MoveFile", text);
-}
-
-// An open file descriptor, closed with the object.
-class CDescriptor
-{
-public:
-    explicit CDescriptor(int fd = -1) : m_fd(fd) {}
-    ~CDescriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    CDescriptor(const CDescriptor&) = delete;
-    CDescriptor& operator=(const CDescriptor&) = delete;
-
-    int Get() const { return m_fd; }
-    bool IsOpen() const { return m_fd >= 0; }
-    // Hands the descriptor over: the object no longer closes it.
-    int Take()
-    {
-        const int fd = m_fd;
-        m_fd = -1;
-        return fd;
-    }
-
-private:
-    int m_fd;
-};
-
-QByteArray Native(const QString& path)
-{
-    return QFile::encodeName(path);
-}
-
-bool SameFile(const struct stat& a, const struct stat& b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// Whether nothing was written to the file or changed its status between the two looks.
-bool Unchanged(const struct stat& a, const struct stat& b)
-{
-    return SameFile(a, b) && a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec
-           && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec && a.st_ctim.tv_sec == b.st_ctim.tv_sec
-           && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
 }
 
 // An open file description lock over the whole file: F_WRLCK by the process that writes it,
@@ -140,7 +94,7 @@ bool IsLeftover(int fd, const QString& name)
 }
 
 // Writes all of the bytes; the error number of the failed write, or 0.
-int WriteAll(int fd, const char* data, size_t size)
+int WriteAllOf(int fd, const char* data, size_t size)
 {
     while (size > 0) {
         const ssize_t written = ::write(fd, data, size);
@@ -154,42 +108,27 @@ int WriteAll(int fd, const char* data, size_t size)
     return 0;
 }
 
-// Flushes the folder's entries to the disk; a file system that cannot flush a folder (it keeps
-// no such thing) counts as flushed. The error number, or 0.
-int FlushFolder(const QString& folder)
+// Removes the name of the folder when it is still the file given.
+void RemoveIfSame(const CFolder& folder, const QString& name, const SFileStatus& file)
 {
-    CDescriptor fd(::open(Native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!fd.IsOpen())
-        return errno;
-    if (::fsync(fd.Get()) != 0 && errno != EINVAL)
-        return errno;
-    return 0;
+    SFileStatus status;
+    if (folder.ReadStatus(name, status) && SameFile(status, file))
+        folder.Remove(name);
 }
 
-// Removes the file of the name when it is still the file given.
-void RemoveIfSame(const QString& path, const struct stat& file)
+// Whether the plain file of the name (the name itself) holds exactly the size bytes of the file
+// open as fd.
+bool HoldsSameBytes(const CFolder& folder, const QString& name, int fd, qint64 size)
 {
-    struct stat status
-    {};
-    if (::lstat(Native(path).constData(), &status) == 0 && SameFile(status, file))
-        ::unlink(Native(path).constData());
-}
-
-// Whether the plain file at path (the name itself) holds exactly the size bytes of the file open
-// as fd.
-bool HoldsSameBytes(const QString& path, int fd, off_t size)
-{
-    CDescriptor other(::open(Native(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW));
-    struct stat status
-    {};
-    if (!other.IsOpen() || ::fstat(other.Get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size != size)
+    QFile other;
+    if (folder.OpenPlainFile(other, name) != EPlainOpen::Opened || other.size() != size)
         return false;
     std::vector<char> mine(kCopyBlock);
     std::vector<char> theirs(kCopyBlock);
-    for (off_t offset = 0; offset < size;) {
-        const size_t want = size_t(std::min<off_t>(off_t(kCopyBlock), size - offset));
-        const ssize_t a = ::pread(fd, mine.data(), want, offset);
-        const ssize_t b = ::pread(other.Get(), theirs.data(), want, offset);
+    for (qint64 offset = 0; offset < size;) {
+        const size_t want = size_t(std::min<qint64>(qint64(kCopyBlock), size - offset));
+        const ssize_t a = ::pread(fd, mine.data(), want, off_t(offset));
+        const ssize_t b = ::pread(other.handle(), theirs.data(), want, off_t(offset));
         if (a <= 0 || a != b || std::memcmp(mine.data(), theirs.data(), size_t(a)) != 0)
             return false;
         offset += a;
@@ -197,75 +136,77 @@ bool HoldsSameBytes(const QString& path, int fd, off_t size)
     return true;
 }
 
-// The name from the number first on, before the first free one, that holds the bytes of the file
-// open as fd already; empty when none does.
-QString FindCopy(int fd, off_t size, int first, int count, const std::function<QString(int)>& nameAt)
+// The number of the name from first on, before the first free one, that holds the bytes of the
+// file open as fd already; 0 when none does.
+int FindCopy(const CFolder& folder, int fd, qint64 size, int first, int count,
+             const std::function<QString(int)>& nameAt)
 {
     for (int number = first; number <= count; ++number) {
-        const QString path = nameAt(number);
-        if (!CSafeSaveFile::NameTaken(path))
+        const QString name = nameAt(number);
+        if (!folder.NameTaken(name))
             break;
-        if (HoldsSameBytes(path, fd, size))
-            return path;
+        if (HoldsSameBytes(folder, name, fd, size))
+            return number;
     }
-    return QString();
+    return 0;
 }
 
 // The move into another file system: the copy, its flush, its name, the removal of the file.
 // The names are tried from the number first on.
-SMovedFile MoveByCopy(const QString& from, int first, int count, const std::function<QString(int)>& nameAt)
+SMovedFile MoveByCopy(const CFolder& from, const QString& fromName, const CFolder& to, int first, int count,
+                      const std::function<QString(int)>& nameAt)
 {
     SMovedFile moved;
-    const QByteArray source = Native(from);
-    CDescriptor in(::open(source.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW));
-    struct stat before
-    {};
-    if (!in.IsOpen() || ::fstat(in.Get(), &before) != 0) {
-        moved.error = TrMove("the file cannot be read: %1").arg(SystemErrorText(errno));
+    QFile in;
+    QString error;
+    const EPlainOpen opened = from.OpenPlainFile(in, fromName, &error);
+    SFileStatus before;
+    if (opened == EPlainOpen::NotPlain) {
+        moved.error = TrMove("%1 is not a plain file").arg(fromName);
         return moved;
     }
-    if (!S_ISREG(before.st_mode)) {
-        moved.error = TrMove("%1 is not a plain file").arg(QFileInfo(from).fileName());
+    if (opened != EPlainOpen::Opened || !ReadFileStatus(in, before)) {
+        moved.error =
+            TrMove("the file cannot be read: %1").arg(opened == EPlainOpen::Opened ? SystemErrorText(errno) : error);
         return moved;
     }
-    const QString folder = QFileInfo(nameAt(first)).absolutePath();
     const QString changed = TrMove("the file changed while it was copied to the other file system");
-    struct stat after
-    {};
-    struct stat named
-    {};
     const auto unchanged = [&] {
-        return ::fstat(in.Get(), &after) == 0 && Unchanged(before, after) && ::lstat(source.constData(), &named) == 0
+        SFileStatus after;
+        SFileStatus named;
+        return ReadFileStatus(in, after) && Unchanged(before, after) && from.ReadStatus(fromName, named)
                && SameFile(before, named);
     };
     // Only while it is the file that was copied, and once the copy is on the disk, is the file
     // removed.
-    const auto removeFile = [&](const QString& copyPath) {
+    const auto removeFile = [&](int number) {
         ReachStep(EMoveStep::BeforeRemoval);
         if (!unchanged()) {
             moved.error = changed;
             return false;
         }
-        if (::unlink(source.constData()) != 0) {
+        if (const int removed = from.Remove(fromName)) {
             moved.error = TrMove("the file cannot be removed after its copy to the other file system: %1")
-                              .arg(SystemErrorText(errno));
+                              .arg(SystemErrorText(removed));
             return false;
         }
         // The copy is whole on the disk already: a removal that is not is no loss.
-        FlushFolder(QFileInfo(from).absolutePath());
-        moved.path = copyPath;
+        from.Flush();
+        moved.number = number;
+        moved.path = to.PathOf(nameAt(number));
         return true;
     };
 
     // A move cut off after its copy was named left the file and its copy: the copy is taken as
     // it is, flushed again, and only the file is removed.
-    const QString copied = FindCopy(in.Get(), before.st_size, first, count, nameAt);
-    if (!copied.isEmpty()) {
-        CDescriptor copy(::open(Native(copied).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW));
-        if (!copy.IsOpen() || ::fsync(copy.Get()) != 0)
-            moved.error = TrMove("the copy on the other file system cannot be written: %1").arg(SystemErrorText(errno));
-        else if (const int error = FlushFolder(folder))
-            moved.error = TrMove("the folder %1 cannot be written to the disk: %2").arg(folder, SystemErrorText(error));
+    if (const int copied = FindCopy(to, in.handle(), before.size, first, count, nameAt)) {
+        QFile copy;
+        if (to.OpenPlainFile(copy, nameAt(copied), &error) != EPlainOpen::Opened || ::fsync(copy.handle()) != 0)
+            moved.error = TrMove("the copy on the other file system cannot be written: %1")
+                              .arg(copy.isOpen() ? SystemErrorText(errno) : error);
+        else if (const int flushed = to.Flush())
+            moved.error =
+                TrMove("the folder %1 cannot be written to the disk: %2").arg(to.Path(), SystemErrorText(flushed));
         else
             removeFile(copied);
         return moved;
@@ -275,23 +216,23 @@ SMovedFile MoveByCopy(const QString& from, int first, int count, const std::func
     // until it is complete.
     ReachStep(EMoveStep::BeforeCopy);
     CSaveTemporary out;
-    if (!out.Create(folder, QFileInfo(from).fileName(), 0600)) {
+    if (!out.Create(to, fromName, 0600)) {
         moved.error = TrMove("the copy on the other file system cannot be made: %1").arg(SystemErrorText(errno));
         return moved;
     }
-    const auto fail = [&](const QString& error) {
-        moved.error = error;
+    const auto fail = [&](const QString& text) {
+        moved.error = text;
         return moved;
     };
-    const auto failWritten = [&](int error) {
-        return fail(TrMove("the copy on the other file system cannot be written: %1").arg(SystemErrorText(error)));
+    const auto failWritten = [&](int number) {
+        return fail(TrMove("the copy on the other file system cannot be written: %1").arg(SystemErrorText(number)));
     };
 
     // A file that grows while it is read is not read on beyond the size it had.
     std::vector<char> buffer(kCopyBlock);
     qint64 done = 0;
     for (;;) {
-        const ssize_t got = ::read(in.Get(), buffer.data(), buffer.size());
+        const ssize_t got = ::read(in.handle(), buffer.data(), buffer.size());
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
@@ -299,83 +240,99 @@ SMovedFile MoveByCopy(const QString& from, int first, int count, const std::func
         if (got == 0)
             break;
         done += got;
-        if (done > before.st_size)
+        if (done > before.size)
             return fail(changed);
-        if (const int error = WriteAll(out.Descriptor(), buffer.data(), size_t(got)))
-            return failWritten(error);
+        if (const int written = WriteAllOf(out.Descriptor(), buffer.data(), size_t(got)))
+            return failWritten(written);
     }
     // Its permissions and times, as a rename would have kept them (where the file system keeps
     // them at all).
-    ::fchmod(out.Descriptor(), before.st_mode & 0777);
-    const struct timespec times[2] = {before.st_atim, before.st_mtim};
-    ::futimens(out.Descriptor(), times);
+    ::fchmod(out.Descriptor(), mode_t(before.permissions & 0777));
+    struct stat times
+    {};
+    if (::fstat(in.handle(), &times) == 0) {
+        const struct timespec kept[2] = {times.st_atim, times.st_mtim};
+        ::futimens(out.Descriptor(), kept);
+    }
     ReachStep(EMoveStep::Flushing);
     if (::fsync(out.Descriptor()) != 0)
         return failWritten(errno);
-    if (done != before.st_size || !unchanged())
+    if (done != before.size || !unchanged())
         return fail(changed);
 
     // Its name: the first free one.
-    int number = first;
-    QString copyPath;
-    for (; number <= count; ++number) {
-        const QString path = nameAt(number);
-        QString error;
-        if (CSafeSaveFile::RenameWithoutReplacing(out.Path(), path, &error)) {
-            copyPath = path;
-            break;
-        }
-        if (!CSafeSaveFile::NameTaken(path))
-            return fail(error);
+    const SFreeName taken = TakeFirstFreeName(count - first + 1, [&](int number) {
+        return to.Rename(out.Name(), to, nameAt(first + number - 1), EReplace::WithoutReplacing);
+    });
+    if (taken.number == 0) {
+        moved.allTaken = taken.error == EEXIST;
+        return fail(SystemErrorText(taken.error));
     }
-    if (number > count) {
-        moved.allTaken = true;
-        return fail(SystemErrorText(EEXIST));
-    }
+    const int number = first + taken.number - 1;
     // From now on the copy is no temporary file: a failure removes it under its name.
-    struct stat copy
-    {};
-    ::fstat(out.Descriptor(), &copy);
+    SFileStatus copy;
+    ReadDescriptorStatus(out.Descriptor(), copy);
     out.Release();
     ReachStep(EMoveStep::Named);
-    const auto failNamed = [&](const QString& error) {
-        RemoveIfSame(copyPath, copy);
-        return fail(error);
+    const auto failNamed = [&](const QString& text) {
+        RemoveIfSame(to, nameAt(number), copy);
+        return fail(text);
     };
-    if (const int error = FlushFolder(folder))
-        return failNamed(TrMove("the folder %1 cannot be written to the disk: %2").arg(folder, SystemErrorText(error)));
-    if (!removeFile(copyPath))
+    if (const int flushed = to.Flush())
+        return failNamed(
+            TrMove("the folder %1 cannot be written to the disk: %2").arg(to.Path(), SystemErrorText(flushed)));
+    if (!removeFile(number))
         return failNamed(moved.error);
     return moved;
 }
 } // namespace
 
-SMovedFile MoveFileToFreeName(const QString& from, int count, const std::function<QString(int)>& nameAt)
+SMovedFile MoveFileToFreeName(const CFolder& from, const QString& fromName, const CFolder& to, int count,
+                              const std::function<QString(int)>& nameAt)
 {
     SMovedFile moved;
-    struct stat status
-    {};
-    if (::lstat(Native(from).constData(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        moved.error = TrMove("%1 is a link or not a plain file").arg(QFileInfo(from).fileName());
+    SFileStatus status;
+    if (!from.ReadStatus(fromName, status) || !status.IsPlain()) {
+        moved.error = TrMove("%1 is a link or not a plain file").arg(fromName);
         return moved;
     }
-    for (int number = 1; number <= count; ++number) {
-        const QString path = nameAt(number);
-        QString error;
-        if (CSafeSaveFile::RenameWithoutReplacing(from, path, &error)) {
-            moved.path = path;
-            return moved;
-        }
-        if (errno == EXDEV)
-            return MoveByCopy(from, number, count, nameAt);
-        // Only a taken name sends the file on to the next one.
-        if (!CSafeSaveFile::NameTaken(path)) {
-            moved.error = error;
-            return moved;
-        }
+    int crossing = 0;
+    const SFreeName taken = TakeFirstFreeName(count, [&](int number) {
+        const int error = from.Rename(fromName, to, nameAt(number), EReplace::WithoutReplacing);
+        if (error == EXDEV)
+            crossing = number;
+        return error;
+    });
+    if (taken.number > 0) {
+        moved.number = taken.number;
+        moved.path = to.PathOf(nameAt(taken.number));
+        return moved;
     }
-    moved.allTaken = true;
-    moved.error = SystemErrorText(EEXIST);
+    if (crossing > 0)
+        return MoveByCopy(from, fromName, to, crossing, count, nameAt);
+    moved.allTaken = taken.error == EEXIST;
+    moved.error = SystemErrorText(taken.error);
+    return moved;
+}
+
+SMovedFile MoveFileToFreeName(const QString& from, int count, const std::function<QString(int)>& nameAt)
+{
+    // A path the user names: its folders are reached as the system reaches them.
+    QString fromName;
+    QString toName;
+    SFolderOpening opening;
+    const CFolder source = OpenFolderOf(from, fromName, &opening);
+    const CFolder target = source.IsOpen() ? OpenFolderOf(nameAt(1), toName, &opening) : CFolder();
+    if (!target.IsOpen()) {
+        SMovedFile moved;
+        moved.error = SystemErrorText(opening.error);
+        return moved;
+    }
+    SMovedFile moved = MoveFileToFreeName(source, fromName, target, count,
+                                          [&nameAt](int number) { return QFileInfo(nameAt(number)).fileName(); });
+    // Named as the caller names it.
+    if (moved.number > 0)
+        moved.path = nameAt(moved.number);
     return moved;
 }
 
@@ -402,12 +359,29 @@ CSaveTemporary::~CSaveTemporary()
 bool CSaveTemporary::Create(const QString& folder, const QString& fileName, mode_t mode)
 {
     Remove();
-    const QString stem = folder + QStringLiteral("/.") + fileName.left(kTemporaryNameStemLength)
-                         + QStringLiteral(".saving-") + QString::number(::getpid()) + QLatin1Char('-');
+    SFolderOpening opening;
+    const CFolder opened = CFolder::Open(folder, &opening, CTrustedOwners::Anyone());
+    if (!opened.IsOpen()) {
+        errno = opening.error;
+        return false;
+    }
+    return Create(opened, fileName, mode);
+}
+
+bool CSaveTemporary::Create(const CFolder& folder, const QString& fileName, mode_t mode)
+{
+    Remove();
+    const QString stem = QStringLiteral(".") + fileName.left(kTemporaryNameStemLength) + QStringLiteral(".saving-")
+                         + QString::number(::getpid()) + QLatin1Char('-');
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-        const QString path = stem + QString::number(QRandomGenerator::global()->generate64(), 36);
-        const QByteArray native = Native(path);
-        CDescriptor fd(::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, mode));
+        const QString name = stem + QString::number(QRandomGenerator::global()->generate64(), 36);
+        const QByteArray native = QFile::encodeName(name);
+        if (!IsSingleName(native)) {
+            errno = EINVAL;
+            return false;
+        }
+        CDescriptor fd(::openat(folder.Descriptor(), native.constData(),
+                                O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, mode));
         if (!fd.IsOpen()) {
             if (errno == EEXIST)
                 continue;
@@ -418,21 +392,21 @@ bool CSaveTemporary::Create(const QString& folder, const QString& fileName, mode
         // file is then made again under another name.
         if (LockWholeFile(fd.Get(), F_WRLCK, true) != 0 && !LocksUnsupported(errno)) {
             const int error = errno;
-            ::unlink(native.constData());
+            ::unlinkat(folder.Descriptor(), native.constData(), 0);
             errno = error;
             return false;
         }
-        struct stat opened
+        struct stat links
         {};
-        struct stat atName
-        {};
-        if (::fstat(fd.Get(), &opened) != 0 || opened.st_nlink == 0 || ::lstat(native.constData(), &atName) != 0
-            || !SameFile(opened, atName))
+        SFileStatus made;
+        SFileStatus atName;
+        if (::fstat(fd.Get(), &links) != 0 || links.st_nlink == 0 || !ReadDescriptorStatus(fd.Get(), made)
+            || !folder.ReadStatus(name, atName) || !SameFile(made, atName))
             continue;
-        m_fd = fd.Take();
-        m_path = path;
-        m_device = opened.st_dev;
-        m_inode = opened.st_ino;
+        m_fd = fd.Release();
+        m_folder = folder.Duplicate();
+        m_name = name;
+        m_made = made;
         return true;
     }
     errno = EEXIST;
@@ -444,18 +418,14 @@ void CSaveTemporary::Release()
     if (m_fd >= 0)
         ::close(m_fd);
     m_fd = -1;
-    m_path.clear();
+    m_name.clear();
+    m_folder = CFolder();
 }
 
 void CSaveTemporary::Remove()
 {
-    if (!m_path.isEmpty()) {
-        struct stat status
-        {};
-        status.st_dev = m_device;
-        status.st_ino = m_inode;
-        RemoveIfSame(m_path, status);
-    }
+    if (!m_name.isEmpty())
+        RemoveIfSame(m_folder, m_name, m_made);
     Release();
 }
 
@@ -477,43 +447,27 @@ bool IsSaveTemporaryName(const QByteArray& nativeName)
 
 int RemoveSaveLeftovers(const QString& folder)
 {
-    CDescriptor directory(::open(Native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const CFolder directory = CFolder::Open(folder, nullptr, CTrustedOwners::Anyone());
     if (!directory.IsOpen())
         return 0;
     // The names first, then the files: nothing is removed while the folder is read.
     std::vector<QByteArray> names;
-    {
-        const int listed = ::dup(directory.Get());
-        DIR* entries = listed >= 0 ? ::fdopendir(listed) : nullptr;
-        if (!entries) {
-            if (listed >= 0)
-                ::close(listed);
-            return 0;
-        }
-        qsizetype seen = 0;
-        while (const struct dirent* entry = ::readdir(entries)) {
-            if (++seen > kMaxLeftoverNames)
-                break;
-            const QByteArray name(entry->d_name);
-            if (IsSaveTemporaryName(name))
-                names.push_back(name);
-        }
-        ::closedir(entries);
+    for (const SFolderEntry& entry : directory.List(ENameOrder::AsStored, true, kMaxLeftoverNames)) {
+        if (IsSaveTemporaryName(entry.native))
+            names.push_back(entry.native);
     }
     int removed = 0;
     for (const QByteArray& name : names) {
-        CDescriptor file(
-            ::openat(directory.Get(), name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW));
-        struct stat opened
-        {};
-        if (!file.IsOpen() || ::fstat(file.Get(), &opened) != 0 || !S_ISREG(opened.st_mode)
+        CDescriptor file(::openat(directory.Descriptor(), name.constData(),
+                                  O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW));
+        SFileStatus opened;
+        if (!file.IsOpen() || !ReadDescriptorStatus(file.Get(), opened) || !opened.IsPlain()
             || !IsLeftover(file.Get(), QString::fromUtf8(name)))
             continue;
         // Removed while the lock taken is held, and only while the name is still that file.
-        struct stat atName
-        {};
-        if (::fstatat(directory.Get(), name.constData(), &atName, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(opened, atName)
-            && ::unlinkat(directory.Get(), name.constData(), 0) == 0)
+        SFileStatus atName;
+        if (directory.ReadNativeStatus(name, atName) && SameFile(opened, atName)
+            && ::unlinkat(directory.Descriptor(), name.constData(), 0) == 0)
             ++removed;
     }
     return removed;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CFolder.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -13,6 +15,8 @@ struct SMovedFile
 {
     // The name the file has now; empty when it was not moved.
     QString path;
+    // The number of that name (nameAt's argument); 0 when it was not moved.
+    int number = 0;
     // Every name was taken: nothing was moved.
     bool allTaken = false;
     // Why the file was not moved, for the user (to follow a colon).
@@ -34,6 +38,11 @@ struct SMovedFile
 // cut off before it removed the file) is taken as the copy: the file is removed, and no second
 // copy is made.
 SMovedFile MoveFileToFreeName(const QString& from, int count, const std::function<QString(int)>& nameAt);
+// The same between two folders opened by descriptor: the file of the name fromName in from, to
+// the first of the names nameAt(1) ... nameAt(count) in to (single names) that nothing has;
+// path then is to's path joined with that name.
+SMovedFile MoveFileToFreeName(const CFolder& from, const QString& fromName, const CFolder& to, int count,
+                              const std::function<QString(int)>& nameAt);
 
 // The same for the one name to; false, with the reason in pError, when it was not moved (the
 // name is taken, say).
@@ -66,14 +75,18 @@ public:
     CSaveTemporary(const CSaveTemporary&) = delete;
     CSaveTemporary& operator=(const CSaveTemporary&) = delete;
 
-    // Makes a new file in folder for the file fileName, open for reading and writing, with the
-    // permissions mode less the umask. False, with errno set, when it cannot be made.
+    // Makes a new file in the folder (opened by descriptor; the object keeps a duplicate) for the
+    // file fileName, open for reading and writing, with the permissions mode less the umask.
+    // False, with errno set, when it cannot be made.
+    bool Create(const CFolder& folder, const QString& fileName, mode_t mode);
+    // The same in the folder a path names (reached as the system reaches it).
     bool Create(const QString& folder, const QString& fileName, mode_t mode);
     bool IsOpen() const { return m_fd >= 0; }
     // Its open descriptor (the object keeps it), or -1.
     int Descriptor() const { return m_fd; }
-    // Its path; empty before Create and after Release or Remove.
-    QString Path() const { return m_path; }
+    // Its name in its folder, and its path; empty before Create and after Release or Remove.
+    QString Name() const { return m_name; }
+    QString Path() const { return m_name.isEmpty() ? QString() : m_folder.PathOf(m_name); }
     // The file was given its name: the object leaves it and closes it.
     void Release();
     // Removes the file, while its name is still the file made, and closes it.
@@ -81,9 +94,9 @@ public:
 
 private:
     int m_fd = -1;
-    QString m_path;
-    dev_t m_device = 0;
-    ino_t m_inode = 0;
+    CFolder m_folder;
+    QString m_name;
+    SFileStatus m_made;
 };
 
 // Whether a file name is that of a temporary file of a save or a move (CSaveTemporary; also the

@@ -1,20 +1,21 @@
 #include "StoreWithoutReplacing.h"
 
-#include "CSafeSaveFile.h"
-#include "FileStatus.h"
-#include "PlainFile.h"
+#include "CFolder.h"
+#include "FreeName.h"
+#include "SystemError.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <cerrno>
+
 namespace platform
 {
 namespace
 {
-// Time-stamped copies of one name that are compared at most, and the names tried for a copy.
+// Time-stamped copies of one name that are compared at most.
 constexpr int kMaxCopiesCompared = 1000;
-constexpr int kMaxNumbers = 10000;
 
 struct SName
 {
@@ -31,21 +32,13 @@ SName Split(const QString& fileName)
     return {fileName.left(dot), fileName.mid(dot)};
 }
 
-QString Numbered(const QString& directory, const SName& name, const QString& stamp, int number)
-{
-    QString path = directory + QLatin1Char('/') + name.base + QLatin1Char('_') + stamp;
-    if (number > 1)
-        path += QLatin1Char('_') + QString::number(number);
-    return path + name.suffix;
-}
-
-// Whether a plain file (not a link) holds exactly the octets of the other.
-bool SameContent(const QString& path, const QString& other)
+// Whether the plain file (not a link) of the name holds exactly the octets of the other.
+bool SameContent(const CFolder& folder, const QString& name, const CFolder& otherFolder, const QString& other)
 {
     QFile first;
     QFile second;
-    if (OpenPlainFile(first, path) != EPlainOpen::Opened || OpenPlainFile(second, other) != EPlainOpen::Opened
-        || first.size() != second.size())
+    if (folder.OpenPlainFile(first, name) != EPlainOpen::Opened
+        || otherFolder.OpenPlainFile(second, other) != EPlainOpen::Opened || first.size() != second.size())
         return false;
     constexpr qint64 kBlock = 64 * 1024;
     while (!first.atEnd()) {
@@ -56,89 +49,119 @@ bool SameContent(const QString& path, const QString& other)
     return second.atEnd();
 }
 
-// The file of the name or one of its time-stamped copies that holds the octets of from, or empty.
-QString FindSameContent(const QString& target, const QString& from)
+// The name of the file or of one of its time-stamped copies that holds the octets of from, or
+// empty.
+QString FindSameContent(const CFolder& folder, const QString& target, const CFolder& fromFolder, const QString& from)
 {
-    if (SameContent(target, from))
+    if (SameContent(folder, target, fromFolder, from))
         return target;
-    for (const QString& copy : TimeStampedCopies(target)) {
-        if (SameContent(copy, from))
+    for (const QString& copy : TimeStampedCopies(folder, target)) {
+        if (SameContent(folder, copy, fromFolder, from))
             return copy;
     }
     return QString();
 }
+} // namespace
+
+QString TimeStampedName(const QString& fileName, const QDateTime& now, int number)
+{
+    const SName name = Split(fileName);
+    QString stamped = name.base + QLatin1Char('_') + now.toString(QStringLiteral("yyyyMMddHHmmss"));
+    if (number > 1)
+        stamped += QLatin1Char('_') + QString::number(number);
+    return stamped + name.suffix;
 }
 
-QStringList TimeStampedCopies(const QString& path)
+QStringList TimeStampedCopies(const CFolder& folder, const QString& name)
 {
-    const QFileInfo info(path);
-    const SName name = Split(info.fileName());
-    const QRegularExpression stamped(QLatin1Char('^') + QRegularExpression::escape(name.base)
-                                     + QStringLiteral("_\\d{14}(_\\d+)?") + QRegularExpression::escape(name.suffix)
+    const SName split = Split(name);
+    const QRegularExpression stamped(QLatin1Char('^') + QRegularExpression::escape(split.base)
+                                     + QStringLiteral("_\\d{14}(_\\d+)?") + QRegularExpression::escape(split.suffix)
                                      + QLatin1Char('$'));
-    const QString folder = info.absolutePath();
     QStringList copies;
     // Names as they map back to their files' octets (a byte-order mark that begins one too, which
     // Qt's listings drop); what takes a name and is no plain file never holds the same content.
-    for (const SFolderEntry& candidate : ListFolderEntries(folder, ENameOrder::ByName, true)) {
+    for (const SFolderEntry& candidate : folder.List(ENameOrder::ByName, true)) {
         if (!candidate.decoded || !stamped.match(candidate.name).hasMatch())
             continue;
         if (copies.size() >= kMaxCopiesCompared)
             break;
-        copies << folder + QLatin1Char('/') + candidate.name;
+        copies << candidate.name;
     }
+    return copies;
+}
+
+QStringList TimeStampedCopies(const QString& path)
+{
+    QString name;
+    const CFolder folder = OpenFolderOf(path, name);
+    const QString directory = QFileInfo(path).absolutePath() + QLatin1Char('/');
+    QStringList copies;
+    for (const QString& copy : TimeStampedCopies(folder, name))
+        copies << directory + copy;
     return copies;
 }
 
 QString TimeStampedPath(const QString& directory, const QString& fileName, const QDateTime& now)
 {
-    const QString stamp = now.toString(QStringLiteral("yyyyMMddHHmmss"));
-    const SName name = Split(fileName);
-    QString path = Numbered(directory, name, stamp, 1);
-    for (int number = 2; CSafeSaveFile::NameTaken(path) && number <= kMaxNumbers; ++number)
-        path = Numbered(directory, name, stamp, number);
-    return path;
+    const CFolder folder = CFolder::Open(directory, nullptr, CTrustedOwners::Anyone());
+    const SFreeName free = TakeFirstFreeName(MaxTimeStampNumbers, [&](int number) {
+        return folder.NameTaken(TimeStampedName(fileName, now, number)) ? EEXIST : 0;
+    });
+    return directory + QLatin1Char('/')
+           + TimeStampedName(fileName, now, free.number > 0 ? free.number : MaxTimeStampNumbers);
+}
+
+SStored StoreWithoutReplacing(const CFolder& from, const QString& fromName, const CFolder& folder,
+                              const QString& targetName, const QDateTime& now)
+{
+    SStored stored;
+    const int renamed = from.Rename(fromName, folder, targetName, EReplace::WithoutReplacing);
+    if (renamed == 0) {
+        stored.how = EStored::AsNamed;
+        stored.path = folder.PathOf(targetName);
+        return stored;
+    }
+    stored.error = SystemErrorText(renamed);
+    if (renamed != EEXIST)
+        return stored;
+    const QString same = FindSameContent(folder, targetName, from, fromName);
+    if (!same.isEmpty()) {
+        if (const int removed = from.Remove(fromName)) {
+            stored.error = QStringLiteral("cannot remove %1: %2").arg(from.PathOf(fromName), SystemErrorText(removed));
+            return stored;
+        }
+        stored.how = EStored::SameThere;
+        stored.path = folder.PathOf(same);
+        return stored;
+    }
+    // Another program may take a name between the look and the move: the move never replaces,
+    // and the next number is tried.
+    const SFreeName taken = TakeFirstFreeName(MaxTimeStampNumbers, [&](int number) {
+        return from.Rename(fromName, folder, TimeStampedName(targetName, now, number), EReplace::WithoutReplacing);
+    });
+    if (taken.number == 0) {
+        stored.error = taken.error == EEXIST ? QStringLiteral("no free name beside %1").arg(folder.PathOf(targetName))
+                                             : SystemErrorText(taken.error);
+        return stored;
+    }
+    stored.how = EStored::Beside;
+    stored.path = folder.PathOf(TimeStampedName(targetName, now, taken.number));
+    return stored;
 }
 
 SStored StoreWithoutReplacing(const QString& from, const QString& target, const QDateTime& now)
 {
-    SStored stored;
-    if (CSafeSaveFile::RenameWithoutReplacing(from, target, &stored.error)) {
-        stored.how = EStored::AsNamed;
+    QString targetName;
+    QString fromName;
+    const CFolder folder = OpenFolderOf(target, targetName);
+    const CFolder fromFolder = OpenFolderOf(from, fromName);
+    SStored stored = StoreWithoutReplacing(fromFolder, fromName, folder, targetName, now);
+    // Named as the caller names the target.
+    if (stored.how == EStored::AsNamed)
         stored.path = target;
-        return stored;
-    }
-    if (!CSafeSaveFile::NameTaken(target))
-        return stored;
-    const QString same = FindSameContent(target, from);
-    if (!same.isEmpty()) {
-        if (!QFile::remove(from)) {
-            stored.error = QStringLiteral("cannot remove %1").arg(from);
-            return stored;
-        }
-        stored.how = EStored::SameThere;
-        stored.path = same;
-        return stored;
-    }
-    const QFileInfo info(target);
-    const QString directory = info.absolutePath();
-    const QString stamp = now.toString(QStringLiteral("yyyyMMddHHmmss"));
-    const SName name = Split(info.fileName());
-    // Another program may take a name between the look and the move: the move never replaces,
-    // and the next number is tried.
-    for (int number = 1; number <= kMaxNumbers; ++number) {
-        const QString path = Numbered(directory, name, stamp, number);
-        if (CSafeSaveFile::NameTaken(path))
-            continue;
-        if (CSafeSaveFile::RenameWithoutReplacing(from, path, &stored.error)) {
-            stored.how = EStored::Beside;
-            stored.path = path;
-            return stored;
-        }
-        if (!CSafeSaveFile::NameTaken(path))
-            return stored;
-    }
-    stored.error = QStringLiteral("no free name beside %1").arg(target);
+    else if (!stored.path.isEmpty())
+        stored.path = QFileInfo(target).absolutePath() + QLatin1Char('/') + QFileInfo(stored.path).fileName();
     return stored;
 }
-}
+} // namespace platform

@@ -1,0 +1,423 @@
+#include "CFolder.h"
+
+#include "SystemError.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cerrno>
+#include <deque>
+#include <dirent.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform
+{
+namespace
+{
+// Attempts at a fresh name for a new file before giving up.
+constexpr int kUniqueNameAttempts = 100;
+
+void TellError(QString* pError, const QString& text)
+{
+    if (pError)
+        *pError = text;
+}
+
+QString RandomNamePart()
+{
+    static const char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QString text;
+    for (int i = 0; i < 8; ++i)
+        text += QLatin1Char(digits[QRandomGenerator::global()->bounded(int(sizeof(digits) - 1))]);
+    return text;
+}
+
+// The opening of a folder, step by step: the descriptor reached so far and its path as text.
+class CWalk
+{
+public:
+    CWalk(const CTrustedOwners& owners, SFolderOpening& opening) : m_owners(owners), m_opening(opening) {}
+
+    // Walks from the folder start (its path text where) along the names of path.
+    CDescriptor Walk(CDescriptor start, const QString& where, const QByteArray& path)
+    {
+        m_current = std::move(start);
+        m_where = where;
+        Push(path);
+        while (!m_pending.empty()) {
+            const QByteArray name = m_pending.front();
+            m_pending.pop_front();
+            if (!Step(name))
+                return CDescriptor();
+        }
+        m_opening.result = EFolderOpen::Opened;
+        m_opening.step.clear();
+        return std::move(m_current);
+    }
+
+private:
+    // Puts the names of path before those still to walk.
+    void Push(const QByteArray& path)
+    {
+        const QList<QByteArray> names = path.split('/');
+        for (auto name = names.crbegin(); name != names.crend(); ++name) {
+            if (!name->isEmpty() && *name != ".")
+                m_pending.push_front(*name);
+        }
+    }
+
+    bool Stop(EFolderOpen result, int error)
+    {
+        m_opening.result = result;
+        m_opening.error = error;
+        return false;
+    }
+
+    bool Step(const QByteArray& name)
+    {
+        const QString step = m_where == QLatin1String("/") ? m_where + QFile::decodeName(name)
+                                                           : m_where + QLatin1Char('/') + QFile::decodeName(name);
+        m_opening.step = step;
+        CDescriptor next(::openat(m_current.Get(), name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (!next.IsOpen()) {
+            const int error = errno;
+            return Stop(error == ENOENT ? EFolderOpen::Missing : EFolderOpen::Failed, error);
+        }
+        SFileStatus status;
+        if (!ReadDescriptorStatus(next.Get(), status))
+            return Stop(EFolderOpen::Failed, errno);
+        if (status.kind == EFileKind::Folder) {
+            m_current = std::move(next);
+            m_where = name == ".." ? Parent(m_where) : step;
+            return true;
+        }
+        if (status.kind != EFileKind::Link) {
+            m_opening.kind = status.kind;
+            return Stop(EFolderOpen::NotAFolder, ENOTDIR);
+        }
+        // The owner and the target of the very link opened, not of a name looked up twice.
+        if (!m_owners.Trusts(status.owner)) {
+            m_opening.kind = status.kind;
+            m_opening.owner = status.owner;
+            return Stop(EFolderOpen::ForeignLink, EACCES);
+        }
+        if (++m_nLinks > CFolder::MaxLinks)
+            return Stop(EFolderOpen::TooManyLinks, ELOOP);
+        char target[PATH_MAX];
+        const ssize_t length = ::readlinkat(next.Get(), "", target, sizeof(target));
+        if (length < 0)
+            return Stop(EFolderOpen::Failed, errno);
+        if (length == 0 || size_t(length) >= sizeof(target))
+            return Stop(length == 0 ? EFolderOpen::Missing : EFolderOpen::Failed, length == 0 ? ENOENT : ENAMETOOLONG);
+        const QByteArray text(target, length);
+        if (text.startsWith('/')) {
+            m_current.Reset(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+            if (!m_current.IsOpen())
+                return Stop(EFolderOpen::Failed, errno);
+            m_where = QStringLiteral("/");
+        }
+        Push(text);
+        return true;
+    }
+
+    static QString Parent(const QString& where)
+    {
+        const qsizetype slash = where.lastIndexOf(QLatin1Char('/'));
+        return slash > 0 ? where.left(slash) : QStringLiteral("/");
+    }
+
+    const CTrustedOwners& m_owners;
+    SFolderOpening& m_opening;
+    CDescriptor m_current;
+    QString m_where;
+    std::deque<QByteArray> m_pending;
+    int m_nLinks = 0;
+};
+
+// The folder reached, opened for reading where its rights allow (else as reached: its names can
+// be used, not listed).
+CDescriptor ForReading(CDescriptor reached)
+{
+    CDescriptor readable(::openat(reached.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return readable.IsOpen() ? std::move(readable) : std::move(reached);
+}
+
+CFolder Refused(SFolderOpening* pOpening, EFolderOpen result, int error)
+{
+    if (pOpening) {
+        pOpening->result = result;
+        pOpening->error = error;
+    }
+    return CFolder();
+}
+} // namespace
+
+bool IsSingleName(const QByteArray& name)
+{
+    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains('\0');
+}
+
+void SplitPath(const QString& path, QString& folder, QString& name)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0) {
+        folder = QStringLiteral(".");
+        name = path;
+        return;
+    }
+    folder = slash == 0 ? QStringLiteral("/") : path.left(slash);
+    name = path.mid(slash + 1);
+}
+
+CFolder OpenFolderOf(const QString& path, QString& name, SFolderOpening* pOpening, const CTrustedOwners& owners)
+{
+    QString folder;
+    SplitPath(QFileInfo(path).absoluteFilePath(), folder, name);
+    return CFolder::Open(folder, pOpening, owners);
+}
+
+CFolder::~CFolder() = default;
+
+CFolder CFolder::Open(const QString& path, SFolderOpening* pOpening, const CTrustedOwners& owners)
+{
+    SFolderOpening ignored;
+    SFolderOpening& opening = pOpening ? *pOpening : ignored;
+    opening = SFolderOpening();
+    opening.step = path;
+    if (path.isEmpty())
+        return Refused(&opening, EFolderOpen::Missing, ENOENT);
+    const QByteArray native = QFile::encodeName(path);
+    const bool absolute = native.startsWith('/');
+    CDescriptor start(::open(absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!start.IsOpen())
+        return Refused(&opening, EFolderOpen::Failed, errno);
+    CWalk walk(owners, opening);
+    CDescriptor reached = walk.Walk(std::move(start), absolute ? QStringLiteral("/") : QStringLiteral("."), native);
+    if (!reached.IsOpen())
+        return CFolder();
+    return CFolder(ForReading(std::move(reached)), path);
+}
+
+CFolder CFolder::OpenBelow(const QString& relative, SFolderOpening* pOpening, const CTrustedOwners& owners) const
+{
+    SFolderOpening ignored;
+    SFolderOpening& opening = pOpening ? *pOpening : ignored;
+    opening = SFolderOpening();
+    opening.step = m_path;
+    const QByteArray native = QFile::encodeName(relative);
+    if (!IsOpen())
+        return Refused(&opening, EFolderOpen::Failed, EBADF);
+    if (native.startsWith('/'))
+        return Refused(&opening, EFolderOpen::Failed, EINVAL);
+    CDescriptor start(::fcntl(m_fd.Get(), F_DUPFD_CLOEXEC, 0));
+    if (!start.IsOpen())
+        return Refused(&opening, EFolderOpen::Failed, errno);
+    CWalk walk(owners, opening);
+    CDescriptor reached = walk.Walk(std::move(start), m_path, native);
+    if (!reached.IsOpen())
+        return CFolder();
+    return CFolder(ForReading(std::move(reached)), relative.isEmpty() ? m_path : PathOf(relative));
+}
+
+CFolder CFolder::Duplicate() const
+{
+    if (!IsOpen())
+        return CFolder();
+    return CFolder(CDescriptor(::fcntl(m_fd.Get(), F_DUPFD_CLOEXEC, 0)), m_path);
+}
+
+bool CFolder::ReadStatus(SFileStatus& status) const
+{
+    return ReadDescriptorStatus(m_fd.Get(), status);
+}
+
+bool CFolder::ReadStatus(const QString& name, SFileStatus& status) const
+{
+    return ReadNativeStatus(QFile::encodeName(name), status);
+}
+
+bool CFolder::ReadNativeStatus(const QByteArray& name, SFileStatus& status) const
+{
+    if (!IsSingleName(name)) {
+        errno = EINVAL;
+        return false;
+    }
+    return ReadFileStatusAt(m_fd.Get(), name, status);
+}
+
+bool CFolder::NameTaken(const QString& name) const
+{
+    SFileStatus status;
+    return ReadStatus(name, status);
+}
+
+std::vector<SFolderEntry> CFolder::List(ENameOrder order, bool withHidden, qsizetype limit) const
+{
+    std::vector<SFolderEntry> entries;
+    // A descriptor of its own, with its own position in the folder: a duplicate would share
+    // the position with every other listing of the folder.
+    const int fd = ::openat(m_fd.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return entries;
+    DIR* folder = ::fdopendir(fd);
+    if (!folder) {
+        ::close(fd);
+        return entries;
+    }
+    while (qsizetype(entries.size()) < limit) {
+        errno = 0;
+        const dirent* entry = ::readdir(folder);
+        if (!entry)
+            break;
+        SFolderEntry found;
+        found.native = QByteArray(entry->d_name);
+        if (found.native == "." || found.native == ".." || (!withHidden && found.native.startsWith('.')))
+            continue;
+        found.decoded = DecodeFileName(found.native, found.name);
+        entries.push_back(std::move(found));
+    }
+    ::closedir(folder);
+    if (order == ENameOrder::ByName)
+        std::sort(entries.begin(), entries.end(), [](const SFolderEntry& a, const SFolderEntry& b) {
+            return a.name < b.name || (a.name == b.name && a.native < b.native);
+        });
+    return entries;
+}
+
+EPlainOpen CFolder::OpenPlainFile(QFile& file, const QString& name, QString* pError) const
+{
+    const QByteArray native = QFile::encodeName(name);
+    if (file.isOpen() || !IsOpen() || !IsSingleName(native)) {
+        TellError(pError, QStringLiteral("no file to open"));
+        return EPlainOpen::Failed;
+    }
+    const QString path = PathOf(name);
+    // The name is examined first, so that a device is not even opened (opening one may act).
+    SFileStatus status;
+    if (!ReadFileStatusAt(m_fd.Get(), native, status)) {
+        const int error = errno;
+        TellError(pError, SystemErrorText(error));
+        return error == ENOENT ? EPlainOpen::Missing : EPlainOpen::Failed;
+    }
+    if (!status.IsPlain()) {
+        TellError(pError,
+                  QStringLiteral("%1 is %2, not a plain file").arg(path, QLatin1String(FileKindText(status.kind))));
+        return EPlainOpen::NotPlain;
+    }
+    CDescriptor fd(::openat(m_fd.Get(), native.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW));
+    if (!fd.IsOpen()) {
+        const int error = errno;
+        TellError(pError, SystemErrorText(error));
+        if (error == ELOOP)
+            return EPlainOpen::NotPlain;
+        return error == ENOENT ? EPlainOpen::Missing : EPlainOpen::Failed;
+    }
+    // What was opened is examined once more: a name changed in between is refused as well.
+    if (!ReadDescriptorStatus(fd.Get(), status) || !status.IsPlain()) {
+        TellError(pError, QStringLiteral("%1 is no longer a plain file").arg(path));
+        return EPlainOpen::NotPlain;
+    }
+    // Not blocking was for the opening only: a plain file reads the same either way.
+    const int flags = ::fcntl(fd.Get(), F_GETFL);
+    if (flags < 0 || ::fcntl(fd.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        TellError(pError, SystemErrorText(errno));
+        return EPlainOpen::Failed;
+    }
+    if (!file.open(fd.Get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        TellError(pError, file.errorString());
+        return EPlainOpen::Failed;
+    }
+    fd.Release();
+    file.setObjectName(path);
+    return EPlainOpen::Opened;
+}
+
+int CFolder::CreateUnique(CDescriptor& file, const QString& stem, quint32 mode, QString& name) const
+{
+    if (!IsOpen())
+        return EBADF;
+    for (int attempt = 0; attempt < kUniqueNameAttempts; ++attempt) {
+        name = stem + RandomNamePart();
+        const QByteArray native = QFile::encodeName(name);
+        if (!IsSingleName(native))
+            return EINVAL;
+        file.Reset(::openat(m_fd.Get(), native.constData(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, mode_t(mode)));
+        if (file.IsOpen())
+            return 0;
+        if (errno != EEXIST)
+            return errno;
+    }
+    name.clear();
+    return EEXIST;
+}
+
+int CFolder::Rename(const QString& from, const CFolder& to, const QString& toName, EReplace replace) const
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(toName);
+    if (!IsOpen() || !to.IsOpen())
+        return EBADF;
+    if (!IsSingleName(source) || !IsSingleName(target))
+        return EINVAL;
+    const int fromFd = m_fd.Get();
+    const int toFd = to.Descriptor();
+    int result = 0;
+    if (replace == EReplace::Replace) {
+        result = ::renameat(fromFd, source.constData(), toFd, target.constData());
+    } else {
+        result = ::renameat2(fromFd, source.constData(), toFd, target.constData(), RENAME_NOREPLACE);
+        if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            // The file system does not know the flag: a hard link fails where the name is taken.
+            result = ::linkat(fromFd, source.constData(), toFd, target.constData(), 0);
+            if (result == 0) {
+                ::unlinkat(fromFd, source.constData(), 0);
+            } else if (errno != EEXIST && !to.NameTaken(toName)) {
+                // No hard links either (FAT).
+                result = ::renameat(fromFd, source.constData(), toFd, target.constData());
+            } else {
+                errno = EEXIST;
+            }
+        }
+    }
+    if (result != 0)
+        return errno;
+    // Flushed once the rename is done: what flushing cannot do (an error of the disk) changes
+    // nothing of what the rename did.
+    to.Flush();
+    SFileStatus here;
+    SFileStatus there;
+    if (!ReadStatus(here) || !to.ReadStatus(there) || !SameFile(here, there))
+        Flush();
+    return 0;
+}
+
+int CFolder::Remove(const QString& name) const
+{
+    const QByteArray native = QFile::encodeName(name);
+    if (!IsOpen())
+        return EBADF;
+    if (!IsSingleName(native))
+        return EINVAL;
+    return ::unlinkat(m_fd.Get(), native.constData(), 0) == 0 ? 0 : errno;
+}
+
+int CFolder::Flush() const
+{
+    if (!IsOpen())
+        return EBADF;
+    // A folder reached without the right to read it has a descriptor that cannot flush; another
+    // one can, where the rights allow.
+    CDescriptor fd(::openat(m_fd.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd.IsOpen())
+        return errno == EACCES ? 0 : errno;
+    if (::fsync(fd.Get()) != 0 && errno != EINVAL)
+        return errno;
+    return 0;
+}
+} // namespace platform

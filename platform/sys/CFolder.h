@@ -1,0 +1,147 @@
+#pragma once
+
+#include "CDescriptor.h"
+#include "CTrustedOwners.h"
+#include "FileStatus.h"
+#include "PlainFile.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <limits>
+#include <vector>
+
+class QFile;
+
+namespace platform
+{
+// How opening a folder ended.
+enum class EFolderOpen
+{
+    Opened,
+    Missing,      // a step is missing, or a followed link leads nowhere
+    NotAFolder,   // a step is something other than a folder, or a followed link leads to one
+    ForeignLink,  // a step is a symbolic link of an account that is not trusted: it is not followed
+    TooManyLinks, // more links than CFolder::MaxLinks on the way (a loop of links, say)
+    Failed        // a step cannot be opened (its rights, too many open files, ...)
+};
+
+// What opening a folder found.
+struct SFolderOpening
+{
+    EFolderOpen result = EFolderOpen::Failed;
+    // The step where the opening stopped: the path given up to that step, or, behind a followed
+    // link, the path of the link's target up to it.
+    QString step;
+    EFileKind kind = EFileKind::Other; // NotAFolder: what the step is
+    quint32 owner = 0;                 // ForeignLink: the link's owner
+    int error = 0;                     // the error number of the call that failed (ENOENT, ELOOP, EACCES ...)
+
+    bool IsOpened() const { return result == EFolderOpen::Opened; }
+};
+
+// Whether a rename may replace what has the new name.
+enum class EReplace
+{
+    Replace,         // a file of the name is replaced (as rename does)
+    WithoutReplacing // anything of the name stays, and the rename fails with EEXIST
+};
+
+// A folder opened by descriptor: the one door through which the programs reach outside folders.
+// It is opened step by step from "/" (or from the folder it is opened below), each step opened
+// without following a link and examined as opened, so that a name changed on the way cannot
+// lead it elsewhere. A symbolic link met on the way is followed only when a trusted account made
+// it (by default the program's own account and root, CTrustedOwners), and its target is resolved
+// in the same way, from "/" when it is absolute, from the link's folder otherwise; a link of
+// another account stops the opening, naming the link and its owner.
+//
+// Everything inside the folder then goes through its descriptor (listing, examining, opening,
+// creating, renaming, removing, flushing), so that what is used is what was opened: a name on the
+// way that is swapped for a link after the opening changes nothing. Names given to a folder are
+// single names, never paths ("a/b", "." and ".." are refused with EINVAL). Calls that can fail
+// answer the error number of the call that failed (0 when it did not), which SystemErrorText
+// words for the user.
+class CFolder
+{
+public:
+    // Links met on the way to a folder at most (as many as the system's own lookup follows).
+    static constexpr int MaxLinks = 40;
+
+    CFolder() = default;
+    ~CFolder();
+    CFolder(CFolder&& other) noexcept = default;
+    CFolder& operator=(CFolder&& other) noexcept = default;
+    CFolder(const CFolder&) = delete;
+    CFolder& operator=(const CFolder&) = delete;
+
+    // Opens the folder at path (absolute, or relative to the working folder). A folder that
+    // cannot be opened is not open; pOpening tells why.
+    static CFolder Open(const QString& path, SFolderOpening* pOpening = nullptr,
+                        const CTrustedOwners& owners = CTrustedOwners::Own());
+    // Opens the folder at the relative path below this one, step by step as Open does; its path
+    // is this folder's joined with relative.
+    CFolder OpenBelow(const QString& relative, SFolderOpening* pOpening = nullptr,
+                      const CTrustedOwners& owners = CTrustedOwners::Own()) const;
+    // A second descriptor of the same folder (to hand to another thread); not open when this one
+    // is not.
+    CFolder Duplicate() const;
+
+    bool IsOpen() const { return m_fd.IsOpen(); }
+    int Descriptor() const { return m_fd.Get(); }
+    // The path the folder was opened by, for messages and names: what is used is the descriptor.
+    const QString& Path() const { return m_path; }
+    QString PathOf(const QString& name) const { return m_path + QLatin1Char('/') + name; }
+
+    // The status of the folder itself.
+    bool ReadStatus(SFileStatus& status) const;
+    // The status of the name in the folder, a link itself (not followed); false, with errno set,
+    // when nothing has the name or it cannot be examined.
+    bool ReadStatus(const QString& name, SFileStatus& status) const;
+    bool ReadNativeStatus(const QByteArray& name, SFileStatus& status) const;
+    // Whether anything has the name, a dangling link included.
+    bool NameTaken(const QString& name) const;
+
+    // Every name of the folder as ListFolderEntries gives them. Each listing reads the folder
+    // afresh through a descriptor of its own, so that listings on two threads do not meet.
+    std::vector<SFolderEntry> List(ENameOrder order, bool withHidden = false,
+                                   qsizetype limit = std::numeric_limits<qsizetype>::max()) const;
+
+    // Opens the plain file of the name for reading as OpenPlainFile does (a link is NotPlain,
+    // nothing but a plain file is opened, the opening never blocks); the file's object name is
+    // its path.
+    EPlainOpen OpenPlainFile(QFile& file, const QString& name, QString* pError = nullptr) const;
+    // Creates a new file of a fresh name that begins with stem, open for writing (mode less the
+    // umask); its name in name.
+    int CreateUnique(CDescriptor& file, const QString& stem, quint32 mode, QString& name) const;
+    // Gives the file of the name from the name toName in the folder to (this one or another).
+    // A rename that puts a file in place flushes the folder of the new name to the disk, and the
+    // folder of the old one when it is another: a rename either both, or neither, survives a loss
+    // of power. A file system that does not know renaming without replacing gets a hard link and
+    // a removal instead, and without hard links (FAT) a rename after a look.
+    int Rename(const QString& from, const CFolder& to, const QString& toName,
+               EReplace replace = EReplace::WithoutReplacing) const;
+    // Removes the name (a file or a link, never a folder).
+    int Remove(const QString& name) const;
+    // Flushes the folder's entries to the disk; a file system that keeps no such thing counts as
+    // flushed.
+    int Flush() const;
+
+private:
+    CFolder(CDescriptor fd, const QString& path) : m_fd(std::move(fd)), m_path(path) {}
+
+    CDescriptor m_fd;
+    QString m_path;
+};
+
+// Whether the text is a single name that a folder can hold ("a/b", "." and ".." are not).
+bool IsSingleName(const QByteArray& name);
+
+// The path's folder and last name, as a folder is opened and used: "/a/b/c" -> "/a/b" and "c",
+// "c" -> "." and "c", "/c" -> "/" and "c".
+void SplitPath(const QString& path, QString& folder, QString& name);
+
+// Opens the folder of the path (made absolute) and gives its last name in name: how a path the
+// user names is reached, by default as the system's own lookup reaches it (every link followed).
+CFolder OpenFolderOf(const QString& path, QString& name, SFolderOpening* pOpening = nullptr,
+                     const CTrustedOwners& owners = CTrustedOwners::Anyone());
+} // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+namespace platform
+{
+// What TakeFirstFreeName did.
+struct SFreeName
+{
+    int number = 0; // the number of the name taken; 0 when none was
+    int error = 0;  // why none was: EEXIST when every name is taken, else the error of the failure
+};
+
+// Gives something the first free one of the names numbered 1 ... count: take(number) tries the
+// name and answers 0 when it took it, EEXIST when the name is taken (the next one is tried), or
+// the error number of a failure (no other name is tried). The one loop over numbered names: a
+// name is never looked at before it is taken, so that another program taking it in between only
+// sends the take on to the next one.
+SFreeName TakeFirstFreeName(int count, const std::function<int(int number)>& take);
+} // namespace platform

@@ -86,4 +86,9 @@ inline constexpr int SETTING_NOT_TAKEN = 310030;
 // file is printed; they wait in their folders unmarked and are printed once it starts (error,
 // logged once until the cause changes or a child starts).
 inline constexpr int PRINT_PROGRAM_NOT_STARTED = 310031;
+// p1 path, p2 what it is ("the cipher key file", "the configuration file", ...): one of the
+// service's own files lies in an upload or printing folder (under any name: it is known by its
+// device and inode); it is neither sent, printed nor moved (warning, logged once until it
+// changes).
+inline constexpr int OWN_FILE = 310032;
 } // namespace TransferServiceEvents

@@ -7,6 +7,11 @@
 #include <mutex>
 #include <string>
 
+std::vector<std::string> CKLog::GetLogFiles()
+{
+    return klog::LogFiles();
+}
+
 int CKLog::Initialize(const char* configFile, const char* configDir, const char* logDir)
 {
     return klog::Configure(configFile ? configFile : "", configDir ? configDir : "", logDir ? logDir : "");

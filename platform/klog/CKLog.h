@@ -2,6 +2,9 @@
 
 #include "KLogExport.h"
 
+#include <string>
+#include <vector>
+
 class CKTracer;
 
 // Process-wide set-up of logging. Tracing works before Initialize: until a
@@ -20,6 +23,9 @@ public:
     // applies when the file cannot be read after all).
     // Texts are in the local 8-bit encoding.
     static int Initialize(const char* configFile, const char* configDir, const char* logDir);
+    // The files the program's logs are written to as the configuration in force names them (in
+    // the local 8-bit encoding of file names).
+    static std::vector<std::string> GetLogFiles();
 
     // Names the log that receives a copy of every entry at error level and
     // above (traces and logged process events alike).

@@ -4,9 +4,11 @@
 
 #include <log4cxx/consoleappender.h>
 #include <log4cxx/file.h>
+#include <log4cxx/fileappender.h>
 #include <log4cxx/helpers/fileinputstream.h>
 #include <log4cxx/helpers/pool.h>
 #include <log4cxx/helpers/properties.h>
+#include <log4cxx/helpers/transcoder.h>
 #include <log4cxx/hierarchy.h>
 #include <log4cxx/logmanager.h>
 #include <log4cxx/patternlayout.h>
@@ -18,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <map>
@@ -162,6 +165,27 @@ CState& Configured()
     state.pending.store(false, std::memory_order_release);
     return state;
 }
+}
+
+std::vector<std::string> LogFiles()
+{
+    Configured();
+    std::vector<std::string> files;
+    const spi::LoggerRepositoryPtr repository = LogManager::getLoggerRepository();
+    LoggerList loggers = repository->getCurrentLoggers();
+    loggers.push_back(repository->getRootLogger());
+    for (const LoggerPtr& logger : loggers) {
+        for (const AppenderPtr& appender : logger->getAllAppenders()) {
+            const FileAppenderPtr file = log4cxx::cast<FileAppender>(appender);
+            if (!file)
+                continue;
+            std::string name;
+            helpers::Transcoder::encode(file->getFile(), name);
+            if (!name.empty() && std::find(files.begin(), files.end(), name) == files.end())
+                files.push_back(name);
+        }
+    }
+    return files;
 }
 
 bool IsEnabled(const CKCategory* category, const LevelPtr& level)

@@ -9,6 +9,7 @@
 
 #include <cstdarg>
 #include <string>
+#include <vector>
 
 // One dotted category; created once per name and never freed, so that
 // tracers stay usable until the very end of the process.
@@ -28,6 +29,8 @@ void SetErrorCategory(const char* name);
 // for; falls back to the standard-error default (then, or at once with a
 // negative answer when there is no readable file).
 int Configure(const std::string& configFile, const std::string& configDir, const std::string& logDir);
+// The files the configured file appenders write (in the local 8-bit encoding of file names).
+std::vector<std::string> LogFiles();
 
 bool IsEnabled(const CKCategory* category, const log4cxx::LevelPtr& level);
 void Write(const CKCategory* category, const log4cxx::LevelPtr& level, const std::string& text);

@@ -5,16 +5,23 @@
 #include <QString>
 #include <QtGlobal>
 
+namespace platform
+{
+class CFolder;
+}
+
 // A zip archive to unpack. Unpacking never writes outside the destination:
 // an archive holding an absolute path, a ".." step or anything but plain
 // files and folders (symbolic links, devices) is refused as a whole before
 // anything is written, and so is an archive beyond the limits (number of
 // entries, total unpacked size, compression ratio of a large entry).
 //
-// Unpacking is all or nothing: the archive is unpacked into a temporary
-// folder next to the destination, and only when every entry was unpacked are
-// the files moved into place (replacing files of the same names); a failure
-// on the way leaves the destination as it was.
+// Unpacking is all or nothing: the archive is unpacked into a hidden temporary
+// folder in the destination, and only when every entry was unpacked are the
+// files moved into place (replacing files of the same names); a failure on
+// the way leaves the destination as it was. The destination is opened once, by
+// descriptor (platform::CFolder), and reached through it while it is unpacked
+// into: a name on its path swapped meanwhile changes nothing.
 //
 // The unpacking itself lives in libkZip, loaded from the program folder when
 // the first archive is unpacked; a program that never unpacks never loads it.
@@ -40,6 +47,9 @@ public:
     // Unpacks the whole archive into destination (created when missing),
     // replacing files of the same names. True when every entry was unpacked.
     bool extract(const QString& destination = QString());
+    // The same for the archive of the name in a folder opened by descriptor, unpacked into that
+    // folder (the archive given at construction is not used).
+    bool extract(const platform::CFolder& folder, const QString& archiveName);
 
     // Unpacks an archive that lies in the destination folder itself and
     // removes it once every entry is in place. The archive is unpacked from a
@@ -48,6 +58,9 @@ public:
     // name on an entry's way) refuses the whole archive. When unpacking or the
     // removal fails, the archive returns to its name and nothing is lost.
     bool extractAndRemove(const QString& destination = QString());
+    // The same for the archive of the name in a folder opened by descriptor, unpacked into that
+    // folder (the archive given at construction is not used).
+    bool extractAndRemove(const platform::CFolder& folder, const QString& archiveName);
     // Whether the last extractAndRemove unpacked everything but could not
     // remove the archive.
     bool RemovalFailed() const { return m_bRemovalFailed; }
@@ -67,7 +80,11 @@ public:
     QString GetLastError() const { return m_lastError; }
 
 private:
-    bool Extract(const QString& archive, const QString& destination, const QString& reservedName);
+    // Unpacks the archive open as archive (shown as shownArchive) into the folder.
+    bool Extract(int archive, const QString& shownArchive, const platform::CFolder& destination,
+                 const QString& reservedName);
+    bool ExtractAndRemove(const platform::CFolder& archiveFolder, const QString& archiveName,
+                          const platform::CFolder& destination, const QString& reservedName);
 
     QString m_archive;
     QString m_targetDirectory;

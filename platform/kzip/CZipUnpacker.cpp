@@ -4,8 +4,9 @@
 
 #include "platform/klog/CKTracer.h"
 #include "platform/klog/KFileTrace.h"
-#include "platform/sys/PlainFile.h"
+#include "platform/sys/CFolder.h"
 #include "platform/sys/StoreWithoutReplacing.h"
+#include "platform/sys/SystemError.h"
 
 #include <QDir>
 #include <QFile>
@@ -118,7 +119,7 @@ QString LandingPath(const QDir& root, const QString& canonicalRoot, const QStrin
 // Renames in one step, replacing a file of the new name.
 bool Rename(const QString& from, const QString& to)
 {
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    return platform::RenamePath(from, to, platform::EReplace::Replace) == 0;
 }
 
 // Puts the unpacked files into the destination and takes every step back
@@ -207,7 +208,9 @@ private:
 };
 }
 
-CZipUnpacker::CZipUnpacker(const QString& archive, const CZip::Limits& limits) : m_archive(archive), m_limits(limits) {}
+CZipUnpacker::CZipUnpacker(int archive, const QString& shownArchive, const CZip::Limits& limits)
+    : m_nArchive(archive), m_archive(shownArchive), m_limits(limits)
+{}
 
 bool CZipUnpacker::Fail(const QString& reason)
 {
@@ -218,23 +221,20 @@ bool CZipUnpacker::Fail(const QString& reason)
     return false;
 }
 
-bool CZipUnpacker::Extract(const QString& target, const QString& reservedName)
+bool CZipUnpacker::Extract(int destination, const QString& shownTarget, const QString& reservedName)
 {
     m_lastError.clear();
     m_keptBeside.clear();
-    if (target.isEmpty())
+    if (destination < 0)
         return Fail(QStringLiteral("no destination folder"));
     const QString reserved = SafeRelativePath(reservedName).value_or(QString());
+    // The folder opened, by the system's name of its descriptor.
+    const QString target = QStringLiteral("/proc/self/fd/%1").arg(destination);
 
-    // The archive is the plain file of the name, never what a link there leads to, and a FIFO
-    // or a device put in its place holds nothing up.
-    QFile plain;
-    QString openError;
-    if (platform::OpenPlainFile(plain, m_archive, &openError) != platform::EPlainOpen::Opened)
-        return Fail(openError);
-    const int fd = ::fcntl(plain.handle(), F_DUPFD_CLOEXEC, 0);
+    // The archive is the plain file the caller opened (never through a link, never blocking).
+    const int fd = ::fcntl(m_nArchive, F_DUPFD_CLOEXEC, 0);
     if (fd < 0)
-        return Fail(qt_error_string(errno));
+        return Fail(platform::SystemErrorText(errno));
     int errorCode = 0;
     ArchivePtr archive(zip_fdopen(fd, ZIP_CHECKCONS, &errorCode));
     if (!archive) {
@@ -298,25 +298,9 @@ bool CZipUnpacker::Extract(const QString& target, const QString& reservedName)
     // Where the destination lies, and what of it exists already.
     QDir root(target);
     const QString rootPath = root.absolutePath();
-    const QString parentPath = QFileInfo(rootPath).absolutePath();
-    if (!QDir().mkpath(parentPath))
-        return Fail(QStringLiteral("cannot create the folder '%1'").arg(parentPath));
-    const bool rootExisted = QFileInfo::exists(rootPath);
-    if (!root.mkpath(QStringLiteral(".")))
-        return Fail(QStringLiteral("cannot create the folder '%1'").arg(target));
-    struct CRootKeeper
-    {
-        QString path;
-        bool created;
-        bool keep = false;
-        ~CRootKeeper()
-        {
-            if (created && !keep)
-                QDir().rmdir(path);
-        }
-    } rootKeeper{rootPath, !rootExisted};
-
     const QString canonicalRoot = QFileInfo(rootPath).canonicalFilePath();
+    if (canonicalRoot.isEmpty() || !QFileInfo(canonicalRoot).isDir())
+        return Fail(QStringLiteral("the folder '%1' cannot be reached").arg(shownTarget));
     // Files and folders already there may be links leading elsewhere, and a
     // folder cannot take the place of a file or the other way round.
     for (const CEntry& entry : entries) {
@@ -329,15 +313,15 @@ bool CZipUnpacker::Extract(const QString& target, const QString& reservedName)
             return Fail(QStringLiteral("'%1' is in the way of the archive's entry").arg(entry.path));
     }
 
-    // Unpack into a folder of our own next to the destination.
-    QTemporaryDir staging(parentPath + QStringLiteral("/.") + QFileInfo(rootPath).fileName()
-                          + QStringLiteral(".unpack-XXXXXX"));
+    // Unpack into a hidden folder of our own in the destination (on its file system, and reached
+    // through its descriptor too).
+    QTemporaryDir staging(rootPath + QStringLiteral("/.unpack-XXXXXX"));
     if (!staging.isValid())
-        return Fail(QStringLiteral("cannot create a temporary folder next to '%1'").arg(target));
+        return Fail(QStringLiteral("cannot create a temporary folder in '%1'").arg(shownTarget));
     const QDir unpacked(staging.filePath(QStringLiteral("files")));
     const QString backups = staging.filePath(QStringLiteral("replaced"));
     if (!QDir().mkpath(unpacked.absolutePath()) || !QDir().mkpath(backups))
-        return Fail(QStringLiteral("cannot create a temporary folder next to '%1'").arg(target));
+        return Fail(QStringLiteral("cannot create a temporary folder in '%1'").arg(shownTarget));
 
     std::vector<char> buffer(64 * 1024);
     zip_uint64_t totalWritten = 0;
@@ -404,15 +388,20 @@ bool CZipUnpacker::Extract(const QString& target, const QString& reservedName)
             return Fail(QStringLiteral("cannot put '%1' in place").arg(file));
     }
     placement.Commit();
-    m_keptBeside = placement.KeptBeside();
-    rootKeeper.keep = true;
+    // Named as the caller names the destination.
+    const auto shown = [&](const QString& path) {
+        return path.startsWith(rootPath + QLatin1Char('/')) ? shownTarget + path.mid(rootPath.size()) : path;
+    };
+    for (const auto& [existing, storedAs] : placement.KeptBeside())
+        m_keptBeside.append({shown(existing), shown(storedAs)});
     KLOG_FILE_TRACER().Debug("Unpacked '%s' to '%s'", CKTracer::Printable(m_archive).constData(),
-                             CKTracer::Printable(target).constData());
+                             CKTracer::Printable(shownTarget).constData());
     return true;
 }
 
-int kZipExtract(const char* archive, const char* destination, const KZipLimits* limits, const char* reservedName,
-                const KZipOptions* options, char* error, size_t errorSize)
+int kZipExtractAt(int archive, int destination, const char* shownArchive, const char* shownDestination,
+                  const KZipLimits* limits, const char* reservedName, const KZipOptions* options, char* error,
+                  size_t errorSize)
 {
     CZip::Limits checked;
     if (limits) {
@@ -421,9 +410,9 @@ int kZipExtract(const char* archive, const char* destination, const KZipLimits* 
         checked.maxRatio = limits->maxRatio;
         checked.ratioFreeSize = limits->ratioFreeSize;
     }
-    CZipUnpacker unpacker(QFile::decodeName(archive ? archive : ""), checked);
+    CZipUnpacker unpacker(archive, QFile::decodeName(shownArchive ? shownArchive : ""), checked);
     unpacker.SetKeepExisting(options && options->keepExisting);
-    const bool unpacked = unpacker.Extract(QFile::decodeName(destination ? destination : ""),
+    const bool unpacked = unpacker.Extract(destination, QFile::decodeName(shownDestination ? shownDestination : ""),
                                            QFile::decodeName(reservedName ? reservedName : ""));
     if (unpacked && options && options->keptBeside) {
         for (const auto& kept : unpacker.GetKeptBeside())

@@ -8,16 +8,20 @@
 #include <QPair>
 #include <QString>
 
-// Inside libkZip: unpacks one archive over libzip, as CZip::extract describes.
+// Inside libkZip: unpacks one archive over libzip, as CZip::extract describes. The archive and
+// the destination are open descriptors: the destination is reached through its descriptor (the
+// system's name of it, /proc/self/fd/<n>), so that the entries land in the folder opened
+// whatever happens to its path meanwhile; its shown path names it in messages and in the paths
+// of GetKeptBeside.
 class CZipUnpacker
 {
 public:
-    CZipUnpacker(const QString& archive, const CZip::Limits& limits);
+    CZipUnpacker(int archive, const QString& shownArchive, const CZip::Limits& limits);
 
     // Entries never replace files of the target (KZipOptions::keepExisting).
     void SetKeepExisting(bool keep) { m_bKeepExisting = keep; }
     // reservedName: a path in the target that no entry may take (empty for none).
-    bool Extract(const QString& target, const QString& reservedName = QString());
+    bool Extract(int target, const QString& shownTarget, const QString& reservedName = QString());
     // After Extract with SetKeepExisting: (existing file, where the entry was stored) of every
     // entry stored beside a file of its name.
     const QList<QPair<QString, QString>>& GetKeptBeside() const { return m_keptBeside; }
@@ -26,6 +30,7 @@ public:
 private:
     bool Fail(const QString& reason);
 
+    int m_nArchive;
     QString m_archive;
     CZip::Limits m_limits;
     QString m_lastError;
@@ -33,6 +38,7 @@ private:
     QList<QPair<QString, QString>> m_keptBeside;
 };
 
-extern "C" KZIP_EXPORT int kZipExtract(const char* archive, const char* destination, const KZipLimits* limits,
-                                       const char* reservedName, const KZipOptions* options, char* error,
-                                       size_t errorSize);
+extern "C" KZIP_EXPORT int kZipExtractAt(int archive, int destination, const char* shownArchive,
+                                         const char* shownDestination, const KZipLimits* limits,
+                                         const char* reservedName, const KZipOptions* options, char* error,
+                                         size_t errorSize);

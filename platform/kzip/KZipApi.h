@@ -29,16 +29,18 @@ struct KZipOptions
     void* context;
 };
 
-// Unpacks the archive into the destination folder (both in the local 8-bit
-// encoding of file names) as CZip::extract describes; 1 on success, else 0
-// with the reason in UTF-8 in error (cut to errorSize, always terminated).
-// reservedName (may be null): a name in the destination, '/' separated, that
-// no entry may take, neither as a file nor as a folder on its way; an archive
-// holding such an entry is refused as a whole. options may be null (entries
-// replace files of their names).
-typedef int (*KZipExtractFunction)(const char* archive, const char* destination, const KZipLimits* limits,
-                                   const char* reservedName, const KZipOptions* options, char* error, size_t errorSize);
+// Unpacks the archive open as archive into the destination folder open as destination (a
+// descriptor of a folder, as platform::CFolder holds it) as CZip::extract describes: whatever
+// happens to the folder's name meanwhile, the entries land in the folder opened. The shown texts
+// name the two in messages and in the paths given to keptBeside (local 8-bit encoding). 1 on
+// success, else 0 with the reason in UTF-8 in error (cut to errorSize, always terminated).
+// reservedName (may be null): a name in the destination, '/' separated, that no entry may take,
+// neither as a file nor as a folder on its way; an archive holding such an entry is refused as a
+// whole. options may be null (entries replace files of their names).
+typedef int (*KZipExtractFunction)(int archive, int destination, const char* shownArchive, const char* shownDestination,
+                                   const KZipLimits* limits, const char* reservedName, const KZipOptions* options,
+                                   char* error, size_t errorSize);
 }
 
 // The exported name of the KZipExtractFunction.
-#define KZIP_EXTRACT_FUNCTION "kZipExtract"
+#define KZIP_EXTRACT_FUNCTION "kZipExtractAt"

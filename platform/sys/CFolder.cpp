@@ -155,6 +155,26 @@ CFolder Refused(SFolderOpening* pOpening, EFolderOpen result, int error)
     }
     return CFolder();
 }
+
+// The folder at the path from the folder start, looked up as the system looks it up (every link
+// followed); the opening's result from the error of the lookup.
+CDescriptor LookUp(int start, const QByteArray& path, SFolderOpening& opening)
+{
+    CDescriptor reached(::openat(start, path.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (reached.IsOpen()) {
+        opening.result = EFolderOpen::Opened;
+        opening.step.clear();
+        return reached;
+    }
+    opening.error = errno;
+    switch (opening.error) {
+    case ENOENT: opening.result = EFolderOpen::Missing; break;
+    case ENOTDIR: opening.result = EFolderOpen::NotAFolder; break;
+    case ELOOP: opening.result = EFolderOpen::TooManyLinks; break;
+    default: opening.result = EFolderOpen::Failed; break;
+    }
+    return reached;
+}
 } // namespace
 
 bool IsSingleName(const QByteArray& name)
@@ -181,6 +201,18 @@ CFolder OpenFolderOf(const QString& path, QString& name, SFolderOpening* pOpenin
     return CFolder::Open(folder, pOpening, owners);
 }
 
+int RenamePath(const QString& from, const QString& to, EReplace replace)
+{
+    QString fromName;
+    QString toName;
+    SFolderOpening opening;
+    const CFolder source = OpenFolderOf(from, fromName, &opening);
+    const CFolder target = source.IsOpen() ? OpenFolderOf(to, toName, &opening) : CFolder();
+    if (!target.IsOpen())
+        return opening.error != 0 ? opening.error : ENOENT;
+    return source.Rename(fromName, target, toName, replace);
+}
+
 CFolder::~CFolder() = default;
 
 CFolder CFolder::Open(const QString& path, SFolderOpening* pOpening, const CTrustedOwners& owners)
@@ -192,6 +224,10 @@ CFolder CFolder::Open(const QString& path, SFolderOpening* pOpening, const CTrus
     if (path.isEmpty())
         return Refused(&opening, EFolderOpen::Missing, ENOENT);
     const QByteArray native = QFile::encodeName(path);
+    if (owners.TrustsAnyone()) {
+        CDescriptor reached = LookUp(AT_FDCWD, native, opening);
+        return reached.IsOpen() ? CFolder(ForReading(std::move(reached)), path) : CFolder();
+    }
     const bool absolute = native.startsWith('/');
     CDescriptor start(::open(absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!start.IsOpen())
@@ -214,6 +250,11 @@ CFolder CFolder::OpenBelow(const QString& relative, SFolderOpening* pOpening, co
         return Refused(&opening, EFolderOpen::Failed, EBADF);
     if (native.startsWith('/'))
         return Refused(&opening, EFolderOpen::Failed, EINVAL);
+    const QString path = relative.isEmpty() ? m_path : PathOf(relative);
+    if (owners.TrustsAnyone()) {
+        CDescriptor reached = LookUp(m_fd.Get(), native.isEmpty() ? QByteArray(".") : native, opening);
+        return reached.IsOpen() ? CFolder(ForReading(std::move(reached)), path) : CFolder();
+    }
     CDescriptor start(::fcntl(m_fd.Get(), F_DUPFD_CLOEXEC, 0));
     if (!start.IsOpen())
         return Refused(&opening, EFolderOpen::Failed, errno);
@@ -221,7 +262,7 @@ CFolder CFolder::OpenBelow(const QString& relative, SFolderOpening* pOpening, co
     CDescriptor reached = walk.Walk(std::move(start), m_path, native);
     if (!reached.IsOpen())
         return CFolder();
-    return CFolder(ForReading(std::move(reached)), relative.isEmpty() ? m_path : PathOf(relative));
+    return CFolder(ForReading(std::move(reached)), path);
 }
 
 CFolder CFolder::Duplicate() const
@@ -335,6 +376,30 @@ EPlainOpen CFolder::OpenPlainFile(QFile& file, const QString& name, QString* pEr
     fd.Release();
     file.setObjectName(path);
     return EPlainOpen::Opened;
+}
+
+int CFolder::OpenOrCreate(CDescriptor& file, const QString& name, quint32 mode) const
+{
+    const QByteArray native = QFile::encodeName(name);
+    if (!IsOpen())
+        return EBADF;
+    if (!IsSingleName(native))
+        return EINVAL;
+    // Looked at first, so that nothing but a plain file is even opened (opening a device may act).
+    SFileStatus status;
+    if (ReadFileStatusAt(m_fd.Get(), native, status) && !status.IsPlain())
+        return status.kind == EFileKind::Link ? ELOOP : EINVAL;
+    file.Reset(::openat(m_fd.Get(), native.constData(),
+                        O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK, mode_t(mode)));
+    if (!file.IsOpen())
+        return errno;
+    const int flags = ::fcntl(file.Get(), F_GETFL);
+    if (!ReadDescriptorStatus(file.Get(), status) || !status.IsPlain()
+        || (flags >= 0 && ::fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0)) {
+        file.Reset();
+        return EINVAL;
+    }
+    return 0;
 }
 
 int CFolder::CreateUnique(CDescriptor& file, const QString& stem, quint32 mode, QString& name) const

@@ -53,7 +53,9 @@ enum class EReplace
 // lead it elsewhere. A symbolic link met on the way is followed only when a trusted account made
 // it (by default the program's own account and root, CTrustedOwners), and its target is resolved
 // in the same way, from "/" when it is absolute, from the link's folder otherwise; a link of
-// another account stops the opening, naming the link and its owner.
+// another account stops the opening, naming the link and its owner. Where every account is
+// trusted (CTrustedOwners::Anyone) the path is looked up as the system looks it up, in one step:
+// the system's own names of open files (/proc/self/fd/<n>) then lead to the very file open.
 //
 // Everything inside the folder then goes through its descriptor (listing, examining, opening,
 // creating, renaming, removing, flushing), so that what is used is what was opened: a name on the
@@ -110,6 +112,10 @@ public:
     // nothing but a plain file is opened, the opening never blocks); the file's object name is
     // its path.
     EPlainOpen OpenPlainFile(QFile& file, const QString& name, QString* pError = nullptr) const;
+    // Opens the plain file of the name for reading and writing, made (mode less the umask) when
+    // nothing has the name; a link, a FIFO, a device or a folder of the name is refused (ELOOP,
+    // or EINVAL for anything else but a plain file) and never opened.
+    int OpenOrCreate(CDescriptor& file, const QString& name, quint32 mode) const;
     // Creates a new file of a fresh name that begins with stem, open for writing (mode less the
     // umask); its name in name.
     int CreateUnique(CDescriptor& file, const QString& stem, quint32 mode, QString& name) const;
@@ -144,4 +150,8 @@ void SplitPath(const QString& path, QString& folder, QString& name);
 // user names is reached, by default as the system's own lookup reaches it (every link followed).
 CFolder OpenFolderOf(const QString& path, QString& name, SFolderOpening* pOpening = nullptr,
                      const CTrustedOwners& owners = CTrustedOwners::Anyone());
+
+// Renames the file at the path from to the path to, as CFolder::Rename does (the folders of
+// both reached as OpenFolderOf reaches them); the error number, or 0.
+int RenamePath(const QString& from, const QString& to, EReplace replace = EReplace::WithoutReplacing);
 } // namespace platform

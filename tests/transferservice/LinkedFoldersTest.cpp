@@ -21,26 +21,6 @@ using namespace ServiceTestSupport;
 namespace TransferAgentTests
 {
 
-class LinkedFolders : public TransferAgent
-{
-protected:
-    void SetUp() override
-    {
-        TransferAgent::SetUp();
-        ASSERT_TRUE(InstallCatalogue(m_catalogue));
-    }
-    void TearDown() override { QCoreApplication::removeTranslator(&m_catalogue); }
-
-    // The lines written since the test began into the log that hold the text.
-    QStringList Since(const QString& log, qint64 offset, const QString& text) const
-    {
-        return QString::fromUtf8(ReadFile(log).mid(offset)).split(QLatin1Char('\n')).filter(text);
-    }
-    QStringList Events(const QString& text) const { return Since(EventLog(), m_logOffset, text); }
-
-    QTranslator m_catalogue;
-};
-
 // Two folders of one instrument, a download and an upload folder, one of which (or a folder on
 // the way to it) is a symbolic link to a share elsewhere. The installation's own link is followed
 // both ways; a link of another account leaves out that folder alone, named as the cause, while

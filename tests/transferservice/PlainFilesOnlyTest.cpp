@@ -13,6 +13,7 @@
 #include "transferservice/jobs/CJobPcToInstrument.h"
 #include "transferservice/jobs/CPendingMoves.h"
 #include "transferservice/jobs/CTransferFolderLister.h"
+#include "transferservice/jobs/CTransferFolders.h"
 
 #include <cerrno>
 #include <functional>
@@ -112,8 +113,10 @@ TEST_F(TransferAgent, DevicesAreLeftOutLikeEveryOtherKindButPlainFiles)
     const CKLogger log("Log.FileTransferAgent");
     CTransferFolderLister lister(tracer, log, "printed");
     const QStringList filters{QStringLiteral("null"), QStringLiteral("zero")};
-    EXPECT_TRUE(lister.List(QStringLiteral("/dev"), filters).empty());
-    EXPECT_TRUE(lister.List(QStringLiteral("/dev"), filters).empty());
+    const platform::CFolder dev = platform::CFolder::Open(QStringLiteral("/dev"));
+    ASSERT_TRUE(dev.IsOpen());
+    EXPECT_TRUE(lister.List(dev, filters).empty());
+    EXPECT_TRUE(lister.List(dev, filters).empty());
     EXPECT_EQ(LeftOutReports(EventLog(), m_logOffset, QStringLiteral("/dev/null")), 1);
     EXPECT_EQ(LeftOutReports(EventLog(), m_logOffset, QStringLiteral("/dev/zero")), 1);
     EXPECT_EQ(Logged(TransferServiceEvents::LEFT_OUT), 2);
@@ -130,8 +133,11 @@ TEST_F(TransferAgent, AWaitingUploadWhoseFileIsNoLongerPlainEndsWithoutSendingIt
     const QString folder = Local(QStringLiteral("Ondrivo-1"), QStringLiteral("export"));
     const QString sent = Local(QStringLiteral("Ondrivo-1"), QStringLiteral("sent"));
     const QString failed = Local(QStringLiteral("Ondrivo-1"), QStringLiteral("failed"));
-    for (const QString& path : {folder, sent, failed})
+    CTransferFolders folders;
+    for (const QString& path : {folder, sent, failed}) {
         ASSERT_TRUE(QDir().mkpath(path));
+        ASSERT_TRUE(folders.Open(path, platform::CTrustedOwners::Own()).IsOpened());
+    }
     const QString path = folder + QStringLiteral("/wl.xml");
 
     struct Case
@@ -151,7 +157,7 @@ TEST_F(TransferAgent, AWaitingUploadWhoseFileIsNoLongerPlainEndsWithoutSendingIt
     };
     CPendingMoves pending;
     const CKLogger log("Log.FileTransferAgent");
-    const SJobContext context{instrument, log, pending};
+    const SJobContext context{instrument, log, pending, folders};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (!c.make()) {

@@ -233,4 +233,25 @@ protected:
     qint64 m_requestOffset = 0;
 };
 
+// The agent's tests that read the events it logs with their English texts.
+class LinkedFolders : public TransferAgent
+{
+protected:
+    void SetUp() override
+    {
+        TransferAgent::SetUp();
+        ASSERT_TRUE(InstallCatalogue(m_catalogue));
+    }
+    void TearDown() override { QCoreApplication::removeTranslator(&m_catalogue); }
+
+    // The lines written since the test began into the log that hold the text.
+    QStringList Since(const QString& log, qint64 offset, const QString& text) const
+    {
+        return QString::fromUtf8(ReadFile(log).mid(offset)).split(QLatin1Char('\n')).filter(text);
+    }
+    QStringList Events(const QString& text) const { return Since(EventLog(), m_logOffset, text); }
+
+    QTranslator m_catalogue;
+};
+
 }

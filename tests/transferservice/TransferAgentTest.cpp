@@ -20,6 +20,7 @@
 #include "transferservice/jobs/CJobQueue.h"
 #include "transferservice/jobs/CJobWorker.h"
 #include "transferservice/jobs/CPendingMoves.h"
+#include "transferservice/jobs/CTransferFolders.h"
 #include "transferservice/jobs/JobPaths.h"
 
 #include "core/broker/CMiddlewareSettings.h"
@@ -100,7 +101,9 @@ TEST_F(TransferAgent, LocalFactoryMatchesPatternsLeavesFreshAndPendingFiles)
     pending.Add(folder + QStringLiteral("/pending.xml"), m_root.path());
     const CKTracer tracer("FileTransferAgent");
     const CKLogger log("Log.FileTransferAgent");
-    CLocalDirectoryJobFactory factory(tracer, log, pending);
+    CTransferFolders folders;
+    ASSERT_TRUE(folders.Open(folder, platform::CTrustedOwners::Own()).IsOpened());
+    CLocalDirectoryJobFactory factory(tracer, log, pending, folders);
 
     struct Case
     {

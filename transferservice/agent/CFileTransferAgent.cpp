@@ -10,6 +10,7 @@
 #include "transferservice/jobs/CJobWorker.h"
 #include "transferservice/jobs/JobPaths.h"
 
+#include "checksum/crypto/CipherKey.h"
 #include "core/broker/CInetAddress.h"
 #include "core/paths/CApplicationPath.h"
 #include "core/procevent/CProcEvent.h"
@@ -18,11 +19,14 @@
 #include "core/xmlbinding/CLoaderPlugIn.h"
 #include "core/xmlbinding/CStoragePlugIn.h"
 #include "filetransfer/shared/filemanager/CRemoteFileManagerStub.h"
+#include "platform/klog/CKLog.h"
 #include "platform/klog/CKQuietScope.h"
 #include "platform/klog/CKTracer.h"
 #include "platform/process/CStopRequest.h"
 #include "platform/sys/CSafeSaveFile.h"
+#include "platform/sys/FreeName.h"
 #include "platform/sys/PlainFile.h"
+#include "platform/sys/SystemError.h"
 #include "transferconfig/model/TransferConfigCodes.h"
 #include "transferconfig/model/TransferConfigurationFile.h"
 #include "transferconfig/model/TransferServiceNames.h"
@@ -33,10 +37,13 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace
 {
 const char* const kLogCategory = "Log.FileTransferAgent";
+// Numbered names of a PDF file tried at most.
+constexpr int kMaxPdfNumbers = 10000;
 }
 
 CFileTransferAgent::CFileTransferAgent(const QString& configurationPath)
@@ -78,8 +85,8 @@ CFileTransferAgent::CFileTransferAgent(const QString& configurationPath)
     else
         GetTracer().Error("Failed to create XML writer!");
 
-    m_pLocalFactory = std::make_unique<CLocalDirectoryJobFactory>(GetTracer(), m_log, m_pendingMoves);
-    m_pRemoteFactory = std::make_unique<CRemoteDirectoryJobFactory>(GetTracer(), m_log);
+    m_pLocalFactory = std::make_unique<CLocalDirectoryJobFactory>(GetTracer(), m_log, m_pendingMoves, m_folders);
+    m_pRemoteFactory = std::make_unique<CRemoteDirectoryJobFactory>(GetTracer(), m_log, m_folders);
 
     QString error;
     if (!m_refusedPrints.Load(&error))
@@ -105,7 +112,7 @@ bool CFileTransferAgent::Execute()
     CJobWorker::SetCallTimeout(m_configuration);
     m_offlineInstruments.clear();
     SortOutJobs();
-    m_pendingMoves.Retry(GetTracer());
+    m_pendingMoves.Retry(GetTracer(), m_folders);
     ScanDirectories();
     ProcessJobs();
     m_nCurrentQueue = 1 - m_nCurrentQueue;
@@ -119,6 +126,7 @@ bool CFileTransferAgent::Execute()
     request.sizeLimit = m_nPrintSizeLimit;
     request.memoryLimit = m_nPrintMemoryLimit;
     request.pageLimit = m_nPrintPageLimit;
+    request.ownFiles = m_folders.GetOwnFiles();
     for (const CInstrumentConfiguration& instrument : m_configuration.GetInstruments()) {
         if (m_skippedInstruments.contains(instrument.GetInstrumentName()))
             continue;
@@ -218,26 +226,34 @@ void CFileTransferAgent::ReportErrorCondition(int code, bool& reported, const QV
     reported = true;
 }
 
-bool CFileTransferAgent::CheckDirectory(const QString& path, bool& reported, bool* pForeignLink)
+bool CFileTransferAgent::CheckDirectory(const QString& path, bool& reported, bool* pForeignLink, bool isBase)
 {
     GetTracer().Debug("Check existence of directory '%s'", CKTracer::Printable(path).constData());
-    // Below the base directory a folder, or a link the installation made, leads on: files are
-    // neither read nor written through a link of another account in a folder's place.
-    const JobPaths::SFolderCheck check = JobPaths::CheckFolderBelow(m_configuration.GetBaseDirectory(), path,
-                                                                    m_followedLinkOwners);
-    switch (check.result) {
-    case JobPaths::SFolderCheck::EResult::Folder: return true;
-    case JobPaths::SFolderCheck::EResult::ForeignLink:
+    // Opened step by step from "/" (the base directory) or from the nearest folder opened before:
+    // a folder, or a link the installation made, leads on; files are neither read nor written
+    // through a link of another account, on the way or behind a followed link.
+    const platform::SFolderOpening opening = isBase ? m_folders.OpenBase(path, m_followedLinkOwners)
+                                                    : m_folders.Open(path, m_followedLinkOwners);
+    switch (opening.result) {
+    case platform::EFolderOpen::Opened: return true;
+    case platform::EFolderOpen::ForeignLink:
         if (pForeignLink)
             *pForeignLink = true;
-        ReportErrorCondition(TransferServiceEvents::FOREIGN_LINK, reported, path, check.step, check.owner);
+        ReportErrorCondition(TransferServiceEvents::FOREIGN_LINK, reported, path, opening.step, opening.owner);
         return false;
-    case JobPaths::SFolderCheck::EResult::NotAFolder:
-        if (m_conditions.Note(QStringLiteral("not a folder: ") + check.step))
+    case platform::EFolderOpen::NotAFolder:
+        if (m_conditions.Note(QStringLiteral("not a folder: ") + opening.step))
             GetTracer().Warn("'%s' leads through %s where a folder belongs; it counts as missing",
-                             CKTracer::Printable(path).constData(), platform::FileKindText(check.kind));
+                             CKTracer::Printable(path).constData(), platform::FileKindText(opening.kind));
         break;
-    case JobPaths::SFolderCheck::EResult::Missing: break;
+    case platform::EFolderOpen::TooManyLinks:
+    case platform::EFolderOpen::Failed:
+        if (m_conditions.Note(QStringLiteral("not opened: ") + opening.step))
+            GetTracer().Warn("'%s' cannot be opened at '%s': %s; it counts as missing",
+                             CKTracer::Printable(path).constData(), CKTracer::Printable(opening.step).constData(),
+                             CKTracer::Printable(platform::SystemErrorText(opening.error)).constData());
+        break;
+    case platform::EFolderOpen::Missing: break;
     }
     ReportErrorCondition(TransferServiceEvents::DIRECTORY_MISSING, reported, path, m_strConfigurationPath);
     return false;
@@ -249,8 +265,10 @@ bool CFileTransferAgent::ValidateConfiguration()
     m_conditions.Begin();
     m_skippedInstruments.clear();
     m_leftOutFolders.clear();
+    m_folders.Clear();
+    m_folders.FindOwnFiles(m_strConfigurationPath, m_refusedPrints.GetStateFile());
     bool reported = false;
-    bool valid = CheckDirectory(m_configuration.GetBaseDirectory(), reported);
+    bool valid = CheckDirectory(m_configuration.GetBaseDirectory(), reported, nullptr, true);
     if (valid && m_configuration.GetInstruments().empty()) {
         ReportErrorCondition(TransferServiceEvents::NO_INSTRUMENT, reported, m_strConfigurationPath);
         valid = false;
@@ -298,7 +316,7 @@ bool CFileTransferAgent::ValidateConfiguration()
             CProcEvent password;
             bool deciphered = true;
             {
-                const CKQuietScope quiet(m_conditions.WasFound(passwordCause));
+                const CKQuietScope quiet(m_conditions.Knows(passwordCause));
                 deciphered = m_configuration.CheckPassword(instrument, password);
             }
             if (!deciphered) {
@@ -455,7 +473,7 @@ void CFileTransferAgent::DropJobsOfInstrument(const CInstrumentConfiguration& in
     CJobQueue& other = m_queues[1 - m_nCurrentQueue];
     const QString name = instrument.GetInstrumentName();
     std::vector<std::unique_ptr<CJob>> others;
-    const SJobContext context{instrument, m_log, m_pendingMoves};
+    const SJobContext context{instrument, m_log, m_pendingMoves, m_folders};
     while (std::unique_ptr<CJob> job = current.PopFront()) {
         if (job->GetInstrumentName() != name) {
             others.push_back(std::move(job));
@@ -482,7 +500,8 @@ void CFileTransferAgent::ProcessJobs()
         m_pWorker = std::make_unique<CJobWorker>(m_configuration, m_log);
     else
         CJobWorker::SetReadTimeout(m_configuration);
-    m_pWorker->Run(m_queues[m_nCurrentQueue], m_queues[1 - m_nCurrentQueue], m_configuration, m_pendingMoves);
+    m_pWorker->Run(m_queues[m_nCurrentQueue], m_queues[1 - m_nCurrentQueue], m_configuration, m_pendingMoves,
+                   m_folders);
     // Every session of this cycle ends, also that of an instrument that failed after its login.
     for (CInstrumentConfiguration& instrument : m_configuration.GetInstruments())
         Logout(instrument);
@@ -495,16 +514,36 @@ void CFileTransferAgent::PrintHTMLInDirectory(const CInstrumentConfiguration& in
         return;
     const QString path = JobPaths::TransferDirectory(m_configuration.GetBaseDirectory(), instrument.GetInstrumentName(),
                                                      directory.GetDirectoryName());
-    request.directories.push_back(SPrintDirectory{path, JobPaths::Join(path, directory.GetPrintedSubDirectoryName()),
-                                                  int(directory.GetPrinterOrientation())});
+    const QString printed = JobPaths::Join(path, directory.GetPrintedSubDirectoryName());
+    // Only folders the cycle opened are printed from, through their descriptors.
+    std::shared_ptr<const platform::CFolder> folder = m_folders.Share(path);
+    if (!folder)
+        return;
+    request.directories.push_back(SPrintDirectory{path, printed, int(directory.GetPrinterOrientation()),
+                                                  std::move(folder), m_folders.Share(printed)});
 }
 
 void CFileTransferAgent::Print(const SPrintRequest& request, const std::atomic<bool>& cancel)
 {
     // What is remembered of files that are gone (moved, removed) or changed goes first, so that
-    // the memory holds no more than the folders do, however many files they hold.
-    m_refusedPrints.Prune();
-    m_printedFiles.removeIf([](const QString& path) { return !QFileInfo::exists(path); });
+    // the memory holds no more than the folders do, however many files they hold. The files are
+    // looked at in the folders the cycle opened; one of a folder not printed from now is kept.
+    const auto look = [&request](const QString& path, platform::SFileStatus& status) {
+        QString folder;
+        QString name;
+        platform::SplitPath(path, folder, name);
+        for (const SPrintDirectory& directory : request.directories) {
+            if (directory.path == folder)
+                return directory.folder->ReadStatus(name, status) ? CPrintRefusals::ELook::Found
+                                                                  : CPrintRefusals::ELook::Gone;
+        }
+        return CPrintRefusals::ELook::Unknown;
+    };
+    m_refusedPrints.Prune(look);
+    m_printedFiles.removeIf([&look](const QString& path) {
+        platform::SFileStatus status;
+        return look(path, status) == CPrintRefusals::ELook::Gone;
+    });
     for (const SPrintDirectory& directory : request.directories) {
         if (IsStopping() || cancel || !PrintDirectory(request, directory, cancel))
             break;
@@ -522,16 +561,18 @@ bool CFileTransferAgent::PrintDirectory(const SPrintRequest& request, const SPri
                           .constData());
     const QString& printed = directory.printedPath;
     const QStringList filters{QStringLiteral("*.html"), QStringLiteral("*.htm")};
-    for (const CTransferFolderLister::SFile& entry : m_printLister.List(path, filters)) {
+    for (const CTransferFolderLister::SFile& entry : m_printLister.List(*directory.folder, filters, request.ownFiles)) {
         if (IsStopping() || cancel)
             break;
         const QString& name = entry.name;
         const QString file = path + QLatin1Char('/') + name;
-        if (m_refusedPrints.IsRefusedUnchanged(file))
+        if (m_refusedPrints.IsRefusedUnchanged(file, entry.status))
             continue;
         EPrintResult result = PRINT_FAILED;
-        if (PrintFile(request, file, directory.orientation, cancel, &result)) {
-            if (QFile::rename(file, printed + QLatin1Char('/') + name)) {
+        if (PrintFile(request, *directory.folder, name, directory.orientation, cancel, &result)) {
+            // Moved into the printed folder opened, never replacing a file there.
+            const int moved = directory.printed ? directory.folder->Rename(name, *directory.printed, name) : ENOENT;
+            if (moved == 0) {
                 GetTracer().Info("%s", CKTracer::Printable(QString(QStringLiteral("File ") + file
                                                                    + QStringLiteral(" successfully printed.")))
                                            .constData());
@@ -550,7 +591,7 @@ bool CFileTransferAgent::PrintDirectory(const SPrintRequest& request, const SPri
             return false;
         if (result == PRINT_TOO_LARGE || result == PRINT_OVER_TIME || result == PRINT_CRASHED
             || result == PRINT_OUT_OF_MEMORY) {
-            m_refusedPrints.Remember(file);
+            m_refusedPrints.Remember(file, entry.status);
             // A refusal that cost a child's run is kept at once; the others with the folder's at its
             // end (they cost nothing to make again).
             if (result != PRINT_TOO_LARGE)
@@ -612,18 +653,21 @@ void CFileTransferAgent::ReportPrintStart(const QString& program, const QString&
 QString CFileTransferAgent::PdfFileFor(const QString& directory, const QString& path)
 {
     const QString base = QFileInfo(path).completeBaseName();
-    QString file = directory + QLatin1Char('/') + base + QStringLiteral(".pdf");
+    const auto nameAt = [&](int number) {
+        return directory + QLatin1Char('/') + base
+               + (number > 1 ? QLatin1Char('_') + QString::number(number) : QString()) + QStringLiteral(".pdf");
+    };
     // A name that anything has, a dangling link too, is passed over: the PDF takes a new name
     // and is not written through a link found there.
-    for (int number = 2; platform::CSafeSaveFile::NameTaken(file); ++number)
-        file = directory + QLatin1Char('/') + base + QLatin1Char('_') + QString::number(number)
-               + QStringLiteral(".pdf");
-    return file;
+    const platform::SFreeName free = platform::TakeFirstFreeName(
+        kMaxPdfNumbers, [&](int number) { return platform::CSafeSaveFile::NameTaken(nameAt(number)) ? EEXIST : 0; });
+    return nameAt(free.number > 0 ? free.number : kMaxPdfNumbers);
 }
 
-bool CFileTransferAgent::PrintFile(const SPrintRequest& request, const QString& path, int orientation,
-                                   const std::atomic<bool>& cancel, EPrintResult* pResult)
+bool CFileTransferAgent::PrintFile(const SPrintRequest& request, const platform::CFolder& folder, const QString& name,
+                                   int orientation, const std::atomic<bool>& cancel, EPrintResult* pResult)
 {
+    const QString path = folder.PathOf(name);
     EPrintResult ignored = PRINT_FAILED;
     EPrintResult& result = pResult ? *pResult : ignored;
     result = PRINT_DONE;
@@ -639,13 +683,20 @@ bool CFileTransferAgent::PrintFile(const SPrintRequest& request, const QString& 
         GetTracer().Info("Laying out '%s' in the printing child %lld", CKTracer::Printable(path).constData(),
                          static_cast<long long>(childPid));
     });
-    // The text of the plain file of the name, read here (never through a link, never blocking)
-    // and handed over: the child is given no name to open.
+    // The text of the plain file of the name, read here in the folder opened (never through a
+    // link, never blocking) and handed over: the child is given no name to open. One of the
+    // service's own files is never read for printing, whatever its name now.
     QFile file;
     QString error;
-    if (platform::OpenPlainFile(file, path, &error) != platform::EPlainOpen::Opened) {
+    platform::SFileStatus status;
+    if (folder.OpenPlainFile(file, name, &error) != platform::EPlainOpen::Opened) {
         GetTracer().Warn("Cannot read '%s': %s", CKTracer::Printable(path).constData(),
                          CKTracer::Printable(error).constData());
+        return false;
+    }
+    if (!platform::ReadFileStatus(file, status) || !CTransferFolders::OwnFileOf(request.ownFiles, status).isEmpty()) {
+        GetTracer().Warn("'%s' is not printed: it is one of the service's own files, or cannot be examined",
+                         CKTracer::Printable(path).constData());
         return false;
     }
     CHtmlPrintProcess::EOutcome outcome = CHtmlPrintProcess::TOO_LARGE;

@@ -5,12 +5,14 @@
 #include "PrintSettings.h"
 #include "transferservice/jobs/CJobQueue.h"
 #include "transferservice/jobs/CPendingMoves.h"
-#include "transferservice/jobs/CReportedCauses.h"
 #include "transferservice/jobs/CTransferFolderLister.h"
+#include "transferservice/jobs/CTransferFolders.h"
 #include "transferservice/jobs/JobPaths.h"
 
 #include "platform/klog/CKLogger.h"
 #include "platform/klog/CKTracerSupport.h"
+#include "platform/sys/CReportedOnce.h"
+#include "platform/sys/CTrustedOwners.h"
 #include "transferconfig/model/CFileTransferAgentConfiguration.h"
 
 #include <QDateTime>
@@ -38,14 +40,21 @@ class CStoragePlugIn;
 // its directories, logs in to every configured instrument, makes the jobs of every configured
 // directory, runs them, logs out and prints new HTML files.
 //
-// An instrument whose directories are missing or whose stored password cannot be deciphered is
-// skipped for the cycle (with its event); so is one whose own folder names lead out of the base
-// directory, and a transfer directory whose name does is left out alone, as is one in whose
-// place (or on whose way) stands a symbolic link that neither the service's account nor root
-// made; such links of the installation's own are followed. Each such condition is traced and
-// logged once while it lasts. Only a missing base directory or a configuration without
-// instruments stops the whole cycle. Every instrument the cycle logged in to is logged out at its
-// end.
+// Each cycle opens the base directory and every configured folder by descriptor, step by step
+// (CTransferFolders, platform::CFolder), and works in them through those descriptors only:
+// listing, reading, writing and renaming, so that a name swapped for a link after the check
+// changes nothing. A symbolic link on the way (on the base directory's own path too, and on the
+// way a followed link's target takes) is followed when the service's account or root made it; a
+// link of another account is not: the folder it stands for is left out alone, named as the
+// cause. An instrument whose directories are missing or whose stored password cannot be
+// deciphered is skipped for the cycle (with its event); so is one whose own folder names lead out
+// of the base directory, or whose own folders are behind another account's link, and a transfer
+// directory whose name leads out is left out alone. The service's own files (its cipher key, its
+// configuration, its refusal store, its logs) are known by device and inode and are never sent,
+// printed, moved or written over, whatever folder they are found in. Each such condition is
+// traced and logged once while it lasts. Only a missing base directory or a configuration
+// without instruments stops the whole cycle. Every instrument the cycle logged in to is logged
+// out at its end.
 //
 // No instrument holds the cycle: every remote call has the broker's call time-out as its
 // deadline (CJobWorker::SetCallTimeout), a download ends at the file's announced size, and once
@@ -80,7 +89,10 @@ public:
 
     // The accounts whose symbolic links in a folder's place are followed (by default the running
     // account and root).
-    void SetFollowedLinkOwners(const QList<quint32>& owners) { m_followedLinkOwners = owners; }
+    void SetFollowedLinkOwners(const QList<quint32>& owners)
+    {
+        m_followedLinkOwners = platform::CTrustedOwners::Only(owners);
+    }
     // A folder into which printing writes PDF files instead of using a printer (empty: printers).
     void SetPdfOutputDirectory(const QString& directory) { m_strPdfOutputDirectory = directory; }
     // The program that prints in a child process (the service's own); by default the service
@@ -125,6 +137,9 @@ public:
         QString path;
         QString printedPath;
         int orientation = 0;
+        // The folders as the cycle opened them.
+        std::shared_ptr<const platform::CFolder> folder;
+        std::shared_ptr<const platform::CFolder> printed;
     };
     struct SPrintRequest
     {
@@ -136,6 +151,8 @@ public:
         qint64 sizeLimit = 0;
         qint64 memoryLimit = 0;
         int pageLimit = DefaultPrintPageLimit;
+        // The service's own files of the cycle: never printed nor moved.
+        std::vector<CTransferFolders::SOwnFile> ownFiles;
     };
     // Adds the instrument's transfer directory to the printing the cycle hands over, when the
     // directory prints its HTML files.
@@ -152,18 +169,20 @@ public:
         PRINT_STOPPED,
         PRINT_NOT_STARTED // the printing child could not start: nothing is printed until it can
     };
-    // On the printing thread: prints the file as the request says; cancel ends the child.
-    bool PrintFile(const SPrintRequest& request, const QString& path, int orientation, const std::atomic<bool>& cancel,
-                   EPrintResult* pResult = nullptr);
+    // On the printing thread: prints the file of the name in the folder as the request says;
+    // cancel ends the child.
+    bool PrintFile(const SPrintRequest& request, const platform::CFolder& folder, const QString& name, int orientation,
+                   const std::atomic<bool>& cancel, EPrintResult* pResult = nullptr);
     // Reads the open file as UTF-8 text, line by line: a byte-order mark that begins a line is
     // dropped, every line ends with a line break, and one more follows the last. False, with the
     // text empty, when the file holds more than maxOctets.
     static bool ReadUtf8TextFile(QIODevice& file, qint64 maxOctets, QString& text);
 
 private:
-    // Whether the folder is there (reported as missing when not); foreignLink is set when a link
-    // of another account stands in its place or on the way to it (reported as such).
-    bool CheckDirectory(const QString& path, bool& reported, bool* pForeignLink = nullptr);
+    // Opens the folder for this cycle (CTransferFolders; the base directory itself when isBase)
+    // and answers whether it is there (reported as missing when not); foreignLink is set when a
+    // link of another account stands in its place or on the way to it (reported as such).
+    bool CheckDirectory(const QString& path, bool& reported, bool* pForeignLink = nullptr, bool isBase = false);
     // Reports an error condition of the configuration: traced and logged once while it lasts.
     void ReportErrorCondition(int code, bool& reported, const QVariant& parameter1,
                               const QVariant& parameter2 = QVariant(), const QVariant& parameter3 = QVariant());
@@ -203,9 +222,11 @@ private:
     bool m_bWriterMade = false;
     // The error conditions of the configuration (and the traces that go with them) reported while
     // they last.
-    CReportedCauses m_conditions;
+    platform::CReportedOnce m_conditions{platform::CReportedOnce::EPolicy::WhileItLasts};
     // The accounts whose links in a folder's place are followed.
-    QList<quint32> m_followedLinkOwners = JobPaths::OwnAccounts();
+    platform::CTrustedOwners m_followedLinkOwners = platform::CTrustedOwners::Own();
+    // The folders of this cycle, opened by descriptor.
+    CTransferFolders m_folders;
     // The transfer directories left out of this cycle (a link of another account in their place).
     QSet<QString> m_leftOutFolders;
     CPendingMoves m_pendingMoves;

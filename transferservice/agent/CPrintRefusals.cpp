@@ -1,13 +1,9 @@
 #include "CPrintRefusals.h"
 
 #include "platform/sys/CSafeSaveFile.h"
-#include "platform/sys/FileStatus.h"
 #include "platform/sys/PlainFile.h"
 
 #include <QFile>
-#include <QFileInfo>
-
-#include <algorithm>
 
 namespace
 {
@@ -15,60 +11,77 @@ namespace
 // time (milliseconds since the epoch) and the path's octets percent-encoded, blank-separated.
 const QByteArray kHeader = "# refused HTML files 1";
 
-QByteArray Line(const QString& path, qint64 size, qint64 modifiedMs)
+// What a refusal remembers of its file: its size and modification time, as the state file keeps
+// them.
+QByteArray Stamp(qint64 size, qint64 modifiedMs)
 {
-    return QByteArray::number(size) + ' ' + QByteArray::number(modifiedMs) + ' '
-           + QFile::encodeName(path).toPercentEncoding() + '\n';
+    return QByteArray::number(size) + ' ' + QByteArray::number(modifiedMs);
+}
+
+QByteArray StampOf(const platform::SFileStatus& status)
+{
+    return Stamp(status.size, status.modifiedMs);
+}
+
+// The stamp of the file at the path now; empty when nothing has the name.
+QByteArray StampAt(const QString& path)
+{
+    platform::SFileStatus status;
+    return platform::ReadFileStatus(path, status) ? StampOf(status) : QByteArray();
 }
 }
 
 CPrintRefusals::CPrintRefusals(const QString& stateFile) : m_strStateFile(stateFile) {}
 
-CPrintRefusals::SIdentity CPrintRefusals::IdentityOf(const QString& path)
+bool CPrintRefusals::IsRefusedUnchanged(const QString& path, const platform::SFileStatus& status) const
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return SIdentity{};
-    return SIdentity{info.size(), info.lastModified().toMSecsSinceEpoch()};
+    return m_refused.Knows(QFile::encodeName(path), StampOf(status));
 }
 
 bool CPrintRefusals::IsRefusedUnchanged(const QString& path) const
 {
-    const auto refused = m_refused.constFind(path);
-    return refused != m_refused.constEnd() && refused->size >= 0 && *refused == IdentityOf(path);
+    const QByteArray stamp = StampAt(path);
+    return !stamp.isEmpty() && m_refused.Knows(QFile::encodeName(path), stamp);
 }
 
-void CPrintRefusals::Insert(const QString& path, const SIdentity& identity)
+void CPrintRefusals::Remember(const QString& path, const platform::SFileStatus& status)
 {
-    if (!m_refused.contains(path))
-        m_order.push_back(path);
-    m_refused.insert(path, identity);
+    m_refused.Note(QFile::encodeName(path), StampOf(status));
+    m_bChanged = true;
 }
 
 void CPrintRefusals::Remember(const QString& path)
 {
-    Insert(path, IdentityOf(path));
+    m_refused.Note(QFile::encodeName(path), StampAt(path));
     m_bChanged = true;
+}
+
+void CPrintRefusals::Prune(const FLook& look)
+{
+    const qsizetype before = m_refused.Count();
+    m_refused.ForgetUnless([&look](const QByteArray& path, const QByteArray& stamp) {
+        platform::SFileStatus status;
+        switch (look(QFile::decodeName(path), status)) {
+        case ELook::Found: return StampOf(status) == stamp;
+        case ELook::Gone: return false;
+        case ELook::Unknown: break;
+        }
+        return true;
+    });
+    if (m_refused.Count() != before)
+        m_bChanged = true;
 }
 
 void CPrintRefusals::Prune()
 {
-    const auto forgotten = std::remove_if(m_order.begin(), m_order.end(), [this](const QString& path) {
-        if (IsRefusedUnchanged(path))
-            return false;
-        m_refused.remove(path);
-        return true;
+    Prune([](const QString& path, platform::SFileStatus& status) {
+        return platform::ReadFileStatus(path, status) ? ELook::Found : ELook::Gone;
     });
-    if (forgotten == m_order.end())
-        return;
-    m_order.erase(forgotten, m_order.end());
-    m_bChanged = true;
 }
 
 bool CPrintRefusals::Load(QString* pError)
 {
-    m_refused.clear();
-    m_order.clear();
+    m_refused.Clear();
     m_bChanged = false;
     m_nUnkept = 0;
     if (m_strStateFile.isEmpty())
@@ -102,12 +115,13 @@ bool CPrintRefusals::Load(QString* pError)
             continue;
         bool sizeRead = false;
         bool timeRead = false;
-        const SIdentity identity{fields.at(0).toLongLong(&sizeRead), fields.at(1).toLongLong(&timeRead)};
+        const qint64 size = fields.at(0).toLongLong(&sizeRead);
+        const qint64 modifiedMs = fields.at(1).toLongLong(&timeRead);
         // The path as the listing gave it: its octets, a byte-order mark that begins it too.
         QString path;
-        if (sizeRead && timeRead && identity.size >= 0
+        if (sizeRead && timeRead && size >= 0
             && platform::DecodeFileName(QByteArray::fromPercentEncoding(fields.at(2)), path))
-            Insert(path, identity);
+            m_refused.Note(QFile::encodeName(path), Stamp(size, modifiedMs));
     }
     return true;
 }
@@ -118,9 +132,8 @@ bool CPrintRefusals::Save(QString* pError)
         return true;
     QByteArray text = kHeader + '\n';
     m_nUnkept = 0;
-    for (const QString& path : m_order) {
-        const SIdentity& identity = m_refused[path];
-        const QByteArray line = Line(path, identity.size, identity.modifiedMs);
+    for (const auto& [path, stamp] : m_refused.Known()) {
+        const QByteArray line = stamp + ' ' + path.toPercentEncoding() + '\n';
         if (text.size() + line.size() > MaxFileSize)
             ++m_nUnkept;
         else

@@ -1,9 +1,11 @@
 #pragma once
 
-#include <QHash>
+#include "platform/sys/CReportedOnce.h"
+#include "platform/sys/FileStatus.h"
+
 #include <QString>
 
-#include <vector>
+#include <functional>
 
 // The HTML files that printing refused: beyond the printing budget, or laying them out crashed
 // the printing child. A refused file is not tried again while its size and modification time
@@ -25,33 +27,38 @@ public:
     // Reads the state file (a missing one is no refusal); false with the reason when it cannot be
     // read or is not a plain file (then nothing is remembered). Malformed lines are left out.
     bool Load(QString* pError = nullptr);
+    // Whether the file, as it is now (its status given, or looked at by its path), was refused.
+    bool IsRefusedUnchanged(const QString& path, const platform::SFileStatus& status) const;
     bool IsRefusedUnchanged(const QString& path) const;
     // Remembers the file as it is now; Save keeps it.
+    void Remember(const QString& path, const platform::SFileStatus& status);
     void Remember(const QString& path);
-    // Forgets the refusals whose file is gone or has changed since.
+
+    // How a remembered file is now, as the caller finds it.
+    enum class ELook
+    {
+        Found,  // status holds its status
+        Gone,   // nothing has its name
+        Unknown // the caller cannot look now (its folder is not open): the refusal is kept
+    };
+    using FLook = std::function<ELook(const QString& path, platform::SFileStatus& status)>;
+    // Forgets the refusals whose file is gone or has changed since: looked at by look, or by
+    // their paths.
+    void Prune(const FLook& look);
     void Prune();
     // Writes the state file when the refusals changed since it was read or written; false with
     // the reason when it cannot be written (the refusals stay remembered, and the next Save tries
     // again).
     bool Save(QString* pError = nullptr);
-    int Count() const { return int(m_order.size()); }
+    int Count() const { return int(m_refused.Count()); }
     // The refusals that the state file written last had no room for.
     int GetUnkeptCount() const { return m_nUnkept; }
     QString GetStateFile() const { return m_strStateFile; }
 
 private:
-    struct SIdentity
-    {
-        qint64 size = -1;
-        qint64 modifiedMs = 0;
-        bool operator==(const SIdentity& other) const = default;
-    };
-    static SIdentity IdentityOf(const QString& path);
-    void Insert(const QString& path, const SIdentity& identity);
-
     QString m_strStateFile;
-    QHash<QString, SIdentity> m_refused;
-    std::vector<QString> m_order; // oldest first
+    // path (its octets) -> "size modification time" of the file refused, oldest first.
+    platform::CReportedOnce m_refused{platform::CReportedOnce::EPolicy::UntilItChanges};
     bool m_bChanged = false;
     int m_nUnkept = 0;
 };

@@ -11,8 +11,8 @@
 #include <QDateTime>
 
 CLocalDirectoryJobFactory::CLocalDirectoryJobFactory(const CKTracer& tracer, const CKLogger& log,
-                                                     const CPendingMoves& pendingMoves)
-    : m_tracer(tracer), m_pendingMoves(pendingMoves), m_lister(tracer, log, "transferred")
+                                                     const CPendingMoves& pendingMoves, const CTransferFolders& folders)
+    : m_tracer(tracer), m_pendingMoves(pendingMoves), m_folders(folders), m_lister(tracer, log, "transferred")
 {}
 
 QStringList CLocalDirectoryJobFactory::NameFilters(const QString& pattern)
@@ -36,9 +36,12 @@ bool CLocalDirectoryJobFactory::CreateJobs(const CFileTransferAgentConfiguration
     const QString failedDirectory = JobPaths::Join(base, name, configuration.GetFailedDirectory());
 
     m_tracer.Info("Scan directory '%s'", CKTracer::Printable(localDirectory).constData());
+    const platform::CFolder* folder = m_folders.Find(localDirectory);
+    if (!folder)
+        return true;
     const QStringList filters = NameFilters(directory.GetPattern());
     const qint64 recent = QDateTime::currentMSecsSinceEpoch() - RecentModificationMs;
-    for (const CTransferFolderLister::SFile& file : m_lister.List(localDirectory, filters)) {
+    for (const CTransferFolderLister::SFile& file : m_lister.List(*folder, filters, m_folders.GetOwnFiles())) {
         const QString& fileName = file.name;
         if (m_pendingMoves.Contains(localDirectory + QLatin1Char('/') + fileName))
             continue;

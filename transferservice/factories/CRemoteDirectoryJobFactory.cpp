@@ -3,6 +3,7 @@
 #include "CLocalDirectoryJobFactory.h"
 #include "transferservice/jobs/CJobInstrumentToPcZip.h"
 #include "transferservice/jobs/CJobQueue.h"
+#include "transferservice/jobs/CTransferFolders.h"
 #include "transferservice/jobs/JobPaths.h"
 
 #include "core/broker/CInetAddress.h"
@@ -31,8 +32,9 @@ bool Matches(const QStringList& filters, const QString& name)
 }
 } // namespace
 
-CRemoteDirectoryJobFactory::CRemoteDirectoryJobFactory(const CKTracer& tracer, const CKLogger& log)
-    : m_tracer(tracer), m_log(log)
+CRemoteDirectoryJobFactory::CRemoteDirectoryJobFactory(const CKTracer& tracer, const CKLogger& log,
+                                                       const CTransferFolders& folders)
+    : m_tracer(tracer), m_log(log), m_folders(folders)
 {}
 
 bool CRemoteDirectoryJobFactory::CreateJobs(const CFileTransferAgentConfiguration& configuration,
@@ -54,8 +56,9 @@ bool CRemoteDirectoryJobFactory::CreateJobs(const CFileTransferAgentConfiguratio
 
     const QStringList filters = CLocalDirectoryJobFactory::NameFilters(directory.GetPattern());
     const int type = int(directory.GetFileType());
-    CReportedCauses& waiting = m_waiting[localDirectory];
+    platform::CReportedOnce& waiting = m_waiting[localDirectory];
     waiting.Begin();
+    const platform::CFolder* folder = m_folders.Find(localDirectory);
     for (const FileInfo& file : files) {
         if (!Matches(filters, file.m_sName)) {
             m_tracer.Info("%s",
@@ -67,14 +70,13 @@ bool CRemoteDirectoryJobFactory::CreateJobs(const CFileTransferAgentConfiguratio
                               .constData());
             continue;
         }
-        if (directory.GetKeepFilesOnInstrument()) {
+        if (directory.GetKeepFilesOnInstrument() && folder) {
             // The local file, or the copy kept beside a local file of other content; a plain
             // file, not a link to one.
-            const QString localPath = localDirectory + QLatin1Char('/') + file.m_sName;
-            const QStringList copies = QStringList{localPath} + platform::TimeStampedCopies(localPath);
-            const bool transferred = std::any_of(copies.begin(), copies.end(), [&](const QString& path) {
+            const QStringList copies = QStringList{file.m_sName} + platform::TimeStampedCopies(*folder, file.m_sName);
+            const bool transferred = std::any_of(copies.begin(), copies.end(), [&](const QString& name) {
                 platform::SFileStatus local;
-                return platform::ReadFileStatus(path, local) && local.IsPlain() && local.size == file.m_nSize
+                return folder->ReadStatus(name, local) && local.IsPlain() && local.size == file.m_nSize
                        && QDateTime::fromMSecsSinceEpoch(local.modifiedMs) >= file.m_modified;
             });
             if (transferred) {

@@ -9,15 +9,17 @@
 class CInstrumentConfiguration;
 class CKLogger;
 class CPendingMoves;
+class CTransferFolders;
 
 // What a job is given when it runs: its instrument as the configuration of the current cycle
-// holds it (host name and session id of this cycle), the log and the files whose move is
-// pending.
+// holds it (host name and session id of this cycle), the log, the files whose move is pending and
+// the folders the cycle opened, through which the job reaches its files.
 struct SJobContext
 {
     const CInstrumentConfiguration& instrument;
     const CKLogger& log;
     CPendingMoves& pendingMoves;
+    const CTransferFolders& folders;
 };
 
 // The transfer of one file between one instrument and one PC directory. A job refers to its

@@ -1,5 +1,6 @@
 #include "CJobInstrumentToPc.h"
 
+#include "CTransferFolders.h"
 #include "JobPaths.h"
 #include "transferservice/TransferServiceCodes.h"
 
@@ -66,20 +67,28 @@ CJobInstrumentToPc::~CJobInstrumentToPc() = default;
 
 bool CJobInstrumentToPc::Execute(const SJobContext& context)
 {
+    // The folder as the cycle opened it: a folder not opened in this cycle (left out, missing)
+    // is not written into, and the download waits on the instrument.
+    const platform::CFolder* folder = context.folders.Find(m_strLocalDirectory);
+    if (!folder) {
+        GetTracer().Info("File '%s' waits: its folder '%s' is not worked in this cycle",
+                         CKTracer::Printable(m_strFileName).constData(),
+                         CKTracer::Printable(m_strLocalDirectory).constData());
+        return false;
+    }
     m_causes.Begin();
-    const bool done = Download(context);
+    const bool done = Download(context, *folder);
     m_causes.End();
     return done;
 }
 
-bool CJobInstrumentToPc::IsNameTaken(const SJobContext& context)
+bool CJobInstrumentToPc::IsNameTaken(const SJobContext& context, const platform::CFolder& folder)
 {
     // Something other than a plain file at the name (a link, wherever it leads, a folder, a FIFO)
     // is not written in place of nor through, and does not go away by itself: the download waits
     // for the name without asking the instrument, and says so once while it lasts.
-    const QString localPath = GetLocalPath();
     platform::SFileStatus existing;
-    if (!platform::ReadFileStatus(localPath, existing) || existing.IsPlain())
+    if (!folder.ReadStatus(m_strFileName, existing) || existing.IsPlain())
         return false;
     const QString kind = QLatin1String(platform::FileKindText(existing.kind));
     if (m_causes.Note(QStringLiteral("name taken by ") + kind)) {
@@ -91,9 +100,9 @@ bool CJobInstrumentToPc::IsNameTaken(const SJobContext& context)
     return true;
 }
 
-bool CJobInstrumentToPc::Download(const SJobContext& context)
+bool CJobInstrumentToPc::Download(const SJobContext& context, const platform::CFolder& folder)
 {
-    if (IsNameTaken(context))
+    if (IsNameTaken(context, folder))
         return false;
     const CCredential& credential = context.instrument.GetCredential();
     const QString sessionId = credential.GetSessionId();
@@ -107,13 +116,13 @@ bool CJobInstrumentToPc::Download(const SJobContext& context)
     const QString localPath = GetLocalPath();
     // The size of a local plain file of the name, never that of what a link there leads to.
     platform::SFileStatus existing;
-    const bool plain = platform::ReadFileStatus(localPath, existing) && existing.IsPlain();
+    const bool plain = folder.ReadStatus(m_strFileName, existing) && existing.IsPlain();
     FileInfo info(m_strFileName, plain ? existing.size : 0, m_time, m_time, m_time, false);
 
-    // Written under a temporary name beside the file and put in place without replacing
-    // anything: a local file of the name stays as it is, and a name that is a link is refused,
-    // never written through.
-    CSafeSaveFile saveFile(localPath, CSafeSaveFile::EMode::KeepBeside);
+    // Written under a temporary name beside the file, in the folder opened, and put in place
+    // without replacing anything: a local file of the name stays as it is, and a name that is a
+    // link is refused, never written through.
+    CSafeSaveFile saveFile(folder, m_strFileName, CSafeSaveFile::EMode::KeepBeside);
     if (!saveFile.Open()) {
         GetTracer().Error("Local file open failed for file %s: TRANSFER_LOCAL_ERROR",
                           CKTracer::Printable(localPath).constData());

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "CJob.h"
-#include "CReportedCauses.h"
 
+#include "platform/sys/CFolder.h"
+#include "platform/sys/CReportedOnce.h"
 #include "platform/sys/StoreWithoutReplacing.h"
 
 class CRemoteFileManagerStub;
@@ -45,17 +46,18 @@ public:
     qint64 GetAnnouncedSize() const { return m_nAnnouncedSize; }
 
 protected:
-    // Whether something other than a plain file has the local name (reported once while it lasts).
-    bool IsNameTaken(const SJobContext& context);
-    // The download itself, one attempt.
-    bool Download(const SJobContext& context);
+    // Whether something other than a plain file has the local name in the folder (reported once
+    // while it lasts).
+    bool IsNameTaken(const SJobContext& context, const platform::CFolder& folder);
+    // The download itself, one attempt, into the folder the cycle opened.
+    bool Download(const SJobContext& context, const platform::CFolder& folder);
     // Whether the downloaded file itself stays in the local directory (an archive that is
     // unpacked does not: its being kept beside a file of its name is not reported).
     virtual bool KeepsDownloadedFile() const { return true; }
 
     bool m_bKeepOnInstrument;
     // The lasting causes of failure reported (a name taken by a link, say), once while they last.
-    CReportedCauses m_causes;
+    platform::CReportedOnce m_causes{platform::CReportedOnce::EPolicy::WhileItLasts};
     // Where the last complete download is stored, and how (platform::StoreWithoutReplacing).
     QString m_strStoredPath;
     platform::EStored m_eStored = platform::EStored::Failed;

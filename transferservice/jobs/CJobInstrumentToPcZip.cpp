@@ -2,8 +2,12 @@
 
 #include "transferservice/TransferServiceCodes.h"
 
+#include "CTransferFolders.h"
+
 #include "platform/klog/CKTracer.h"
 #include "platform/kzip/CZip.h"
+
+#include <QFileInfo>
 
 CJobInstrumentToPcZip::~CJobInstrumentToPcZip() = default;
 
@@ -15,9 +19,14 @@ bool CJobInstrumentToPcZip::AfterDownload(const SJobContext& context, CRemoteFil
     // already held the archive's octets is unpacked but not removed unless this job left it.
     const QString archive = m_strStoredPath;
     const bool ownArchive = m_eStored != platform::EStored::SameThere || archive == m_strLeftArchive;
+    // Unpacked in the folder the cycle opened, the one the archive was downloaded into.
+    const platform::CFolder* folder = context.folders.Find(m_strLocalDirectory);
+    if (!folder)
+        return false;
+    const QString archiveName = QFileInfo(archive).fileName();
     CZip zip(archive, QString());
     zip.SetKeepExisting(true);
-    const bool unpacked = ownArchive ? zip.extractAndRemove(m_strLocalDirectory) : zip.extract(m_strLocalDirectory);
+    const bool unpacked = ownArchive ? zip.extractAndRemove(*folder, archiveName) : zip.extract(*folder, archiveName);
     if (unpacked && ownArchive)
         GetTracer().Debug("extractZip(): remove '%s'", CKTracer::Printable(archive).constData());
     else if (zip.RemovalFailed())

@@ -1,6 +1,7 @@
 #include "CJobPcToInstrument.h"
 
 #include "CPendingMoves.h"
+#include "CTransferFolders.h"
 #include "JobPaths.h"
 #include "transferservice/TransferServiceCodes.h"
 
@@ -16,6 +17,7 @@
 #include "platform/klog/CKTracer.h"
 #include "platform/sys/FileStatus.h"
 #include "platform/sys/PlainFile.h"
+#include "platform/sys/SystemError.h"
 #include "transferconfig/model/CInstrumentConfiguration.h"
 
 #include <QFile>
@@ -57,6 +59,15 @@ bool CJobPcToInstrument::IsRefusal(int code)
 
 bool CJobPcToInstrument::Execute(const SJobContext& context)
 {
+    // The folder as the cycle opened it: a folder not opened in this cycle (left out, missing)
+    // is not read, and the job waits.
+    const platform::CFolder* folder = context.folders.Find(m_strLocalDirectory);
+    if (!folder) {
+        GetTracer().Info("File '%s' waits: its folder '%s' is not worked in this cycle",
+                         CKTracer::Printable(m_strFileName).constData(),
+                         CKTracer::Printable(m_strLocalDirectory).constData());
+        return false;
+    }
     const CCredential& credential = context.instrument.GetCredential();
     const QString host = credential.GetHostname();
     const QString sessionId = credential.GetSessionId();
@@ -67,15 +78,25 @@ bool CJobPcToInstrument::Execute(const SJobContext& context)
     m_time = QDateTime::currentDateTime();
 
     // Only the plain file of the name is sent, never what a link there leads to; what is sent
-    // and what the instrument is told of it are the file opened.
+    // and what the instrument is told of it are the file opened, in the folder opened.
     const QString localPath = GetLocalPath();
     QFile file;
     QString error;
-    const platform::EPlainOpen opened = platform::OpenPlainFile(file, localPath, &error);
+    platform::EPlainOpen opened = folder->OpenPlainFile(file, m_strFileName, &error);
     platform::SFileStatus status;
     if (opened == platform::EPlainOpen::Opened && !platform::ReadFileStatus(file, status)) {
-        error = qt_error_string(errno);
+        error = platform::SystemErrorText(errno);
         file.close();
+    }
+    // The service's own files are never sent, whatever name they have now (the folder's
+    // listing names them).
+    if (file.isOpen()) {
+        const QString own = context.folders.OwnFileOf(status);
+        if (!own.isEmpty()) {
+            error = QStringLiteral("it is %1 of the service").arg(own);
+            opened = platform::EPlainOpen::NotPlain;
+            file.close();
+        }
     }
     if (!file.isOpen()) {
         GetTracer().Error("File open failed for file %s: %s: TRANSFER_FAILED",
@@ -161,7 +182,9 @@ bool CJobPcToInstrument::OnFailure(const SJobContext& context)
 
 void CJobPcToInstrument::MoveInto(const SJobContext& context, const QString& directory)
 {
-    if (JobPaths::MoveTimeStamped(GetLocalPath(), directory))
+    const platform::CFolder* from = context.folders.Find(m_strLocalDirectory);
+    const platform::CFolder* to = context.folders.Find(directory);
+    if (from && to && JobPaths::MoveTimeStamped(*from, m_strFileName, *to))
         return;
     TraceEvent(GetTracer(), EKLogLevel::Error,
                CProcEvent(TransferServiceEvents::MOVE_FAILED, ERROR, m_strFileName, directory));

@@ -6,6 +6,7 @@ class CFileTransferAgentConfiguration;
 class CJobQueue;
 class CKLogger;
 class CPendingMoves;
+class CTransferFolders;
 
 // Runs the queued jobs once per cycle; jobs that are to be tried again go to the other queue.
 class CJobWorker : public CKTracerSupport
@@ -31,9 +32,10 @@ public:
 
     // Every job of the current queue runs with its instrument of the configuration; the jobs of
     // an instrument the configuration no longer holds are dropped. Once the process is asked to
-    // stop, the jobs not yet run wait in the other queue.
+    // stop, the jobs not yet run wait in the other queue. The jobs work in the folders the cycle
+    // opened.
     void Run(CJobQueue& current, CJobQueue& other, const CFileTransferAgentConfiguration& configuration,
-             CPendingMoves& pendingMoves);
+             CPendingMoves& pendingMoves, const CTransferFolders& folders);
 
 private:
     const CKLogger& m_log;

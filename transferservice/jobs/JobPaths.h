@@ -1,9 +1,8 @@
 #pragma once
 
-#include "platform/sys/FileStatus.h"
+#include "platform/sys/CFolder.h"
 
 #include <QDateTime>
-#include <QList>
 #include <QString>
 
 namespace JobPaths
@@ -22,36 +21,9 @@ QString TransferDirectory(const QString& base, const QString& instrumentName, co
 QString MakeTimeStampedPath(const QString& directory, const QString& fileName,
                             const QDateTime& now = QDateTime::currentDateTime());
 
-// What a folder the configuration names is, looked at step by step below the base directory.
-struct SFolderCheck
-{
-    enum class EResult
-    {
-        Folder,     // a folder, reached through folders and links that may be followed
-        Missing,    // a step is missing, or a followed link leads nowhere
-        NotAFolder, // a step is something other than a folder (kind), or a followed link leads to one
-        ForeignLink // a step is a symbolic link of another account (owner)
-    };
-    EResult result = EResult::Missing;
-    QString step;                                           // the step that is no folder or no followed link
-    platform::EFileKind kind = platform::EFileKind::Folder; // NotAFolder: what the step (or its link's end) is
-    quint32 owner = 0;                                      // ForeignLink: the link's owner
-};
-
-// The accounts whose symbolic links in a folder's place are followed: the running account (the
-// service's) and root, who make the installation's links (the configuration and key files may be
-// links too).
-QList<quint32> OwnAccounts();
-
-// Whether path is a folder reached from base: every step below base is a folder or a symbolic
-// link that one of the followed owners made and that leads to a folder (base itself may be any
-// link). Another path, base itself included, is asked only whether it is a folder. A link of
-// another account is not followed: whoever may change a transfer folder's parent could otherwise
-// send the service's files anywhere.
-SFolderCheck CheckFolderBelow(const QString& base, const QString& path, const QList<quint32>& followedOwners);
-
-// Moves a file into the directory under its time-stamped name; false when it could not.
-bool MoveTimeStamped(const QString& localPath, const QString& directory);
+// Moves the file of the name from the folder into the folder to under its time-stamped name (the
+// first free one, platform::MoveFileToFreeName); false when it could not.
+bool MoveTimeStamped(const platform::CFolder& from, const QString& name, const platform::CFolder& to);
 
 // "error", "warning", "user intervention", "information", "acknowledgement" or
 // "<unknown message type>".

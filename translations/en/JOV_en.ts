@@ -579,6 +579,10 @@
         <translation>The printing program %1 cannot start: %2. No HTML file is printed; they wait in their folders and are printed once it starts.</translation>
     </message>
     <message>
+        <source>310032</source>
+        <translation>%1 is %2 of the transfer service: it is left where it is and neither transferred nor printed.</translation>
+    </message>
+    <message>
         <source>320003</source>
         <translation>No assay parameter set lists the panel %1.</translation>
     </message>

@@ -1,0 +1,158 @@
+// Links behind the installation's own links, and the service's own files in a folder it sends
+// from: a link another account put behind a followed link is not followed either, and the
+// service's key, configuration and logs are never sent, whatever folder holds them.
+
+#include "ServiceTestSupport.h"
+#include "TransferAgentFixture.h"
+#include "tests/checksum/TestKey.h"
+
+#include "transferservice/TransferServiceCodes.h"
+#include "transferservice/agent/CFileTransferAgent.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace ServiceTestSupport;
+
+namespace TransferAgentTests
+{
+// Root links a download folder, an upload folder or the base directory itself to a folder of a
+// share others may write (mode 0777); another account replaces that folder by its own link to a
+// folder of root's alone. The link behind the link is not followed: the folder (or, for the base
+// directory, the cycle) is left out, named with that link and its owner (310026), nothing is read
+// from or written into root's folder, and the instrument's other folders transfer.
+TEST_F(LinkedFolders, ALinkOfAnotherAccountBehindTheInstallationsLinkIsNotFollowed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root makes a link of the installation's and one of another account";
+    struct Case
+    {
+        const char* what;
+        const char* linked; // below the instrument's folder; empty: the base directory
+    };
+    const Case cases[] = {
+        {"the download folder", "import/Results"},
+        {"the upload folder", "export/Worklists"},
+        {"the base directory", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        ASSERT_TRUE(QDir(Base()).removeRecursively());
+        QTemporaryDir share;
+        ASSERT_EQ(::chmod(QFile::encodeName(share.path()).constData(), 0777), 0);
+        const QString target = share.filePath(QStringLiteral("target"));
+        QTemporaryDir secret;
+        ASSERT_TRUE(WriteFile(secret.filePath(QStringLiteral("secret.xml")), "<secret/>"));
+        Age(secret.filePath(QStringLiteral("secret.xml")));
+        const QString linked = QLatin1String(c.linked);
+        const bool baseLinked = linked.isEmpty();
+        CFileTransferAgentConfiguration configuration = Configuration(
+            {Directory(QStringLiteral("import/Results"), FT_RESULT_AS, false, QStringLiteral("*")),
+             Directory(QStringLiteral("export/Worklists"), FT_WORKLIST, true, QStringLiteral("*.xml"))});
+        // The base directory itself: the installation's link to the share, whose folder holds the
+        // instruments' folders until it is replaced.
+        if (baseLinked) {
+            configuration.SetBaseDirectory(m_root.filePath(QStringLiteral("base-link")));
+            ASSERT_TRUE(QFile::link(target, configuration.GetBaseDirectory()));
+            ASSERT_TRUE(QDir().mkpath(target));
+        }
+        Install(configuration);
+        const QString base = configuration.GetBaseDirectory();
+        const QString instrument = base + QStringLiteral("/Ondrivo-1/");
+        if (!baseLinked) {
+            ASSERT_TRUE(QDir(instrument + linked).removeRecursively());
+            ASSERT_TRUE(QFile::link(target, instrument + linked));
+        }
+        // The installation's link is root's; the share's folder in its place another account's link.
+        ASSERT_TRUE(QDir(target).removeRecursively());
+        ASSERT_TRUE(QFile::link(secret.path(), target));
+        ASSERT_EQ(::lchown(QFile::encodeName(target).constData(), kOtherAccount, kOtherAccount), 0);
+        // A work list in the upload folder where that folder is not behind the link.
+        if (linked == QLatin1String("import/Results")) {
+            ASSERT_TRUE(WriteFile(instrument + QStringLiteral("export/Worklists/wl1.xml"), "<worklist/>"));
+            Age(instrument + QStringLiteral("export/Worklists/wl1.xml"));
+        }
+        ASSERT_TRUE(WriteFile(Remote(QStringLiteral("RESULT_AS"), QStringLiteral("data.bin")), "result"));
+
+        CFileTransferAgent agent(ConfigurationPath());
+        for (int cycle = 0; cycle < 3; ++cycle)
+            EXPECT_EQ(agent.Execute(), !baseLinked);
+
+        // Root's folder is as it was.
+        EXPECT_EQ(QDir(secret.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("secret.xml")});
+        EXPECT_EQ(ReadFile(secret.filePath(QStringLiteral("secret.xml"))), QByteArray("<secret/>"));
+        const QStringList sent = Files(Remote(QStringLiteral("WORKLIST")));
+        EXPECT_FALSE(sent.contains(QStringLiteral("secret.xml")));
+        // The other folder transfers.
+        EXPECT_EQ(sent,
+                  linked == QLatin1String("import/Results") ? QStringList{QStringLiteral("wl1.xml")} : QStringList());
+        EXPECT_EQ(ReadFile(instrument + QStringLiteral("import/Results/data.bin")),
+                  linked == QLatin1String("export/Worklists") ? QByteArray("result") : QByteArray());
+        // Named once, with the link behind the link and its owner.
+        const QStringList named = Events(QString::number(TransferServiceEvents::FOREIGN_LINK));
+        ASSERT_EQ(named.size(), 1);
+        EXPECT_TRUE(named.front().contains(target + QStringLiteral(" is a symbolic link"))) << qPrintable(named[0]);
+        EXPECT_TRUE(named.front().contains(QString::number(kOtherAccount))) << qPrintable(named[0]);
+        EXPECT_TRUE(Events(QString::number(TransferServiceEvents::DIRECTORY_MISSING)).isEmpty());
+    }
+}
+
+// An upload folder that is the installation's link to the folder of the service's own key file,
+// of its configuration or of its logs: the service's files stay where they are, unsent and
+// unmoved, each named once (310032), while another file of the folder is sent.
+TEST_F(LinkedFolders, TheServicesOwnFilesAreNeverSentFromAFolderThatHoldsThem)
+{
+    for (const char* c : {"the key's folder", "the configuration's folder", "the log folder"}) {
+        SCOPED_TRACE(c);
+        SetUp();
+        ASSERT_TRUE(QDir(Base()).removeRecursively());
+        CTestKey key;
+        // Every name the service's files have there (the logging configuration beside the logs is
+        // not one of them, and stays out of it).
+        const QString pattern = QStringLiteral("*.txt;*.log;*.key;*.xml");
+        Install(Configuration({Directory(QStringLiteral("export/Worklists"), FT_WORKLIST, true, pattern)}));
+        const QString what = QLatin1String(c);
+        const QString folder = what == QLatin1String("the key's folder") ? QFileInfo(key.Path()).absolutePath()
+                               : what == QLatin1String("the configuration's folder")
+                                   ? QFileInfo(ConfigurationPath()).absolutePath()
+                                   : s_logs->path();
+        // A file of another's in that folder, which is sent.
+        const QString other = folder + QStringLiteral("/notes.txt");
+        ASSERT_TRUE(WriteFile(other, "notes"));
+        Age(other);
+        const QString worklists = Local(QStringLiteral("Ondrivo-1"), QStringLiteral("export/Worklists"));
+        ASSERT_TRUE(QDir(worklists).removeRecursively());
+        ASSERT_TRUE(QFile::link(folder, worklists));
+        QMap<QString, QByteArray> before;
+        for (const QString& name : QDir(folder).entryList(pattern.split(QLatin1Char(';')), QDir::Files))
+            before.insert(name, ReadFile(folder + QLatin1Char('/') + name));
+
+        CFileTransferAgent agent(ConfigurationPath());
+        for (int cycle = 0; cycle < 3; ++cycle)
+            ASSERT_TRUE(agent.Execute());
+
+        EXPECT_EQ(Files(Remote(QStringLiteral("WORKLIST"))), QStringList{QStringLiteral("notes.txt")});
+        const QStringList sent = Files(Local(QStringLiteral("Ondrivo-1"), QStringLiteral("sent")));
+        ASSERT_EQ(sent.size(), 1);
+        EXPECT_TRUE(sent.front().startsWith(QStringLiteral("notes_")));
+        before.remove(QStringLiteral("notes.txt"));
+        for (auto file = before.cbegin(); file != before.cend(); ++file) {
+            SCOPED_TRACE(qPrintable(file.key()));
+            EXPECT_TRUE(QFileInfo::exists(folder + QLatin1Char('/') + file.key()));
+        }
+        EXPECT_EQ(ReadFile(key.Path()), QByteArray(CTestKey::HEX) + "\n");
+        const QStringList named = Events(QString::number(TransferServiceEvents::OWN_FILE));
+        // Each of the service's files there once, however often a log among them changed.
+        EXPECT_EQ(named.size(), before.size()) << qPrintable(named.join(QLatin1Char('\n')));
+        for (const QString& line : named)
+            EXPECT_TRUE(line.contains(QStringLiteral("of the transfer service"))) << qPrintable(line);
+        ASSERT_TRUE(QFile::remove(worklists));
+    }
+}
+} // namespace TransferAgentTests

@@ -1,0 +1,100 @@
+#include "CTransferFolders.h"
+
+#include "checksum/crypto/CipherKey.h"
+#include "platform/klog/CKLog.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+namespace
+{
+// Names of a log folder looked at for the service's own logs at most.
+constexpr qsizetype kMaxOwnLogs = 1000;
+} // namespace
+
+void CTransferFolders::Clear()
+{
+    m_folders.clear();
+}
+
+platform::SFolderOpening CTransferFolders::OpenBase(const QString& base, const platform::CTrustedOwners& owners)
+{
+    Clear();
+    platform::SFolderOpening opening;
+    platform::CFolder folder = platform::CFolder::Open(base, &opening, owners);
+    if (folder.IsOpen())
+        m_folders.insert(base, std::make_shared<const platform::CFolder>(std::move(folder)));
+    return opening;
+}
+
+platform::SFolderOpening CTransferFolders::Open(const QString& path, const platform::CTrustedOwners& owners)
+{
+    platform::SFolderOpening opening;
+    if (m_folders.contains(path)) {
+        opening.result = platform::EFolderOpen::Opened;
+        return opening;
+    }
+    // The nearest folder on the way opened before.
+    const platform::CFolder* from = nullptr;
+    QString rest;
+    for (qsizetype slash = path.lastIndexOf(QLatin1Char('/')); slash > 0;
+         slash = path.lastIndexOf(QLatin1Char('/'), slash - 1)) {
+        if (const platform::CFolder* folder = Find(path.left(slash))) {
+            from = folder;
+            rest = path.mid(slash + 1);
+            break;
+        }
+    }
+    platform::CFolder folder = from ? from->OpenBelow(rest, &opening, owners)
+                                    : platform::CFolder::Open(path, &opening, owners);
+    if (folder.IsOpen())
+        m_folders.insert(path, std::make_shared<const platform::CFolder>(std::move(folder)));
+    return opening;
+}
+
+const platform::CFolder* CTransferFolders::Find(const QString& path) const
+{
+    const auto found = m_folders.constFind(path);
+    return found != m_folders.cend() ? found->get() : nullptr;
+}
+
+std::shared_ptr<const platform::CFolder> CTransferFolders::Share(const QString& path) const
+{
+    return m_folders.value(path);
+}
+
+QString CTransferFolders::OwnFileOf(const std::vector<SOwnFile>& files, const platform::SFileStatus& status)
+{
+    for (const SOwnFile& own : files) {
+        if (platform::SameFile(own.status, status))
+            return own.what;
+    }
+    return QString();
+}
+
+void CTransferFolders::FindOwnFiles(const QString& configurationPath, const QString& refusalStore)
+{
+    std::vector<SOwnFile> own;
+    const auto add = [&own](const QString& path, const QString& what) {
+        platform::SFileStatus status;
+        if (!path.isEmpty() && platform::ReadFileStatus(path, status, platform::ELinks::Followed) && status.IsPlain())
+            own.push_back({status, what});
+    };
+    add(configurationPath, QStringLiteral("the configuration file"));
+    add(CipherKey::KeyFilePath(), QStringLiteral("the cipher key file"));
+    add(refusalStore, QStringLiteral("the memory of refused pages"));
+    for (const std::string& log : CKLog::GetLogFiles()) {
+        QString name;
+        const platform::CFolder folder = platform::OpenFolderOf(QFile::decodeName(QByteArray::fromStdString(log)),
+                                                                name);
+        const QRegularExpression rolled(QLatin1Char('^') + QRegularExpression::escape(name)
+                                        + QStringLiteral("(\\.\\d+)?$"));
+        for (const platform::SFolderEntry& entry : folder.List(platform::ENameOrder::AsStored, true, kMaxOwnLogs)) {
+            platform::SFileStatus status;
+            if (entry.decoded && rolled.match(entry.name).hasMatch() && folder.ReadNativeStatus(entry.native, status)
+                && status.IsPlain())
+                own.push_back({status, QStringLiteral("a log file")});
+        }
+    }
+    m_ownFiles = std::move(own);
+}

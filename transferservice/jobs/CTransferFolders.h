@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/sys/CFolder.h"
+
+#include <QHash>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+// The folders one cycle of the transfer agent works in, each opened by descriptor once, when the
+// cycle checks its configuration (platform::CFolder): the base directory from "/", and from it,
+// step by step, the instrument folders, their sent and failed folders, the transfer folders and
+// their printed folders. A link on the way is followed only when a trusted account made it, its
+// target resolved the same way. Jobs, factories and printing find a folder by the path the
+// configuration gives it and work through its descriptor: a name on the way swapped for a link
+// after the check changes nothing, and a folder not opened in this cycle is not worked in.
+class CTransferFolders
+{
+public:
+    // Forgets the folders of the last cycle (printing keeps those it was handed).
+    void Clear();
+    // Opens the base directory; its path is how every other folder is found.
+    platform::SFolderOpening OpenBase(const QString& base, const platform::CTrustedOwners& owners);
+    // Opens the folder at path, below the base: from the nearest folder on its way opened
+    // before, else from the base, else (a path outside the base) from "/". A folder opened before
+    // is not opened again.
+    platform::SFolderOpening Open(const QString& path, const platform::CTrustedOwners& owners);
+    // The folder opened at the path in this cycle, or null.
+    const platform::CFolder* Find(const QString& path) const;
+    // The same, shared with a thread that works on after the cycle (printing); null when the
+    // folder was not opened.
+    std::shared_ptr<const platform::CFolder> Share(const QString& path) const;
+
+    // One of the service's own files (its cipher key, its configuration, its refusal store, its
+    // logs) and what it is, as an event names it ("the cipher key file").
+    struct SOwnFile
+    {
+        platform::SFileStatus status;
+        QString what;
+    };
+    // The own files of this cycle: never sent, printed, moved or written over, whatever folder
+    // they are found in, under whatever name (they are known by device and inode).
+    void SetOwnFiles(std::vector<SOwnFile> files) { m_ownFiles = std::move(files); }
+    // Finds them: the configuration file and the refusal store at the paths given, the cipher key
+    // file the installation names, and the files the logs are written to with those rolled over
+    // beside them ("<log>.1", "<log>.2" ...); each as the file a link at its name leads to.
+    void FindOwnFiles(const QString& configurationPath, const QString& refusalStore);
+    const std::vector<SOwnFile>& GetOwnFiles() const { return m_ownFiles; }
+    // What the file of the status is when it is one of the own files, else empty.
+    static QString OwnFileOf(const std::vector<SOwnFile>& files, const platform::SFileStatus& status);
+    QString OwnFileOf(const platform::SFileStatus& status) const { return OwnFileOf(m_ownFiles, status); }
+
+private:
+    QHash<QString, std::shared_ptr<const platform::CFolder>> m_folders;
+    std::vector<SOwnFile> m_ownFiles;
+};

@@ -12,6 +12,7 @@
 #include "core/translation/CLanguageMetaInformation.h"
 #include "core/translation/CLanguagePackageLoader.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/sys/CFolder.h"
 #include "services/dispatcher/CEventDispatcher.h"
 #include "services/registry/CComponentService.h"
 #include "services/sysconfig/ISystemConfigurationManager.h"
@@ -282,7 +283,7 @@ bool CSystemConfigurationUpdater::MoveCompressedFilesToTempFolder(IProcEvent& ev
         const QString destination = temporary + archive.fileName();
         if (Exists(destination))
             QFile::remove(destination);
-        bool moved = QFile::rename(source, destination);
+        bool moved = platform::RenamePath(source, destination) == 0;
         if (!moved && QFile::copy(source, destination)) {
             moved = QFile::remove(source);
             if (!moved)
@@ -424,11 +425,11 @@ bool CSystemConfigurationUpdater::MoveLanguagePackagesToTranslationDir(IProcEven
         // temporary folder and comes back when the new one cannot move in.
         const QString replaced = temporary + kReplacedPrefix + name;
         const bool hadPackage = Exists(target);
-        bool moved = !hadPackage || (CleanupLanguagePackages(replaced) && QDir().rename(target, replaced));
+        bool moved = !hadPackage || (CleanupLanguagePackages(replaced) && platform::RenamePath(target, replaced) == 0);
         if (moved) {
-            moved = QDir().rename(source, target);
+            moved = platform::RenamePath(source, target) == 0;
             if (!moved && hadPackage)
-                QDir().rename(replaced, target);
+                platform::RenamePath(replaced, target);
         }
         if (!moved) {
             event.Set(LanguagePackageCode::ArchiveNotMoved, ERROR, name);

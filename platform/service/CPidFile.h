@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/sys/CFolder.h"
+
 #include <QString>
 
 namespace platform
@@ -7,7 +9,9 @@ namespace platform
 // The process id file of a running program (a service, the one console of a user). The program
 // holds an exclusive lock on it while it runs, so that a stale file of a program that died, or a
 // process id used again by another program, is never taken for a running one. Nothing waits for
-// the disk: the system lets the lock go when the process ends, however it ends.
+// the disk: the system lets the lock go when the process ends, however it ends. The file's folder
+// is opened once (platform::CFolder) and the file used through it; a link at the file's name is
+// neither followed nor written through.
 class CPidFile
 {
 public:
@@ -28,7 +32,8 @@ public:
     static qint64 RunningProcessId(const QString& path);
 
 private:
-    QString m_path;
+    CFolder m_folder;
+    QString m_name;
     int m_fd = -1;
 };
 }

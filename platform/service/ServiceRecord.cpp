@@ -1,5 +1,7 @@
 #include "ServiceRecord.h"
 
+#include "platform/sys/CFolder.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -193,7 +195,7 @@ bool WriteServiceRecord(const SServiceRecord& record, QString& error)
             return false;
         }
     }
-    if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
+    if (platform::RenamePath(temporary, path, platform::EReplace::Replace) != 0) {
         QFile::remove(temporary);
         error = QStringLiteral("cannot write %1").arg(path);
         return false;

@@ -10,6 +10,7 @@
 #include "editor/managers/log/CEditorLog.h"
 #include "platform/service/ServiceRecord.h"
 #include "platform/sys/CSafeSaveFile.h"
+#include "platform/sys/FreeName.h"
 #include "platform/sys/PlainFile.h"
 #include "platform/sys/SystemError.h"
 #include "transferconfig/model/CFileTransferAgentConfiguration.h"
@@ -257,29 +258,31 @@ QString CConfigurationFiles::KeepNotReadWhole(const QString& path, QString& erro
     QFile source;
     if (platform::OpenPlainFile(source, path, &error) != platform::EPlainOpen::Opened)
         return QString();
-    struct stat status
-    {};
-    if (::fstat(source.handle(), &status) != 0) {
-        error = qt_error_string(errno);
+    platform::SFileStatus status;
+    if (!platform::ReadFileStatus(source, status)) {
+        error = platform::SystemErrorText(errno);
         return QString();
     }
     const QFileInfo info(path);
     const QString stem = info.absolutePath() + QLatin1Char('/') + info.completeBaseName()
                          + QStringLiteral(".not-read-whole-") + now.toString(QStringLiteral("yyyyMMdd-HHmmss"));
     const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
-    for (int number = 1; number <= KeepNameAttempts; ++number) {
+    // The first free name: a name anything has (a file, a link, a folder) sends the copy on to
+    // the next one.
+    QString kept;
+    const auto taken = [](platform::CSafeSaveFile::EError why) {
+        return why == platform::CSafeSaveFile::EError::NameTaken || why == platform::CSafeSaveFile::EError::NameIsLink
+               || why == platform::CSafeSaveFile::EError::NameNotAFile;
+    };
+    const platform::SFreeName free = platform::TakeFirstFreeName(KeepNameAttempts, [&](int number) {
         const QString target = stem + (number > 1 ? QStringLiteral("-%1").arg(number) : QString()) + suffix;
         platform::CSafeSaveFile copy(target, platform::CSafeSaveFile::EMode::KeepExisting);
         if (!copy.Open()) {
-            if (copy.Error() == platform::CSafeSaveFile::EError::NameTaken
-                || copy.Error() == platform::CSafeSaveFile::EError::NameIsLink
-                || copy.Error() == platform::CSafeSaveFile::EError::NameNotAFile)
-                continue;
             error = copy.ErrorString();
-            return QString();
+            return taken(copy.Error()) ? EEXIST : EIO;
         }
         // The copy holds what the file holds, readable by whom the file is.
-        ::fchmod(copy.Device().handle(), status.st_mode & 07777);
+        ::fchmod(copy.Device().handle(), mode_t(status.permissions));
         bool copied = source.seek(0);
         while (copied && !source.atEnd()) {
             const QByteArray chunk = source.read(CopyChunkSize);
@@ -288,15 +291,19 @@ QString CConfigurationFiles::KeepNotReadWhole(const QString& path, QString& erro
         if (!copied) {
             error = source.error() != QFileDevice::NoError ? source.errorString() : copy.Device().errorString();
             copy.Cancel();
-            return QString();
+            return EIO;
         }
-        if (copy.Commit())
-            return target;
-        if (copy.Error() != platform::CSafeSaveFile::EError::NameTaken) {
+        if (!copy.Commit()) {
             error = copy.ErrorString();
-            return QString();
+            return copy.Error() == platform::CSafeSaveFile::EError::NameTaken ? EEXIST : EIO;
         }
-    }
+        kept = target;
+        return 0;
+    });
+    if (free.number > 0)
+        return kept;
+    if (free.error != EEXIST)
+        return QString();
     error = QStringLiteral("no free name beside it");
     return QString();
 }

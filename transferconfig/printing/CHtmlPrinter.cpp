@@ -3,6 +3,7 @@
 #include "COfflineTextDocument.h"
 
 #include "platform/process/CStopRequest.h"
+#include "platform/sys/CFolder.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -106,7 +107,7 @@ bool CHtmlPrinter::PrintToPdfFile(const QString& fileName, const QString& html, 
     printer.setOutputFileName(partial);
     printer.setPageOrientation(m_nOrientation ? QPageLayout::Landscape : QPageLayout::Portrait);
     const bool printed = Print(printer, html, title);
-    if (printed && QFile::rename(partial, fileName))
+    if (printed && platform::RenamePath(partial, fileName) == 0)
         return true;
     QFile::remove(partial);
     if (printed)

@@ -11,6 +11,8 @@
 #include "core/procevent/ProcEventEnums.h"
 #include "core/translation/CLanguagePackageLoader.h"
 #include "platform/sys/CFileVersion.h"
+#include "platform/sys/CFolder.h"
+#include "platform/sys/SystemError.h"
 #include "widgets/eventdisplay/ProcEventDisplay.h"
 
 #include <QCoreApplication>
@@ -176,9 +178,8 @@ bool CGeneralPage::CopyPackage(const QString& package, const QString& translatio
         QFile::remove(partial);
         return false;
     }
-    QFile copy(partial);
-    if (!copy.rename(destination)) {
-        errorText = copy.errorString();
+    if (const int error = platform::RenamePath(partial, destination)) {
+        errorText = platform::SystemErrorText(error);
         QFile::remove(partial);
         return false;
     }

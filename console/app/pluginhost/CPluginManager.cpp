@@ -9,6 +9,7 @@
 #include "platform/klog/CKLog.h"
 #include "platform/klog/CKTracer.h"
 #include "platform/klog/CMethodTrace.h"
+#include "platform/sys/CTrustedOwners.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -16,8 +17,6 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QPluginLoader>
-
-#include <unistd.h>
 
 namespace
 {
@@ -99,7 +98,7 @@ QString CPluginManager::CheckLibrary(const QString& path) const
 
     const QFileInfo info(file);
     const uint owner = info.ownerId();
-    if (owner != ::geteuid() && owner != 0)
+    if (!platform::CTrustedOwners::Own().Trusts(owner))
         return QStringLiteral("it belongs to neither this user nor root");
     if (info.permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther))
         return QStringLiteral("other users may write it");

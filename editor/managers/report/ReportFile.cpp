@@ -5,6 +5,8 @@
 #include "ReportDrawing.h"
 #include "ReportLayout.h"
 
+#include "platform/sys/CFolder.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -68,11 +70,10 @@ bool PrintReportTableToPdf(const CReportTable& table, const QString& fileName)
         copy.Draw(painter, ReportLayout::kLeftEdge, y);
         written = painter.Close();
     }
-    if (written && QFileInfo(partial).size() > 0) {
-        QFile::remove(fileName);
-        if (QFile::rename(partial, fileName))
-            return true;
-    }
+    // Put in place in one step, replacing an earlier report of the name.
+    if (written && QFileInfo(partial).size() > 0
+        && platform::RenamePath(partial, fileName, platform::EReplace::Replace) == 0)
+        return true;
     QFile::remove(partial);
     return false;
 }

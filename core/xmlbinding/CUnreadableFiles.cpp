@@ -15,25 +15,13 @@ bool CUnreadableFiles::Report(const QString& path)
 
 bool CUnreadableFiles::ReportNative(const QByteArray& nativePath)
 {
-    const SStamp stamp = StampOf(nativePath);
-    const auto known = m_files.find(nativePath);
-    if (known != m_files.end()) {
-        if (*known == stamp)
-            return false;
-        *known = stamp;
-        return true;
-    }
-    if (m_files.size() >= kMaxFiles)
-        m_files.clear();
-    m_files.insert(nativePath, stamp);
-    return true;
+    return m_files.Note(nativePath, StampOf(nativePath));
 }
 
 bool CUnreadableFiles::Knows(const QString& path) const
 {
     const QByteArray nativePath = QFile::encodeName(path);
-    const auto known = m_files.constFind(nativePath);
-    return known != m_files.cend() && *known == StampOf(nativePath);
+    return m_files.Knows(nativePath, StampOf(nativePath));
 }
 
 void CUnreadableFiles::Forget(const QString& path)
@@ -43,17 +31,17 @@ void CUnreadableFiles::Forget(const QString& path)
 
 void CUnreadableFiles::ForgetNative(const QByteArray& nativePath)
 {
-    m_files.remove(nativePath);
+    m_files.Forget(nativePath);
 }
 
 void CUnreadableFiles::Clear()
 {
-    m_files.clear();
+    m_files.Clear();
 }
 
 qsizetype CUnreadableFiles::Count() const
 {
-    return m_files.size();
+    return m_files.Count();
 }
 
 QList<QByteArray> CUnreadableFiles::ReportUndecodableNames(const QString& directory, bool withHidden,
@@ -82,20 +70,16 @@ QList<QByteArray> CUnreadableFiles::ReportUndecodableNames(const QString& direct
     return names;
 }
 
-CUnreadableFiles::SStamp CUnreadableFiles::StampOf(const QByteArray& nativePath)
+QByteArray CUnreadableFiles::StampOf(const QByteArray& nativePath)
 {
     platform::SFileStatus status;
     if (!platform::ReadNativeFileStatus(nativePath, status))
-        return {};
-    if (status.kind == platform::EFileKind::Folder)
-        return {status.kind, status.device, status.inode, 0, 0, 0};
-    SStamp stamp{status.kind, status.device, status.inode, status.size, status.modifiedMs, status.changeMs};
+        return QByteArray();
+    QByteArray stamp = platform::ChangeStamp(status);
     // A link is also as the file it leads to is: a reader that follows it finds that file changed.
     platform::SFileStatus target;
     if (status.kind == platform::EFileKind::Link
-        && platform::ReadNativeFileStatus(nativePath, target, platform::ELinks::Followed)) {
-        stamp.size = target.size;
-        stamp.modified = target.modifiedMs;
-    }
+        && platform::ReadNativeFileStatus(nativePath, target, platform::ELinks::Followed))
+        stamp += " -> " + platform::ChangeStamp(target);
     return stamp;
 }

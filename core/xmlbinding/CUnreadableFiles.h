@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/sys/CReportedOnce.h"
 #include "platform/sys/FileStatus.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,14 +12,15 @@
 // file of the file system it was, its size and times), so that a folder read again and again
 // reports a file once until it changes: junk in a folder writes one line per file, not one per
 // read. The name itself is looked at: a symbolic link is the link, whatever it leads to, and a
-// folder stays the same folder while files come and go in it. Not thread-safe: an owner shared
-// by threads guards it.
+// folder stays the same folder while files come and go in it. What was reported is the door's
+// record of what was reported until it changes (platform::CReportedOnce), each file's stamp its
+// status (platform::ChangeStamp). Not thread-safe: an owner shared by threads guards it.
 class CUnreadableFiles
 {
 public:
     // Most files remembered; beyond that the memory starts anew (and each file is reported once
     // more), so a long session over many folders does not grow without bound.
-    static constexpr qsizetype kMaxFiles = 100000;
+    static constexpr qsizetype kMaxFiles = platform::CReportedOnce::MaxSubjects;
 
     // Records the file as unreadable; true when it should be reported: it was not known as
     // unreadable, or it changed since.
@@ -45,17 +46,8 @@ public:
                                              Qt::CaseSensitivity filterCase = Qt::CaseInsensitive);
 
 private:
-    struct SStamp
-    {
-        platform::EFileKind kind = platform::EFileKind::Other;
-        quint64 device = 0;
-        quint64 inode = 0;
-        qint64 size = -1; // -1: nothing has the name
-        qint64 modified = 0;
-        qint64 changed = 0;
-        friend bool operator==(const SStamp&, const SStamp&) = default;
-    };
-    static SStamp StampOf(const QByteArray& nativePath);
+    // What the file at the path is now (empty when nothing has the name).
+    static QByteArray StampOf(const QByteArray& nativePath);
 
-    QHash<QByteArray, SStamp> m_files;
+    platform::CReportedOnce m_files{platform::CReportedOnce::EPolicy::UntilItChanges};
 };

@@ -1,8 +1,10 @@
 #include "PlainFile.h"
 
+#include "CFolder.h"
+#include "SystemError.h"
+
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform
@@ -18,9 +20,8 @@ void SetError(QString* pError, const QString& text)
 // Hands the open descriptor to file when it is a plain file, in the mode; closes it otherwise.
 EPlainOpen AdoptPlainFile(int fd, QFile& file, QIODevice::OpenMode mode)
 {
-    struct stat status
-    {};
-    const bool plain = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    SFileStatus status;
+    const bool plain = ReadDescriptorStatus(fd, status) && status.IsPlain();
     if (plain && file.open(fd, mode, QFileDevice::AutoCloseHandle))
         return EPlainOpen::Opened;
     ::close(fd);
@@ -34,10 +35,27 @@ EPlainOpen OpenPlainFile(QFile& file, const QString& path, QString* pError, ELin
         SetError(pError, QStringLiteral("no file to open"));
         return EPlainOpen::Failed;
     }
+    // The name itself: opened in its folder as every plain file is (CFolder::OpenPlainFile).
+    if (links == ELinks::NotFollowed) {
+        QString name;
+        SFolderOpening opening;
+        const CFolder folder = OpenFolderOf(path, name, &opening);
+        if (!folder.IsOpen()) {
+            SetError(pError, SystemErrorText(opening.error));
+            return opening.result == EFolderOpen::Missing || opening.result == EFolderOpen::NotAFolder
+                       ? EPlainOpen::Missing
+                       : EPlainOpen::Failed;
+        }
+        const EPlainOpen opened = folder.OpenPlainFile(file, name, pError);
+        if (opened == EPlainOpen::Opened)
+            file.setObjectName(path);
+        return opened;
+    }
+    // What a link at the name leads to, for a file the caller was named by its owner.
     SFileStatus status;
     if (!ReadFileStatus(path, status, links)) {
         const int error = errno;
-        SetError(pError, qt_error_string(error));
+        SetError(pError, SystemErrorText(error));
         return error == ENOENT || error == ENOTDIR ? EPlainOpen::Missing : EPlainOpen::Failed;
     }
     if (!status.IsPlain()) {
@@ -45,20 +63,17 @@ EPlainOpen OpenPlainFile(QFile& file, const QString& path, QString* pError, ELin
                  QStringLiteral("%1 is %2, not a plain file").arg(path, QLatin1String(FileKindText(status.kind))));
         return EPlainOpen::NotPlain;
     }
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (links == ELinks::Followed ? 0 : O_NOFOLLOW));
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
         const int error = errno;
-        SetError(pError, qt_error_string(error));
-        if (error == ELOOP)
-            return EPlainOpen::NotPlain;
+        SetError(pError, SystemErrorText(error));
         return error == ENOENT ? EPlainOpen::Missing : EPlainOpen::Failed;
     }
     // Not blocking was for the opening only: a plain file reads the same either way, and the
     // reads need no special care.
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        SetError(pError, qt_error_string(errno));
+        SetError(pError, SystemErrorText(errno));
         ::close(fd);
         return EPlainOpen::Failed;
     }

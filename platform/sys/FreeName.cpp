@@ -1,5 +1,7 @@
 #include "FreeName.h"
 
+#include "CFolder.h"
+
 #include <cerrno>
 
 namespace platform
@@ -21,5 +23,12 @@ SFreeName TakeFirstFreeName(int count, const std::function<int(int number)>& tak
         }
     }
     return result;
+}
+QString FirstFreePath(const QString& directory, int count, const std::function<QString(int number)>& nameAt)
+{
+    const CFolder folder = CFolder::Open(directory, nullptr, CTrustedOwners::Anyone());
+    const SFreeName free = TakeFirstFreeName(count,
+                                             [&](int number) { return folder.NameTaken(nameAt(number)) ? EEXIST : 0; });
+    return directory + QLatin1Char('/') + nameAt(free.number > 0 ? free.number : count);
 }
 } // namespace platform

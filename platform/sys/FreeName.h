@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 namespace platform
@@ -17,4 +19,9 @@ struct SFreeName
 // name is never looked at before it is taken, so that another program taking it in between only
 // sends the take on to the next one.
 SFreeName TakeFirstFreeName(int count, const std::function<int(int number)>& take);
+
+// The path of the first of the names nameAt(1) ... nameAt(count) that nothing has in the folder
+// at directory (a dangling link counts as something), for a writer that is given a name (a
+// printer, say) and makes the file there itself; the last name when every one is taken.
+QString FirstFreePath(const QString& directory, int count, const std::function<QString(int number)>& nameAt);
 } // namespace platform

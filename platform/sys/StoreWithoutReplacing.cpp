@@ -104,12 +104,8 @@ QStringList TimeStampedCopies(const QString& path)
 
 QString TimeStampedPath(const QString& directory, const QString& fileName, const QDateTime& now)
 {
-    const CFolder folder = CFolder::Open(directory, nullptr, CTrustedOwners::Anyone());
-    const SFreeName free = TakeFirstFreeName(MaxTimeStampNumbers, [&](int number) {
-        return folder.NameTaken(TimeStampedName(fileName, now, number)) ? EEXIST : 0;
-    });
-    return directory + QLatin1Char('/')
-           + TimeStampedName(fileName, now, free.number > 0 ? free.number : MaxTimeStampNumbers);
+    return FirstFreePath(directory, MaxTimeStampNumbers,
+                         [&](int number) { return TimeStampedName(fileName, now, number); });
 }
 
 SStored StoreWithoutReplacing(const CFolder& from, const QString& fromName, const CFolder& folder,

@@ -23,7 +23,6 @@
 #include "platform/klog/CKQuietScope.h"
 #include "platform/klog/CKTracer.h"
 #include "platform/process/CStopRequest.h"
-#include "platform/sys/CSafeSaveFile.h"
 #include "platform/sys/FreeName.h"
 #include "platform/sys/PlainFile.h"
 #include "platform/sys/SystemError.h"
@@ -529,8 +528,7 @@ void CFileTransferAgent::Print(const SPrintRequest& request, const std::atomic<b
     // the memory holds no more than the folders do, however many files they hold. The files are
     // looked at in the folders the cycle opened; one of a folder not printed from now is kept.
     const auto look = [&request](const QString& path, platform::SFileStatus& status) {
-        QString folder;
-        QString name;
+        QString folder, name;
         platform::SplitPath(path, folder, name);
         for (const SPrintDirectory& directory : request.directories) {
             if (directory.path == folder)
@@ -652,16 +650,12 @@ void CFileTransferAgent::ReportPrintStart(const QString& program, const QString&
 
 QString CFileTransferAgent::PdfFileFor(const QString& directory, const QString& path)
 {
-    const QString base = QFileInfo(path).completeBaseName();
-    const auto nameAt = [&](int number) {
-        return directory + QLatin1Char('/') + base
-               + (number > 1 ? QLatin1Char('_') + QString::number(number) : QString()) + QStringLiteral(".pdf");
-    };
     // A name that anything has, a dangling link too, is passed over: the PDF takes a new name
     // and is not written through a link found there.
-    const platform::SFreeName free = platform::TakeFirstFreeName(
-        kMaxPdfNumbers, [&](int number) { return platform::CSafeSaveFile::NameTaken(nameAt(number)) ? EEXIST : 0; });
-    return nameAt(free.number > 0 ? free.number : kMaxPdfNumbers);
+    const QString base = QFileInfo(path).completeBaseName();
+    return platform::FirstFreePath(directory, kMaxPdfNumbers, [&base](int number) {
+        return base + (number > 1 ? QLatin1Char('_') + QString::number(number) : QString()) + QStringLiteral(".pdf");
+    });
 }
 
 bool CFileTransferAgent::PrintFile(const SPrintRequest& request, const platform::CFolder& folder, const QString& name,

@@ -4,12 +4,12 @@
 #include "checksum/crypto/CryptoFunctions.h"
 #include "checksum/signature/ISignatureTool.h"
 #include "core/procevent/CProcEvent.h"
+#include "platform/sys/FileStatus.h"
+#include "platform/sys/PlainFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-
-#include <sys/stat.h>
 
 namespace AcsEditor
 {
@@ -24,8 +24,8 @@ QString Tr(const char* text)
 // unsigned, or not to be checked here.
 ESaveTarget UnlistedFile(const QString& path, ISignatureTool& tool)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (platform::OpenPlainFile(file, path) != platform::EPlainOpen::Opened)
         return ESaveTarget::Unsigned;
     QString text = QString::fromUtf8(file.readAll());
     if (text.startsWith(QChar(0xFEFF)))
@@ -40,11 +40,10 @@ ESaveTarget UnlistedFile(const QString& path, ISignatureTool& tool)
 ESaveTarget FindSaveTarget(const QString& path, const SListedSet& listed, const QString& setName, int newVersion,
                            ISignatureTool& tool)
 {
-    struct stat status
-    {};
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+    platform::SFileStatus status;
+    if (!platform::ReadFileStatus(path, status))
         return ESaveTarget::Free;
-    if (!S_ISREG(status.st_mode))
+    if (!status.IsPlain())
         return ESaveTarget::NotAFile;
     if (listed.name.isEmpty())
         return UnlistedFile(path, tool);

@@ -5,7 +5,9 @@
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/CFileStorage.h"
 #include "platform/sys/CSafeSaveFile.h"
+#include "platform/sys/FileStatus.h"
 #include "platform/sys/MoveFile.h"
+#include "platform/sys/PlainFile.h"
 #include "platform/sys/SystemError.h"
 
 #include <QCoreApplication>
@@ -38,18 +40,11 @@ bool Refuse(QString* why, const QString& reason)
     return false;
 }
 
-// The status of the name itself (a link is not followed); false when nothing has the name.
-bool StatName(const QString& path, struct stat& status)
-{
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
-}
-
 // Whether the name itself is a plain file (a link is not followed).
 bool IsPlainFile(const QString& path)
 {
-    struct stat status
-    {};
-    return StatName(path, status) && S_ISREG(status.st_mode);
+    platform::SFileStatus status;
+    return platform::ReadFileStatus(path, status) && status.IsPlain();
 }
 
 // The backup path with its number: the path itself for 1, "_<number>" before the last suffix
@@ -68,11 +63,13 @@ QString NumberedPath(const QString& backupPath, int number)
 bool SignFileInPlace(const QString& path, ISignatureTool& tool, QString* why)
 {
     // Only a plain file is signed; a link is neither read through nor replaced.
-    if (!IsPlainFile(path))
+    QFile file;
+    QString error;
+    const platform::EPlainOpen opened = platform::OpenPlainFile(file, path, &error);
+    if (opened == platform::EPlainOpen::NotPlain)
         return Refuse(why, TrSaving("%1 is a link or not a plain file").arg(QFileInfo(path).fileName()));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return Refuse(why, file.errorString());
+    if (opened != platform::EPlainOpen::Opened)
+        return Refuse(why, error);
     QString text = QString::fromUtf8(file.readAll());
     file.close();
     if (text.startsWith(kByteOrderMark))
@@ -152,22 +149,21 @@ QString BackupFilePath(const QString& backupDirectory, const QString& filePath, 
 QString ResolveBackupDirectory(const QString& directory, QString* why)
 {
     const QString path = QDir(directory).absolutePath();
-    struct stat status
-    {};
-    if (!StatName(path, status)) {
+    platform::SFileStatus status;
+    if (!platform::ReadFileStatus(path, status)) {
         // Made from its parent, one level only.
         if (::mkdir(QFile::encodeName(path).constData(), 0777) == 0)
             return path;
         const int error = errno;
         // Something may have taken the name meanwhile: it is looked at as it is.
-        if (error != EEXIST || !StatName(path, status)) {
+        if (error != EEXIST || !platform::ReadFileStatus(path, status)) {
             Refuse(why, TrSaving("the backup folder cannot be made: %1").arg(platform::SystemErrorText(error)));
             return QString();
         }
     }
-    if (S_ISDIR(status.st_mode))
+    if (status.kind == platform::EFileKind::Folder)
         return path;
-    if (!S_ISLNK(status.st_mode)) {
+    if (status.kind != platform::EFileKind::Link) {
         Refuse(why, TrSaving("the backup folder is not a folder"));
         return QString();
     }

@@ -51,12 +51,12 @@ inline void ParseFolderWithLibxml2(benchmark::State& state, const QString& folde
     const QStringList names = QDir(folder).entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name);
     if (names.isEmpty())
         state.SkipWithError("no files");
-    for (auto _ : state) {
+    const auto readFolder = [&] {
         for (const QString& name : names) {
             QFile file(folder + QLatin1Char('/') + name);
             if (!file.open(QIODevice::ReadOnly)) {
                 state.SkipWithError("reading failed");
-                return;
+                return false;
             }
             const QByteArray bytes = file.readAll();
             if (check && !check(bytes))
@@ -68,6 +68,14 @@ inline void ParseFolderWithLibxml2(benchmark::State& state, const QString& folde
             benchmark::DoNotOptimize(doc);
             xmlFreeDoc(doc);
         }
+        return true;
+    };
+    // One pass that is not timed: the folder is read warm, as the suite's side reads it.
+    if (!readFolder())
+        return;
+    for (auto _ : state) {
+        if (!readFolder())
+            return;
     }
     SetDocumentBytes(state, FolderBytes(folder));
 }

@@ -1,5 +1,7 @@
 #include "KXsltLibrary.h"
 
+#include "KXmlMessages.h"
+
 #include <dlfcn.h>
 
 #include <mutex>
@@ -39,7 +41,8 @@ bool Open(SXslt& xslt)
            && Bind(library, "xsltSetCtxtSecurityPrefs", xslt.setCtxtSecurityPrefs)
            && Bind(library, "xsltApplyStylesheetUser", xslt.applyStylesheetUser)
            && Bind(library, "xsltSaveResultToString", xslt.saveResultToString)
-           && Bind(library, "xsltFreeTransformContext", xslt.freeTransformContext);
+           && Bind(library, "xsltFreeTransformContext", xslt.freeTransformContext)
+           && Bind(library, "xsltSetGenericErrorFunc", xslt.setGenericErrorFunc);
 }
 }
 
@@ -52,6 +55,9 @@ const SXslt* Xslt(int forbiddenParseOptions)
         if (!Open(xslt))
             return;
         xslt.init();
+        // libxslt's messages (a style sheet's and a transformation's errors) go through one
+        // handler of the process, which would print them.
+        xslt.setGenericErrorFunc(nullptr, DropXmlMessage);
         g_forbiddenParseOptions = forbiddenParseOptions;
         g_defaultLoader = *xslt.defaultLoader;
         xslt.setLoaderFunc(RestrictedLoader);

@@ -27,6 +27,7 @@ struct SXslt
     decltype(&xsltApplyStylesheetUser) applyStylesheetUser = nullptr;
     decltype(&xsltSaveResultToString) saveResultToString = nullptr;
     decltype(&xsltFreeTransformContext) freeTransformContext = nullptr;
+    decltype(&xsltSetGenericErrorFunc) setGenericErrorFunc = nullptr;
     // Style sheets may not write files, create directories or use the network.
     xsltSecurityPrefsPtr securityPrefs = nullptr;
 };
@@ -34,5 +35,6 @@ struct SXslt
 // libxslt, opened (for the rest of the process: its state is process-wide), bound and set up on
 // the first call, after libxml2's parser was initialised: documents that style sheets pull in
 // (xsl:import, xsl:include, document()) are read without the forbidden parse options and never
-// over the network. Null when it cannot be opened or lacks a function.
+// over the network, and its messages are dropped (never printed). Null when it cannot be opened
+// or lacks a function.
 const SXslt* Xslt(int forbiddenParseOptions);

@@ -4,6 +4,7 @@
 #include "klibxml.h"
 
 #include "KXmlDocument.h"
+#include "KXmlMessages.h"
 #include "KXmlSaxReader.h"
 #include "KXsltLibrary.h"
 
@@ -80,14 +81,14 @@ void SetErrorText(char* buffer, int capacity, const std::string& text)
     CopyText(buffer, capacity, text.c_str());
 }
 
-std::string FormatError(const xmlError* error)
+// The cause of a parse's failure: the first cause among what libxml2 said during it, else its
+// last error.
+std::string Cause(xmlParserCtxtPtr ctxt)
 {
-    if (!error || !error->message)
-        return "0: unknown error";
-    std::string message = error->message;
-    while (!message.empty() && (message.back() == '\n' || message.back() == '\r'))
-        message.pop_back();
-    return std::to_string(error->line) + ": " + message;
+    const KXmlMessages* messages = KXmlMessages::Current();
+    if (messages && !messages->FirstCause().empty())
+        return messages->FirstCause();
+    return FormatXmlError(xmlCtxtGetLastError(ctxt));
 }
 
 struct ErrorCollector
@@ -99,7 +100,7 @@ void CollectError(void* userData, xmlErrorPtr error)
 {
     auto* collector = static_cast<ErrorCollector*>(userData);
     if (collector->first.empty())
-        collector->first = FormatError(error);
+        collector->first = FormatXmlError(error);
 }
 
 // Counts the loads of one compile on this thread.
@@ -207,7 +208,7 @@ std::shared_ptr<const CompiledSchema> CompileSchema(const char* schemaPath, cons
     compiled->document.reset(xmlCtxtReadMemory(parser.get(), text.data(), static_cast<int>(text.size()), schemaPath,
                                                nullptr, XML_PARSE_NOENT | XML_PARSE_NONET));
     if (!compiled->document || !xmlDocGetRootElement(compiled->document.get())) {
-        error = FormatError(xmlCtxtGetLastError(parser.get()));
+        error = Cause(parser.get());
         return nullptr;
     }
     ErrorCollector collector;
@@ -354,6 +355,9 @@ int ReadMemoryPiece(void* context, char* buffer, int length)
 xmlDocPtr ReadTree(xmlParserCtxtPtr ctxt, const char* text, int length, const char* url = nullptr,
                    int options = kDocumentParseOptions)
 {
+    // What libxml2 says from here on is about this parse.
+    if (KXmlMessages* messages = KXmlMessages::Current())
+        messages->Clear();
     // A UTF-8 byte order mark is dropped, as for a text handed over whole.
     const bool mark = length >= 3 && std::memcmp(text, "\xEF\xBB\xBF", 3) == 0;
     MemoryReader reader{mark ? text + 3 : text, text + length};
@@ -366,7 +370,7 @@ HKXMLNODE FinishTree(xmlParserCtxtPtr ctxt, xmlDocPtr tree, HKXMLDOC* doc, const
                      char* errorText, int errorCapacity)
 {
     if (!tree || !xmlDocGetRootElement(tree)) {
-        SetErrorText(errorText, errorCapacity, FormatError(xmlCtxtGetLastError(ctxt)));
+        SetErrorText(errorText, errorCapacity, Cause(ctxt));
         if (tree)
             xmlFreeDoc(tree);
         return nullptr;
@@ -493,42 +497,24 @@ const SXmlBounds kBounds{.maxDepth = std::numeric_limits<int>::max()};
 // A text in memory: UTF-8 its reader decoded from a document of kBounds' size (3 bytes a character).
 const SXmlBounds kTextBounds{.maxBytes = 3 * kBounds.maxBytes, .maxDepth = kBounds.maxDepth};
 
-// The last error libxml2 raises on a line before the one where the bounds refused a document,
-// reading only the text up to that place (which the bounds keep linear) the way the document
-// itself is read; "" when there is none. A parser reads the same up to there whatever follows,
-// so these are the errors the whole document gets before that line; the text's cut end only
+// The first cause of a refusal libxml2 raises on a line before the one where the bounds refused a
+// document, reading only the text up to that place (which the bounds keep linear) the way the
+// document itself is read; "" when there is none. A parser reads the same up to there whatever
+// follows, so this is the cause the whole document gets before that line; the text's cut end only
 // adds errors at the line of the cut.
-struct ErrorsBeforeLine
-{
-    int line = 0;
-    std::string last;
-};
-
-void CollectErrorBeforeLine(void* userData, xmlErrorPtr error)
-{
-    auto* errors = static_cast<ErrorsBeforeLine*>(userData);
-    if (error && error->line < errors->line)
-        errors->last = FormatError(error);
-}
-
 std::string ErrorBeforeRefusal(const SXmlBoundsCheck& check, std::string_view text)
 {
     const std::size_t end = std::min(check.bytesLooked, text.size());
-    if (end == 0 || check.line <= 1)
+    const KXmlMessages* messages = KXmlMessages::Current();
+    if (end == 0 || check.line <= 1 || !messages)
         return {};
     Parser ctxt(xmlNewParserCtxt());
     if (!ctxt)
         return {};
-    ErrorsBeforeLine errors{static_cast<int>(std::min<std::size_t>(check.line, std::numeric_limits<int>::max())), {}};
-    // The parser raises its errors to this thread's handler; the one before is put back.
-    void* const previousContext = xmlStructuredErrorContext;
-    const xmlStructuredErrorFunc previous = xmlStructuredError;
-    xmlSetStructuredErrorFunc(&errors, CollectErrorBeforeLine);
     xmlDocPtr tree = ReadTree(ctxt.get(), text.data(), static_cast<int>(end));
-    xmlSetStructuredErrorFunc(previousContext, previous);
     if (tree)
         xmlFreeDoc(tree);
-    return errors.last;
+    return messages->CauseLine() < check.line ? messages->FirstCause() : std::string();
 }
 
 // False when the document is not within the bounds that keep its reading linear in its size.
@@ -573,8 +559,7 @@ HKXMLNODE ReadText(xmlParserCtxtPtr ctxt, std::string_view whole, HKXMLDOC* doc,
     if (reader.TreeNeeded())
         return ReadWithTree(text, length, doc, nullptr, errorText, errorCapacity);
     if (!document) {
-        SetErrorText(errorText, errorCapacity,
-                     full ? std::string("0: out of memory") : FormatError(xmlCtxtGetLastError(ctxt)));
+        SetErrorText(errorText, errorCapacity, full ? std::string("0: out of memory") : Cause(ctxt));
         return nullptr;
     }
     return Hand(std::move(document), text, length, doc);
@@ -603,6 +588,7 @@ int GetDLLVersion(void)
 HKXMLNODE ReadXMLMemory(const char* text, int length, HKXMLDOC* doc, const char* schemaPath, int validate,
                         char* errorText, int errorCapacity)
 {
+    const KXmlMessages messages;
     return OutOfMemoryAsError(doc, errorText, errorCapacity, [&]() -> HKXMLNODE {
         Parser ctxt = NewParser(doc, text && length >= 0, errorText, errorCapacity);
         if (!ctxt)
@@ -615,6 +601,7 @@ HKXMLNODE ReadXMLMemory(const char* text, int length, HKXMLDOC* doc, const char*
 HKXMLNODE ParseXMLFile(const char* path, HKXMLDOC* doc, const char* schemaPath, int validate, char* errorText,
                        int errorCapacity)
 {
+    const KXmlMessages messages;
     return OutOfMemoryAsError(doc, errorText, errorCapacity, [&]() -> HKXMLNODE {
         Parser ctxt = NewParser(doc, path != nullptr, errorText, errorCapacity);
         if (!ctxt)
@@ -718,6 +705,7 @@ HKXMLBUFFER ApplyXSLTStylesheet(const char* stylesheetPath, HKXMLDOC doc, int /*
 {
     if (!stylesheetPath || !doc)
         return nullptr;
+    const KXmlMessages messages;
     // The style sheet is read as a file to parse is: the text read once, checked by the bounds as
     // UTF-8 and parsed as UTF-8, its path the base of its relative references.
     std::string sheet;

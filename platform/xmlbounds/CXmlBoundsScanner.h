@@ -5,6 +5,7 @@
 
 #include "XmlBounds.h"
 #include "XmlEntities.h"
+#include "XmlNames.h"
 #include "XmlUnits.h"
 
 #include <algorithm>
@@ -19,17 +20,25 @@ template<typename Units>
 class CXmlBoundsScanner
 {
 public:
-    CXmlBoundsScanner(const Units& units, const SXmlBounds& bounds, SXmlBoundsCheck& check)
+    // The look at a document, or (with the names of the document) at the text of one of its
+    // entities.
+    CXmlBoundsScanner(const Units& units, const SXmlBounds& bounds, SXmlBoundsCheck& check,
+                      CNameSet* documentNames = nullptr)
         : m_units(units)
         , m_bounds(bounds)
         , m_check(check)
         , m_nStepBudget(Multiply(bounds.maxNamespaceStepsPerByte, units.Size() * Units::kWidth))
+        , m_nDeclarationStepBudget(
+              Add(bounds.maxDeclarationSteps,
+                  units.Size() * Units::kWidth / std::max<std::size_t>(1, bounds.bytesPerDeclarationStep)))
+        , m_names(documentNames ? *documentNames : m_ownNames)
     {}
 
     // The whole document; false at the first bound it passes.
     bool ScanDocument()
     {
-        if (!ScanContent())
+        // The names met after the last element (in instructions) count as well.
+        if (!ScanContent() || !CheckTotals(Size()))
             return false;
         m_check.bytesLooked = m_units.Size() * Units::kWidth;
         return true;
@@ -80,6 +89,37 @@ private:
             }
         }
         return name;
+    }
+
+    // The name from 'from' to 'end' is kept by the reader: its prefix and its local part each
+    // when it has a prefix (libxml2 keeps them apart).
+    void KeepName(std::size_t from, std::size_t end, bool parts = true)
+    {
+        // Once past the bound, the document is refused at the next count: the names after it
+        // need no room.
+        if (m_names.Size() > m_bounds.maxNames)
+            return;
+        CNameHash part;
+        for (std::size_t i = from; i < end; ++i) {
+            const char32_t c = m_units[i];
+            if (c == ':' && parts) {
+                m_names.Add(part.Value());
+                part = {};
+            } else {
+                part.Add(c);
+            }
+        }
+        m_names.Add(part.Value());
+    }
+
+    // Past the name that starts at m_pos, which the reader keeps; its characters are those of a
+    // name in a declaration.
+    void SkipKeptName()
+    {
+        const std::size_t from = m_pos;
+        while (m_pos < Size() && IsNameUnit(m_units[m_pos]))
+            ++m_pos;
+        KeepName(from, m_pos);
     }
 
     void SkipSpaces()
@@ -191,7 +231,7 @@ private:
         else if (m_units.Is(m_pos, "<![CDATA["))
             m_pos = m_units.After("]]>", m_pos + 9);
         else if (m_units.Is(m_pos, "<?"))
-            m_pos = m_units.After("?>", m_pos + 2);
+            Instruction();
         else if (m_units.Is(m_pos, "<!DOCTYPE") && !m_pFragment)
             return DocumentType();
         else if (m_units.Is(m_pos, "<!"))
@@ -201,6 +241,17 @@ private:
         else
             return StartTag();
         return true;
+    }
+
+    // From "<?" past its end: its target is a name the reader keeps.
+    void Instruction()
+    {
+        m_pos += 2;
+        const std::size_t target = m_pos;
+        while (m_pos < Size() && !IsSpace(m_units[m_pos]) && m_units[m_pos] != '?')
+            ++m_pos;
+        KeepName(target, m_pos, false);
+        m_pos = m_units.After("?>", m_pos);
     }
 
     void EndTag()
@@ -242,6 +293,7 @@ private:
         while (m_pos < Size() && !IsSpace(m_units[m_pos]) && m_units[m_pos] != '>' && m_units[m_pos] != '/')
             ++m_pos;
         const std::size_t nameEnd = m_pos;
+        KeepName(start + 1, nameEnd);
         if (!CountElement(start))
             return false;
         std::size_t attributes = 0;
@@ -273,10 +325,12 @@ private:
             while (m_pos < Size() && !IsSpace(m_units[m_pos]) && m_units[m_pos] != '=' && m_units[m_pos] != '>'
                    && m_units[m_pos] != '/' && m_units[m_pos] != '<')
                 ++m_pos;
-            if (DeclaresNamespace(name, m_pos))
+            const bool declares = DeclaresNamespace(name, m_pos);
+            if (declares)
                 ++declarations;
             else if (HasPrefix(name, m_pos))
                 ++prefixed;
+            KeepName(name, m_pos);
             SkipSpaces();
             if (m_units.Is(m_pos, "=")) {
                 ++m_pos;
@@ -289,6 +343,9 @@ private:
                                return Reference(std::move(reference), at);
                            }))
                         return false;
+                    // The namespace a declaration names is kept as a name too.
+                    if (declares)
+                        KeepName(m_pos + 1, end, false);
                     m_pos = std::min(Size(), end + 1);
                 }
             }
@@ -380,6 +437,9 @@ private:
         if (m_check.namespaceSteps > m_nStepBudget)
             return Refuse(at, "namespace look-ups of more than " + std::to_string(m_bounds.maxNamespaceStepsPerByte)
                                   + " steps per byte");
+        m_check.names = m_names.Size();
+        if (m_check.names > m_bounds.maxNames)
+            return Refuse(at, "more than " + std::to_string(m_bounds.maxNames) + " distinct names");
         return true;
     }
 
@@ -399,315 +459,43 @@ private:
         if (m_check.declarationText > m_bounds.maxDeclarationText)
             return Refuse(at, "a document type whose declarations take more than "
                                   + std::to_string(m_bounds.maxDeclarationText) + " characters");
+        if (m_check.declarationSteps > m_nDeclarationStepBudget)
+            return Refuse(at, "a document type whose declarations take more than "
+                                  + std::to_string(m_bounds.maxDeclarationSteps) + " steps and one for every "
+                                  + std::to_string(m_bounds.bytesPerDeclarationStep) + " bytes");
         return true;
     }
 
-    // From "<!DOCTYPE" past its end. The internal subset may declare attributes of elements
-    // (each default value a defaulted attribute of every element) and entities whose references
-    // bring elements, attributes and text: all are counted where they take effect.
-    bool DocumentType()
-    {
-        m_pos += 9;
-        while (m_pos < Size()) {
-            const char32_t c = m_units[m_pos];
-            if (c == '"' || c == '\'') {
-                SkipLiteral();
-            } else if (c == '[') {
-                ++m_pos;
-                if (!InternalSubset())
-                    return false;
-            } else {
-                ++m_pos;
-                if (c == '>')
-                    break;
-            }
-        }
-        ResolveEntities();
-        // A reader expands the references of default values where they are declared.
-        for (auto& [name, at] : m_defaultReferences) {
-            if (!Reference(std::move(name), at))
-                return false;
-        }
-        m_defaultReferences.clear();
-        return true;
-    }
-
-    // The declarations up to the end of the internal subset (or of a parameter entity's text);
-    // false when the document is refused.
-    bool InternalSubset()
-    {
-        while (m_pos < Size()) {
-            const std::size_t at = m_pos;
-            const char32_t c = m_units[m_pos];
-            if (c == ']') {
-                ++m_pos;
-                return true;
-            }
-            if (m_units.Is(m_pos, "<!--")) {
-                m_pos = m_units.After("-->", m_pos + 4);
-            } else if (m_units.Is(m_pos, "<?")) {
-                m_pos = m_units.After("?>", m_pos + 2);
-            } else if (m_units.Is(m_pos, "<!ENTITY")) {
-                m_pos += 8;
-                EntityDeclaration();
-                if (!CountDeclaration(at))
-                    return false;
-            } else if (m_units.Is(m_pos, "<!ATTLIST")) {
-                m_pos += 9;
-                if (!AttributeListDeclaration(at) || !CountDeclaration(at))
-                    return false;
-            } else if (m_units.Is(m_pos, "<!")) {
-                m_pos += 2;
-                Declaration();
-                if (!CountDeclaration(at))
-                    return false;
-            } else if (c == '%') {
-                const std::size_t nameEnd = NameEnd(m_pos + 1);
-                const bool reference = m_units.Is(nameEnd, ";");
-                if (reference && !ParameterReference(NameAt(m_pos + 1, nameEnd), at))
-                    return false;
-                m_pos = reference ? nameEnd + 1 : nameEnd;
-                if (reference && !CountDeclaration(at))
-                    return false;
-            } else {
-                ++m_pos;
-            }
-        }
-        return true;
-    }
-
-    // A declaration (or a reference to a parameter entity) from 'at' up to the position was read:
-    // it counts where it stands, or in the parameter entity whose text it is.
-    bool CountDeclaration(std::size_t at)
-    {
-        SDeclarationCounts declared;
-        declared.declarations = 1;
-        declared.declarationText = m_units.Characters(at, m_pos);
-        if (m_pParameter) {
-            m_pParameter->own.Include(declared, 0);
-            return true;
-        }
-        return Declare(declared, at);
-    }
-
-    // Past the end of a declaration.
-    void Declaration()
-    {
-        while (m_pos < Size()) {
-            const char32_t c = m_units[m_pos];
-            if (c == '"' || c == '\'') {
-                SkipLiteral();
-            } else {
-                ++m_pos;
-                if (c == '>')
-                    break;
-            }
-        }
-    }
-
-    // From after "<!ATTLIST" (at 'at') past its end: the element's name, then for every attribute
-    // its name, its type and its default (#REQUIRED, #IMPLIED, or a value, #FIXED or not).
-    bool AttributeListDeclaration(std::size_t at)
-    {
-        enum class EExpect
-        {
-            ElementName,
-            AttributeName,
-            Type,
-            Notation,
-            Default
-        } expect = EExpect::ElementName;
-        SDeclarationCounts declared;
-        bool namespaceAttribute = false;
-        while (m_pos < Size()) {
-            const char32_t c = m_units[m_pos];
-            if (IsSpace(c)) {
-                ++m_pos;
-            } else if (c == '>') {
-                ++m_pos;
-                break;
-            } else if (c == '"' || c == '\'') {
-                const std::size_t end = LiteralEnd(m_pos);
-                if (!DefaultValueReferences(m_pos + 1, end))
-                    return false;
-                m_pos = std::min(Size(), end + 1);
-                if (expect == EExpect::Default) {
-                    ++declared.definitions;
-                    ++declared.defaults;
-                    declared.namespaceDefaults += namespaceAttribute ? 1 : 0;
-                    expect = EExpect::AttributeName;
-                }
-            } else if (c == '(') {
-                m_pos = std::min(Size(), m_units.Find(')', m_pos) + 1);
-                if (expect == EExpect::Type || expect == EExpect::Notation)
-                    expect = EExpect::Default;
-            } else {
-                const std::size_t token = m_pos;
-                while (m_pos < Size() && !IsSpace(m_units[m_pos]) && m_units[m_pos] != '>' && m_units[m_pos] != '"'
-                       && m_units[m_pos] != '\'' && m_units[m_pos] != '(')
-                    ++m_pos;
-                const auto is = [&](std::string_view word) {
-                    return m_pos - token == word.size() && m_units.Is(token, word);
-                };
-                switch (expect) {
-                case EExpect::ElementName: expect = EExpect::AttributeName; break;
-                case EExpect::AttributeName:
-                    namespaceAttribute = DeclaresNamespace(token, m_pos);
-                    expect = EExpect::Type;
-                    break;
-                case EExpect::Type: expect = is("NOTATION") ? EExpect::Notation : EExpect::Default; break;
-                case EExpect::Notation: expect = EExpect::Default; break;
-                case EExpect::Default:
-                    // "#FIXED" comes before the value.
-                    if (is("#REQUIRED") || is("#IMPLIED")) {
-                        ++declared.definitions;
-                        expect = EExpect::AttributeName;
-                    }
-                    break;
-                }
-            }
-        }
-        if (m_pParameter) {
-            m_pParameter->own.Include(declared, 0);
-            return true;
-        }
-        return Declare(declared, at);
-    }
-
-    // The references to general entities in a default value, which a reader expands where the
-    // declaration stands: counted once the entities are known (in a parameter entity's text, they
-    // are not counted: the entity's text is not known).
-    bool DefaultValueReferences(std::size_t from, std::size_t end)
-    {
-        return ScanReferences(from, end, [this](std::string name, std::size_t at) {
-            if (m_pParameter)
-                m_pParameter->own.unknown = true;
-            else
-                m_defaultReferences.emplace_back(std::move(name), at);
-            return true;
-        });
-    }
-
-    // What declarations bring where they stand in the internal subset.
-    bool Declare(const SDeclarationCounts& declared, std::size_t at)
-    {
-        m_check.entityText = Add(m_check.entityText, declared.text);
-        m_check.declarations = Add(m_check.declarations, declared.declarations);
-        m_check.declarationText = Add(m_check.declarationText, declared.declarationText);
-        m_nDefinitions = Add(m_nDefinitions, declared.definitions);
-        m_nDefaults = Add(m_nDefaults, declared.defaults);
-        m_nDefaultDeclarations = Add(m_nDefaultDeclarations, declared.namespaceDefaults);
-        m_bUnknownEntities = m_bUnknownEntities || declared.declares;
-        return CheckDeclarations(at);
-    }
-
-    // A reference to a parameter entity among the declarations: a reader reads its text there.
-    bool ParameterReference(std::string name, std::size_t at)
-    {
-        if (m_pParameter) {
-            m_pParameter->references.push_back({std::move(name), 0});
-            return true;
-        }
-        const auto entity = m_parameterEntities.find(name);
-        if (entity == m_parameterEntities.end())
-            return !m_bUnknownEntities || RefuseUnknown(at);
-        SDeclarationCounts missing;
-        missing.unknown = true;
-        Resolve(m_parameterEntities, entity->second, missing);
-        if (entity->second.total.unknown)
-            return RefuseUnknown(at);
-        return Declare(entity->second.total, at);
-    }
-
-    void EntityDeclaration()
-    {
-        SkipSpaces();
-        const bool parameter = m_units.Is(m_pos, "%");
-        if (parameter) {
-            ++m_pos;
-            SkipSpaces();
-        }
-        const std::size_t name = m_pos;
-        while (m_pos < Size() && !IsSpace(m_units[m_pos]) && m_units[m_pos] != '"' && m_units[m_pos] != '\''
-               && m_units[m_pos] != '>')
-            ++m_pos;
-        std::string entityName = NameAt(name, m_pos);
-        SkipSpaces();
-        if (m_pParameter) {
-            // A parameter entity's text that declares entities: they are not known.
-            m_pParameter->own.declares = true;
-        } else if (m_units.Is(m_pos, "\"") || m_units.Is(m_pos, "'")) {
-            const std::size_t value = m_pos + 1;
-            const std::size_t end = LiteralEnd(m_pos);
-            m_pos = std::min(Size(), end + 1);
-            if (parameter)
-                m_parameterEntities.emplace(std::move(entityName), EntityOf<SParameterEntity>(value, end));
-            else
-                m_entities.emplace(std::move(entityName), EntityOf<SGeneralEntity>(value, end));
-        }
-        // An external entity is never loaded: the rest of the declaration names it.
-        Declaration();
-    }
-
-    // An entity's replacement text: character references resolved, what is not ASCII standing as
-    // a letter (it takes no part in markup), one for every character.
-    std::string ReplacementText(std::size_t from, std::size_t end) const
-    {
-        std::string text;
-        text.reserve(end - from);
-        for (std::size_t i = from; i < end; ++i) {
-            const char32_t c = m_units[i];
-            if (c == '&' && m_units.Is(i + 1, "#")) {
-                const bool hex = m_units.Is(i + 2, "x");
-                std::uint32_t value = 0;
-                std::size_t digit = i + (hex ? 3 : 2);
-                for (; digit < end && m_units[digit] != ';'; ++digit) {
-                    const char32_t d = m_units[digit];
-                    const int v = d >= '0' && d <= '9'          ? int(d - '0')
-                                  : hex && d >= 'a' && d <= 'f' ? int(d - 'a' + 10)
-                                  : hex && d >= 'A' && d <= 'F' ? int(d - 'A' + 10)
-                                                                : -1;
-                    value = v < 0 || value > 0x10FFFF ? 0x110000 : value * (hex ? 16 : 10) + std::uint32_t(v);
-                }
-                text += value > 0 && value < 0x80 ? static_cast<char>(value) : 'x';
-                i = std::min(digit, end);
-            } else if (!m_units.Continues(i)) {
-                text += c < 0x80 ? static_cast<char>(c) : 'x';
-            }
-        }
-        return text;
-    }
-
-    // An entity of the internal subset: what its replacement text holds (a general entity's) or
-    // declares (a parameter entity's).
+    // The document type and its declarations (XmlDeclarationScan.h).
+    bool DocumentType();
+    bool InternalSubset();
+    bool CountDeclaration(std::size_t at, std::size_t names = 0);
+    bool CountSteps(std::size_t at, std::size_t steps);
+    void Declaration();
+    std::size_t NamedDeclaration();
+    std::size_t ElementDeclaration();
+    std::size_t TokenGroup(bool keepNames, SDeclarationCounts& declared);
+    bool AttributeListDeclaration(std::size_t at);
+    bool DefaultValueReferences(std::size_t from, std::size_t end);
+    bool Declare(const SDeclarationCounts& declared, std::size_t at);
+    bool ParameterReference(std::string name, std::size_t at);
+    std::size_t EntityDeclaration();
+    std::size_t ReplacementText(std::size_t from, std::size_t end, std::string& text) const;
     template<typename Entity>
-    Entity EntityOf(std::size_t from, std::size_t end) const
-    {
-        const std::string text = ReplacementText(from, end);
-        Entity entity;
-        entity.own.text = text.size();
-        SXmlBoundsCheck unused;
-        const CUnits<1, false> units(reinterpret_cast<const unsigned char*>(text.data()), text.size());
-        CXmlBoundsScanner<CUnits<1, false>>(units, m_bounds, unused).ScanFragment(entity);
-        return entity;
-    }
-
-    // What a reference to each general entity brings. A reference to an entity that is not
-    // declared brings nothing, unless parameter entities may have declared it.
-    void ResolveEntities()
-    {
-        SCounts missing;
-        if (m_bUnknownEntities)
-            missing = {kSaturated, kSaturated, kSaturated, kSaturated, kSaturated, kSaturated, kSaturated};
-        for (auto& [name, entity] : m_entities)
-            Resolve(m_entities, entity, missing);
-    }
+    Entity EntityOf(std::size_t from, std::size_t end);
+    void ResolveEntities();
 
     const Units& m_units;
     const SXmlBounds& m_bounds;
     SXmlBoundsCheck& m_check;
-    // The steps the namespace look-ups of the whole document may take.
+    // The steps the namespace look-ups of the whole document may take, and those of its
+    // declarations.
     const std::size_t m_nStepBudget;
+    const std::size_t m_nDeclarationStepBudget;
+    // The distinct names of the document (the document's own when this looks at an entity's
+    // text).
+    CNameSet m_ownNames;
+    CNameSet& m_names;
     std::size_t m_pos = 0;
     int m_nDepth = 0;
     // The attributes the document type declares, those it may default on every element, and of
@@ -733,3 +521,5 @@ private:
     SParameterEntity* m_pParameter = nullptr;
 };
 } // namespace xmlbounds
+
+#include "XmlDeclarationScan.h"

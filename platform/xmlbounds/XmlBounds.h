@@ -44,6 +44,24 @@ struct SXmlBounds
     // people write declare none or a few.
     std::size_t maxDeclarations = 10000;
     std::size_t maxDeclarationText = 1024 * 1024;
+    // The most steps the declarations of the document type may take a reader: maxDeclarationSteps,
+    // and one more for every bytesPerDeclarationStep bytes of the document. Every declaration,
+    // reference to a parameter entity, comment and instruction among the declarations takes two
+    // steps, every name a declaration gives one more (the name it declares, every attribute of an
+    // attribute list, every token of an enumeration or NOTATION type, every name and group of a
+    // content model), and every 64 comparisons of a token with the tokens before it in its
+    // enumeration one more (libxml2 compares each new token with all earlier ones). A step takes
+    // libxml2 about half a microsecond, what a reader spends on about a hundred bytes of a
+    // comment: a document type within the bound costs every reader less than a comment of twice
+    // the document's size (xmlbounds_bench), and documents people write declare none or a few.
+    std::size_t maxDeclarationSteps = 128;
+    std::size_t bytesPerDeclarationStep = 256;
+    // The most distinct names a document may hold: of elements and attributes (their prefixes and
+    // local parts), of the namespaces it declares, of the targets of instructions, and those its
+    // document type declares. libxml2 keeps every name in a dictionary of a few thousand lists,
+    // whose look-ups go through longer lists the more names there are (a reading of as many names
+    // takes about twice one of a few; of 65,536, five times).
+    std::size_t maxNames = 8192;
 };
 
 // The encodings the bounds read a document in. A reader is handed the text in the one the look
@@ -88,6 +106,9 @@ struct SXmlBoundsCheck
     // answer.
     std::size_t declarations = 0;
     std::size_t declarationText = 0;
+    // The steps the declarations take a reader, and the distinct names counted, until the answer.
+    std::size_t declarationSteps = 0;
+    std::size_t names = 0;
     // The encoding the text is read in, and the bytes of the byte order mark it starts with (a
     // reader starts after them).
     EXmlEncoding encoding = EXmlEncoding::Utf8;

@@ -31,6 +31,15 @@ constexpr bool IsSpace(char32_t c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
+// Whether the unit may stand in a name or token of a declaration: all but blanks and the
+// punctuation of declarations and markup.
+constexpr bool IsNameUnit(char32_t c)
+{
+    return !IsSpace(c) && c != '(' && c != ')' && c != '|' && c != ',' && c != '?' && c != '*' && c != '+' && c != '>'
+           && c != '<' && c != '"' && c != '\'' && c != '[' && c != ']' && c != '%' && c != ';' && c != '&' && c != '='
+           && c != '/';
+}
+
 // The code units of a text: bytes for UTF-8 and 8-bit encodings, two or four bytes of either order
 // for UTF-16 and UTF-32. Markup is ASCII in every one of them.
 template<int Width, bool BigEndian>
@@ -46,6 +55,7 @@ public:
     static constexpr int kWidth = Width;
 
     std::size_t Size() const { return m_size; }
+    bool IsUtf8() const { return m_bUtf8; }
 
     char32_t operator[](std::size_t at) const
     {

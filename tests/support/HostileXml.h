@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <string>
@@ -161,6 +162,123 @@ inline QByteArray UnusedDeclarations(const QByteArray& root, const QByteArray& k
     return QByteArray(xml.data(), qsizetype(xml.size()));
 }
 
+// The name or token 'index' of a declaration: four letters or more ("aaaa", "baaa" ...).
+inline QByteArray NameToken(int index)
+{
+    QByteArray token;
+    do {
+        token += char('a' + index % 26);
+        index /= 26;
+    } while (index > 0);
+    while (token.size() < 4)
+        token += 'a';
+    return token;
+}
+
+// The ways a declaration gives many names in one: the tokens of an enumeration or of a NOTATION
+// type, the names of a content model.
+enum class EDeclaredNames
+{
+    Enumeration,
+    NotationType,
+    ContentModel
+};
+
+// An internal subset of one declaration of the element giving 'names' names of the kind.
+inline QByteArray DeclaredNames(const QByteArray& element, EDeclaredNames kind, int names)
+{
+    QByteArray subset = kind == EDeclaredNames::ContentModel   ? "<!ELEMENT " + element + " ("
+                        : kind == EDeclaredNames::NotationType ? "<!ATTLIST " + element + " a NOTATION ("
+                                                               : "<!ATTLIST " + element + " a (";
+    subset.reserve(subset.size() + qsizetype(names) * 6 + 32);
+    for (int i = 0; i < names; ++i)
+        subset += (i ? "|" : "") + NameToken(i);
+    return subset + (kind == EDeclaredNames::ContentModel ? ")*>\n" : ") #IMPLIED>\n");
+}
+
+// An internal subset of 'count' declarations of about 100 bytes each, of the kinds that declare
+// no attribute in turn: an entity with its text, an element with a content model, a notation.
+inline QByteArray HundredByteDeclarations(int count)
+{
+    QByteArray subset;
+    subset.reserve(qsizetype(count) * 101);
+    for (int i = 0; i < count; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        QByteArray declaration = i % 3 == 0   ? "<!ENTITY e" + n + " \""
+                                 : i % 3 == 1 ? "<!ELEMENT e" + n + " (a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,r,s,t,u,v,w"
+                                              : "<!NOTATION n" + n + " SYSTEM \"";
+        const QByteArray end = i % 3 == 1 ? ")>\n" : "\">\n";
+        declaration += QByteArray(std::max<qsizetype>(0, 100 - declaration.size() - end.size()),
+                                  i % 3 == 1 ? ' ' : 'v');
+        subset += declaration + end;
+    }
+    return subset;
+}
+
+// The name of the document's root element, and where its start tag stands (after the XML
+// declaration).
+inline QByteArray RootName(const QByteArray& document, qsizetype* start = nullptr)
+{
+    qsizetype at = document.startsWith("<?xml") ? document.indexOf("?>") + 2 : 0;
+    while (at < document.size() && (document[at] == '\n' || document[at] == ' '))
+        ++at;
+    qsizetype nameEnd = at + 1;
+    while (nameEnd < document.size() && !std::strchr(" \t\r\n/>", document[nameEnd]))
+        ++nameEnd;
+    if (start)
+        *start = at;
+    return document.mid(at + 1, nameEnd - at - 1);
+}
+
+// The document with the internal subset as its document type (after its XML declaration, named by
+// its root element).
+inline QByteArray WithDocumentType(const QByteArray& document, const QByteArray& subset)
+{
+    qsizetype at = 0;
+    const QByteArray root = RootName(document, &at);
+    return document.left(at) + "<!DOCTYPE " + root + " [\n" + subset + "]>\n" + document.mid(at);
+}
+
+// The document with its document type replaced by a comment of the same size: what reading the
+// document would cost without the document type's declarations.
+inline QByteArray CommentTwin(const QByteArray& document)
+{
+    const qsizetype start = document.indexOf("<!DOCTYPE");
+    const qsizetype end = document.indexOf("]>", start);
+    if (start < 0 || end < 0)
+        return document;
+    return document.left(start) + "<!--" + QByteArray(end + 2 - start - 7, 'x') + "-->" + document.mid(end + 2);
+}
+
+// The document with a document type that gives very many names in one declaration (one
+// enumeration, one NOTATION type, one content model of 10,000, 40,000 and 209,000 names, the
+// largest about 1 MB) or holds 10,000 declarations of about 100 bytes (about 1 MB), by file name.
+inline std::vector<std::pair<QByteArray, QByteArray>> DeclaredNameShapes(const QByteArray& document)
+{
+    const QByteArray root = RootName(document);
+    std::vector<std::pair<QByteArray, QByteArray>> shapes;
+    const std::pair<const char*, EDeclaredNames> kinds[] = {{"enumeration", EDeclaredNames::Enumeration},
+                                                            {"notation", EDeclaredNames::NotationType},
+                                                            {"content", EDeclaredNames::ContentModel}};
+    for (const auto& [name, kind] : kinds) {
+        for (const int names : {10000, 40000, 209000})
+            shapes.emplace_back(name + QByteArray::number(names) + ".xml",
+                                WithDocumentType(document, DeclaredNames(root, kind, names)));
+    }
+    shapes.emplace_back("declarations10000.xml", WithDocumentType(document, HundredByteDeclarations(10000)));
+    return shapes;
+}
+
+// The bound the look refuses a document of DeclaredNameShapes by, given its file name: the names
+// a NOTATION type or a content model gives are names a reader keeps, the tokens of an enumeration
+// and many declarations take a reader too many steps.
+inline const char* DeclaredNamesBound(const QByteArray& fileName)
+{
+    return fileName.startsWith("notation") || fileName.startsWith("content")
+               ? "more than 8192 distinct names"
+               : "a document type whose declarations take more than 128 steps and one for every 256 bytes";
+}
+
 // The documents of unused declarations of every kind, 100,000 and 1,000,000 of them (about 2.5
 // and 25 MB each), by file name.
 inline std::vector<std::pair<QByteArray, QByteArray>> DeclarationShapes(const QByteArray& root)
@@ -172,6 +290,16 @@ inline std::vector<std::pair<QByteArray, QByteArray>> DeclarationShapes(const QB
                                 UnusedDeclarations(root, kind, count));
     }
     return shapes;
+}
+
+// The bound the look refuses a document of DeclarationShapes by, given its file name: the 129th
+// attribute declared; else 100,000 declarations take too many steps for the size of their
+// document, and of a million the first 8,192 names are as many as a reader may keep.
+inline const char* UnusedDeclarationsBound(const QByteArray& fileName)
+{
+    return fileName.startsWith("attlist")     ? "a document type declaring more than 128 attributes"
+           : fileName.endsWith("1000000.xml") ? "more than 8192 distinct names"
+                                              : DeclaredNamesBound("declarations");
 }
 
 // The documents whose reading grew faster than their size while the bounds did not count a

@@ -104,10 +104,20 @@ inline std::string ErrorText(const xmlError* error)
     return std::to_string(error->line) + ": " + message;
 }
 
+// The cause of a refusal among what libxml2 raised: its first error (fatal, or one that stops it)
+// that is no finding of the checks of validity or namespaces.
+inline void KeepFirstCause(void* cause, xmlErrorPtr error)
+{
+    auto* first = static_cast<std::string*>(cause);
+    if (error && first->empty() && error->level >= XML_ERR_ERROR && error->domain != XML_FROM_VALID
+        && error->domain != XML_FROM_NAMESPACE)
+        *first = ErrorText(error);
+}
+
 class Reference
 {
 public:
-    // The text in memory.
+    // The text in memory. A refusal's error is libxml2's first cause, else its last error.
     explicit Reference(const std::string& text)
     {
         xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
@@ -115,10 +125,15 @@ public:
             return;
         const bool mark = text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0;
         Pieces pieces{text.data() + (mark ? 3 : 0), text.data() + text.size()};
+        std::string cause;
+        void* const previousContext = xmlStructuredErrorContext;
+        const xmlStructuredErrorFunc previous = xmlStructuredError;
+        xmlSetStructuredErrorFunc(&cause, KeepFirstCause);
         m_doc = xmlCtxtReadIO(ctxt, ReadPiece, nullptr, &pieces, nullptr, "UTF-8", kOptions | XML_PARSE_IGNORE_ENC);
+        xmlSetStructuredErrorFunc(previousContext, previous);
         m_root = m_doc ? xmlDocGetRootElement(m_doc) : nullptr;
         if (!m_root)
-            m_error = ErrorText(xmlCtxtGetLastError(ctxt));
+            m_error = cause.empty() ? ErrorText(xmlCtxtGetLastError(ctxt)) : cause;
         xmlFreeParserCtxt(ctxt);
     }
     ~Reference()

@@ -4,7 +4,8 @@
 // The target ratios are stated in bench/README.md.
 //
 // The same at 1,000 and 10,000 files shows how a reload grows with the folder: the ratio to the
-// baseline at 10,000 files against the ratio at 1,000 (linear growth keeps them alike).
+// baseline at 10,000 files against the ratio at 1,000 (linear growth keeps them alike). Both sides
+// are timed warm, after a first pass that is not timed.
 
 #include "bench/support/BenchCounters.h"
 #include "bench/support/BenchRun.h"
@@ -99,7 +100,9 @@ const QString& SetFolder(int count)
     return folder->path;
 }
 
-// Reloads the folder of count sets through the generic manager in every round.
+// Reloads the folder of count sets through the generic manager in every round, after a first
+// reload that is not timed (a first, cold reload of 10,000 files takes more than twice a warm one,
+// and with the larger folders it would be the only round timed).
 void ReloadThroughManager(benchmark::State& state, int count)
 {
     const QString& folder = SetFolder(count);
@@ -109,6 +112,7 @@ void ReloadThroughManager(benchmark::State& state, int count)
         state.SkipWithError("reader or writer library not available");
         return;
     }
+    manager.ReloadDirectory(events);
     for (auto _ : state) {
         events.clear();
         if (!manager.ReloadDirectory(events) || !events.empty() || manager.GetNames().size() != count)

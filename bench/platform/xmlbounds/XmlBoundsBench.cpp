@@ -6,9 +6,10 @@
 // namespaces and entity text against itself reading the suite's form. Constant ratios over the
 // sizes show the reading linear in the size. Targets: the look within 0.2 times the parse, in
 // UTF-8 and in UTF-16; the widest documents within 5 times it at every size. A document type of as
-// many declarations that nothing uses as the bounds allow costs every reader about what a plain
-// document of its size does, and a document of a million of them is refused after a look at a
-// small part of it.
+// many declarations that nothing uses as the bounds allow a document of its size costs klibxml and
+// Qt's stream reader about what a plain document of its size costs them, and a document of a
+// million of them is refused after a look at a small part of it. (XmlReadersBench.cpp holds the
+// rows of every reader over the costliest document types.)
 //
 // Every row is timed warm (one untimed pass first) over the same number of iterations, so that
 // the rows of one size compare: a first, cold parse of a large document is many times slower per
@@ -139,27 +140,40 @@ const std::string& MostEntityTextDocument(int megabytes)
     return Document(documents, megabytes, start + "\">\n", " <Value3 Type=\"Int\">1234</Value3>\n", "</Root>\n");
 }
 
+// The document of the suite's form of about the size in MB under a document type of 'count'
+// declarations that nothing uses (entities, elements and notations in turn).
+std::string DeclarationsDocument(int megabytes, std::size_t count)
+{
+    std::string declarations;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string n = std::to_string(i);
+        declarations += i % 3 == 0   ? "<!ENTITY e" + n + " \"unused\">\n"
+                        : i % 3 == 1 ? "<!ELEMENT e" + n + " EMPTY>\n"
+                                     : "<!NOTATION n" + n + " SYSTEM \"unused\">\n";
+    }
+    const std::string& suite = SuiteDocument(megabytes);
+    const std::size_t root = suite.find("<Root");
+    std::string text = suite.substr(0, root) + "<!DOCTYPE Root [\n" + declarations + "]>\n"
+                       + suite.substr(root, suite.size() - root - std::min(suite.size() - root, declarations.size()));
+    // The suite's elements cut where the declarations made room, and closed.
+    text.resize(text.rfind('\n') + 1);
+    return text + "</Root>\n";
+}
+
 // The document of the suite's form under a document type of as many declarations that nothing
-// uses as the bounds allow (entities, elements and notations in turn), of about the size in MB.
+// uses as the bounds allow a document of about the size in MB.
 const std::string& MostDeclarationsDocument(int megabytes)
 {
     static std::map<int, std::string> documents;
     std::string& text = documents[megabytes];
     if (text.empty()) {
-        std::string declarations;
-        for (std::size_t i = 0; i < SXmlBounds().maxDeclarations; ++i) {
-            const std::string n = std::to_string(i);
-            declarations += i % 3 == 0   ? "<!ENTITY e" + n + " \"unused\">\n"
-                            : i % 3 == 1 ? "<!ELEMENT e" + n + " EMPTY>\n"
-                                         : "<!NOTATION n" + n + " SYSTEM \"unused\">\n";
+        std::size_t low = 0;
+        std::size_t high = SXmlBounds().maxDeclarations + 1;
+        while (high - low > 1) {
+            const std::size_t middle = low + (high - low) / 2;
+            (CheckXmlBounds(DeclarationsDocument(megabytes, middle)).within ? low : high) = middle;
         }
-        const std::string& suite = SuiteDocument(megabytes);
-        const std::size_t root = suite.find("<Root");
-        text = suite.substr(0, root) + "<!DOCTYPE Root [\n" + declarations + "]>\n"
-               + suite.substr(root, suite.size() - root - std::min(suite.size() - root, declarations.size()));
-        // The suite's elements cut where the declarations made room, and closed.
-        text.resize(text.rfind('\n') + 1);
-        text += "</Root>\n";
+        text = DeclarationsDocument(megabytes, low);
     }
     return text;
 }
@@ -380,8 +394,21 @@ BENCHMARK(BM_KlibxmlReadsMostEntityText)
 void BM_KlibxmlReadsMostDeclarations(benchmark::State& state)
 {
     ReadWithKlibxml(state, MostDeclarationsDocument(int(state.range(0))));
+    state.counters["declarations"] = double(CheckXmlBounds(MostDeclarationsDocument(int(state.range(0)))).declarations);
 }
 BENCHMARK(BM_KlibxmlReadsMostDeclarations)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(16)
+    ->Iterations(kIterations)
+    ->Unit(benchmark::kMillisecond);
+
+// The baseline of the row above: klibxml reading a document of the suite's form of the same size.
+void BM_KlibxmlReadsSuiteDocument(benchmark::State& state)
+{
+    ReadWithKlibxml(state, SuiteDocument(int(state.range(0))));
+}
+BENCHMARK(BM_KlibxmlReadsSuiteDocument)
     ->Arg(1)
     ->Arg(4)
     ->Arg(16)

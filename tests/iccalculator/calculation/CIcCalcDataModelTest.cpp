@@ -7,11 +7,14 @@
 #include "tests/support/EncodedXml.h"
 #include "tests/support/HostileNames.h"
 #include "tests/support/HostileXml.h"
+#include "tests/support/StandardErrorCapture.h"
 #include "tests/support/TraceCapture.h"
 #include "tests/xml/loader/PersistenceLibraries.h"
 
+#include "core/xmlbinding/CFileLoader.h"
 #include "iccalculator/calculation/CIcCalcDataModel.h"
 #include "platform/klog/CKTracer.h"
+#include "xml/common/XmlCodes.h"
 
 #include "scriptmodel/commands/CDataACAddIC.h"
 #include "scriptmodel/commands/CDataACTransferSample.h"
@@ -25,7 +28,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <optional>
+#include <thread>
 
 namespace CIcCalcDataModelTests
 {
@@ -557,13 +562,15 @@ TEST_F(IcCalcFolders, ProtocolsOfUnusedDeclarationsAreRefusedWithTheBound)
         EXPECT_EQ(traces.Count(QStringLiteral("WARN"), QLatin1String(name) + QStringLiteral(" -> failed")), 1)
             << name.constData();
     }
-    EXPECT_EQ(traces.Count(QStringLiteral("ERROR"),
-                           QStringLiteral("document out of bounds: a document type of more than 10000 declarations")),
-              6);
-    EXPECT_EQ(
-        traces.Count(QStringLiteral("ERROR"),
-                     QStringLiteral("document out of bounds: a document type declaring more than 128 attributes")),
-        2);
+    // The 100,000 of each kind take too many steps for their size, a million declare too many
+    // names first, the attribute lists declare too many attributes: two refusals by each bound.
+    std::map<QString, int> refusals;
+    for (const auto& [name, text] : hostile)
+        ++refusals[QStringLiteral("document out of bounds: ")
+                   + QLatin1String(HostileXml::UnusedDeclarationsBound(name))];
+    ASSERT_EQ(refusals.size(), 3u);
+    for (const auto& [refusal, count] : refusals)
+        EXPECT_EQ(traces.Count(QStringLiteral("ERROR"), refusal), count) << refusal.toStdString();
     EXPECT_EQ(traces.Count(QStringLiteral("INFO"), QStringLiteral(" -> ok")), 2);
 }
 
@@ -604,5 +611,91 @@ TEST_F(IcCalcFolders, ProtocolsInEveryEncodingAreReadWithTheirLettersOrRefusedBy
             EXPECT_EQ(traces.Count(QStringLiteral("ERROR"), document.reason), 1);
         }
     }
+}
+
+// Protocols whose document type gives very many names in one declaration (one enumeration, one
+// NOTATION type, one content model of 10,000, 40,000 and 209,000 names; before, the largest
+// enumeration held the calculator for a minute at every reading) or holds 10,000 declarations of
+// about 100 bytes: each is refused and traced with the bound it passes, and the folder's usable
+// protocol is read.
+TEST_F(IcCalcFolders, ProtocolsOfManyDeclaredNamesAreRefusedWithTheBound)
+{
+    const QString protocols = Folder(QStringLiteral("protocols"));
+    const auto hostile = HostileXml::DeclaredNameShapes(ProtocolText(SProtocol{}).toUtf8());
+    for (const auto& [name, text] : hostile)
+        WriteFile(QDir(protocols).filePath(QLatin1String(name)), QString::fromUtf8(text));
+    WriteProtocol(QStringLiteral("protocol.xml"), SProtocol{});
+    WriteAcs(QStringLiteral("acs.xml"), SAcs{QStringLiteral("ACS")});
+    CTraceCapture traces;
+    ASSERT_TRUE(traces.IsReady());
+    const std::unique_ptr<CIcCalcDataModel> model = Model();
+
+    EXPECT_EQ(model->GetAcsNames(), QStringList{QStringLiteral("ACS")});
+    for (const auto& [name, text] : hostile) {
+        EXPECT_EQ(traces.Count(QStringLiteral("WARN"), QLatin1String(name) + QStringLiteral(" -> failed")), 1)
+            << name.constData();
+    }
+    std::map<QString, int> refusals;
+    for (const auto& [name, text] : hostile)
+        ++refusals[QStringLiteral("document out of bounds: ") + QLatin1String(HostileXml::DeclaredNamesBound(name))];
+    for (const auto& [refusal, count] : refusals)
+        EXPECT_EQ(traces.Count(QStringLiteral("ERROR"), refusal), count) << refusal.toStdString();
+    EXPECT_EQ(traces.Count(QStringLiteral("INFO"), QStringLiteral(" -> ok")), 2);
+}
+
+// What libxml2 says while the calculator reads its folders reaches no byte of standard error, when
+// the folders are read on the program's thread and on another: protocols whose elements are
+// declared again (as a parameter entity's declarations at every reference, 9,999 times the same
+// declaration: both now beyond the bounds; and a few times, within them), whose attributes are
+// declared again (libxml2 warns), and one of a text over libxml2's limit, which is refused naming
+// that cause.
+TEST_F(IcCalcFolders, LibxmlSaysNothingOnStandardError)
+{
+    const QString protocols = Folder(QStringLiteral("protocols"));
+    const QByteArray text = ProtocolText(SProtocol{}).toUtf8();
+    QByteArray hundred;
+    for (int i = 0; i < 100; ++i)
+        hundred += "<!ELEMENT e" + QByteArray::number(i) + " ANY>";
+    const std::pair<const char*, QByteArray> files[] = {
+        {"redeclared1.xml",
+         HostileXml::WithDocumentType(text, "<!ENTITY % d '" + hundred + "'>" + QByteArray("%d;").repeated(99))},
+        {"redeclared2.xml", HostileXml::WithDocumentType(text, QByteArray("<!ELEMENT q ANY>").repeated(9999))},
+        {"redeclared3.xml", HostileXml::WithDocumentType(text, QByteArray("<!ELEMENT q ANY>").repeated(20))},
+        {"attributes.xml", HostileXml::WithDocumentType(text, "<!ATTLIST BioScript a CDATA #IMPLIED a CDATA #IMPLIED>"
+                                                              "<!ATTLIST BioScript a CDATA #IMPLIED>")},
+        {"longtext.xml", QByteArray(text).replace(">Viral NA<", ">" + QByteArray(10 * 1024 * 1024 + 1, 'x') + "<")},
+    };
+    for (const auto& [name, content] : files)
+        WriteFile(QDir(protocols).filePath(QLatin1String(name)), QString::fromUtf8(content));
+    WriteAcs(QStringLiteral("acs.xml"), SAcs{QStringLiteral("ACS")});
+    CTraceCapture traces;
+    ASSERT_TRUE(traces.IsReady());
+    CStandardErrorCapture standardError;
+    ASSERT_TRUE(standardError.IsCapturing());
+    QStringList names;
+    names << Model()->GetAcsNames();
+    std::thread other([&] { names << Model()->GetAcsNames(); });
+    other.join();
+    standardError.Stop();
+
+    EXPECT_EQ(standardError.Text().toStdString(), "");
+    // The protocols within the bounds are read (all of one name: the first one counts), with the
+    // set, by each of the two models; a refusal is traced once.
+    EXPECT_EQ(names, QStringList(2, QStringLiteral("ACS")));
+    EXPECT_EQ(traces.Count(QStringLiteral("INFO"), QStringLiteral(" -> ok")), 2 * 3);
+    EXPECT_EQ(traces.Count(QStringLiteral("ERROR"), QStringLiteral(": document out of bounds: a document type whose "
+                                                                   "declarations take more than 128 steps")),
+              2);
+    // The text over the limit is refused naming that cause (not what libxml2 says after it).
+    EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("longtext.xml")));
+    CBioScript script;
+    CProcEvent event;
+    CFileLoader loader(m_io.Loader().GetLoader());
+    EXPECT_FALSE(loader.LoadFileWithEvent(
+        QFile::encodeName(QDir(protocols).filePath(QStringLiteral("longtext.xml"))).constData(), "BioScript", &script,
+        event));
+    EXPECT_EQ(event.GetCode(), XmlCode::NotValid);
+    EXPECT_TRUE(event.GetParameter(0).toString().endsWith(QStringLiteral(": xmlSAX2Characters: huge text node")))
+        << qPrintable(event.GetParameter(0).toString());
 }
 } // namespace CIcCalcDataModelTests

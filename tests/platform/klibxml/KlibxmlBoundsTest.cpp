@@ -4,6 +4,7 @@
 
 #include "platform/klibxml/klibxml.h"
 #include "platform/sys/SharedLibrary.h"
+#include "platform/xmlbounds/XmlBounds.h"
 #include "tests/support/HostileXml.h"
 
 #include <QFile>
@@ -126,22 +127,35 @@ TEST_F(KlibxmlBounds, DocumentsBeyondTheBoundsAreRefusedWithTheBoundTheyPass)
     EXPECT_TRUE(Reads(HostileXml::WideElement("R", 127), errors)) << errors[0] << errors[1];
     EXPECT_TRUE(Reads(HostileXml::Siblings("R", 999998), errors)) << errors[0] << errors[1];
 }
-// A document type of as many declarations as the bounds allow is read, one of a declaration more is
-// refused with the bound, from memory and from a file; a document type declaring more attributes
-// than an element may carry names the declarations, not an element.
+// A document type of as many declarations as the bounds allow a document of its size is read, one
+// of a declaration more is refused with the bound, from memory and from a file, at the line of that
+// declaration; a document type declaring more attributes than an element may carry names the
+// declarations, not an element.
 TEST_F(KlibxmlBounds, DeclarationsAreReadUpToTheBoundAndNoFurther)
 {
     std::string errors[2];
+    // A comment that gives the declarations 512 steps more than every document may take.
+    const QByteArray room = "<!--" + QByteArray(512 * 256, ' ') + "-->\n";
     for (const QByteArray kind : {"ENTITY", "ELEMENT", "NOTATION"}) {
-        EXPECT_TRUE(Reads(HostileXml::UnusedDeclarations("R", kind, 10000), errors))
-            << kind.constData() << errors[0] << errors[1];
-        EXPECT_FALSE(Reads(HostileXml::UnusedDeclarations("R", kind, 10001), errors)) << kind.constData();
-        for (const std::string& error : errors)
-            EXPECT_EQ(error, "10003: document out of bounds: a document type of more than 10000 declarations")
+        const auto document = [&](int count) { return HostileXml::UnusedDeclarations("R", kind, count) + room; };
+        int most = 0;
+        while (CheckXmlBounds(document(most + 1).toStdString()).within)
+            ++most;
+        // Three steps each (two for a declaration, one for its name) of 640 at least.
+        EXPECT_GE(most, 640 / 3) << kind.constData();
+        EXPECT_TRUE(Reads(document(most), errors)) << kind.constData() << errors[0] << errors[1];
+        EXPECT_FALSE(Reads(document(most + 1), errors)) << kind.constData();
+        for (const std::string& error : errors) {
+            EXPECT_EQ(error, std::to_string(most + 3)
+                                 + ": document out of bounds: a document type whose declarations take more than 128 "
+                                   "steps and one for every 256 bytes")
                 << kind.constData();
+        }
     }
-    EXPECT_TRUE(Reads(HostileXml::UnusedDeclarations("R", "ATTLIST", 128), errors)) << errors[0] << errors[1];
-    EXPECT_FALSE(Reads(HostileXml::UnusedDeclarations("R", "ATTLIST", 129), errors));
+    // Attribute lists of one attribute each take four steps.
+    const QByteArray wide = "<!--" + QByteArray(600 * 256, ' ') + "-->\n";
+    EXPECT_TRUE(Reads(HostileXml::UnusedDeclarations("R", "ATTLIST", 128) + wide, errors)) << errors[0] << errors[1];
+    EXPECT_FALSE(Reads(HostileXml::UnusedDeclarations("R", "ATTLIST", 129) + wide, errors));
     for (const std::string& error : errors)
         EXPECT_EQ(error, "131: document out of bounds: a document type declaring more than 128 attributes");
 }

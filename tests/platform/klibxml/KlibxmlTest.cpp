@@ -225,9 +225,10 @@ TEST_F(KlibxmlTest, ALargeTextIsReadWholeAndItsFaultsByLine)
     EXPECT_STREQ(buffer, "C19999");
     EXPECT_EQ(m_api.GetXMLNodeValue(m_api.GetXMLNextNode(last)), longText);
 
-    // A fault near the end is reported with its line.
+    // A fault near the end is reported with its line: the first one libxml2 finds, not what
+    // follows from it ("Premature end of data" on the line after).
     EXPECT_EQ(Parse(text + "<Open>\n</Root>\n"), nullptr);
-    EXPECT_EQ(std::string(m_error).substr(0, 6), "20005:") << m_error;
+    EXPECT_EQ(std::string(m_error), "20004: Opening and ending tag mismatch: Open line 20003 and Root") << m_error;
     EXPECT_EQ(Parse(text + "<A>\xFF</A></Root>"), nullptr);
     EXPECT_EQ(std::string(m_error).substr(0, 6), "20003:") << m_error;
 }
@@ -414,7 +415,7 @@ TEST_F(KlibxmlTest, SchemaRefusalsNameTheElementsLine)
     EXPECT_EQ(Parse("<!DOCTYPE R [<!ENTITY n \"7\">]><R><A>x</A><B>&n;</B></R>", schema.c_str(), 1), nullptr);
     EXPECT_GT(std::strlen(m_error), 0u);
     EXPECT_EQ(Parse("<R><A>x</A><B>7</R>", schema.c_str(), 1), nullptr);
-    EXPECT_EQ(std::string(m_error).rfind("1: Premature end of data in tag R", 0), 0u) << m_error;
+    EXPECT_EQ(std::string(m_error).rfind("1: Opening and ending tag mismatch: B line 1 and R", 0), 0u) << m_error;
 }
 
 QByteArray SchemaOf(const char* type)

@@ -213,6 +213,7 @@ TEST(XmlBounds, TheWorkOfEveryShapeGrowsWithTheSizeOrItIsRefusedEarly)
     };
     const auto textEntities = [](int references) { return HostileXml::TextEntities("BioScript", references); };
     const std::string namespaceSteps = "namespace look-ups of more than 4 steps per byte";
+    const std::string distinctNames = "more than 8192 distinct names";
     const std::string entityText = "entity references bringing more than 1048576 characters";
     const std::string declarations = "a document type declaring more than 128 attributes";
     const auto notRead = [](const char* encoding, const char* cause) {
@@ -228,7 +229,8 @@ TEST(XmlBounds, TheWorkOfEveryShapeGrowsWithTheSizeOrItIsRefusedEarly)
         // How much of the document the look reads at most, whatever its size.
         std::size_t mostLooked;
     } refused[] = {
-        {"namespaces declared over many levels", nestedNamespaces, {100000, 1000000}, namespaceSteps, 700000},
+        // Their 32,000 distinct prefixes pass the bound of names first.
+        {"namespaces declared over many levels", nestedNamespaces, {100000, 1000000}, distinctNames, 200000},
         {"markup hidden in UTF-7",
          hiddenInUtf7,
          {20000, 100000},
@@ -361,6 +363,18 @@ TEST(XmlBounds, EveryBoundTakesItsLimitAndRefusesOneMore)
     const auto stepsPerByte = [&](int bytes) {
         return prefixes + std::string(std::size_t(bytes) - std::min(prefixes.size(), std::size_t(bytes)), ' ');
     };
+    // An attribute list of n - 4 tokens takes n steps (two for the declaration, one for each of its
+    // names): fewer than twelve tokens make fewer than 64 comparisons.
+    const auto tokens = [](int n) {
+        std::string xml = "<!DOCTYPE r [<!ATTLIST r a (t0";
+        for (int i = 1; i < n - 4; ++i)
+            xml += "|t" + std::to_string(i);
+        return xml + ") #IMPLIED>]><r/>";
+    };
+    // A document type of one step more than one for every 'bytesPerStep' bytes of the document.
+    const std::string declarations = "<!DOCTYPE r [<!ELEMENT r ANY><!---->]>\n<r/>" + std::string(200, ' ');
+    const std::size_t declarationSteps = CheckXmlBounds(declarations).declarationSteps;
+    const int bytesPerStep = int(declarations.size() / declarationSteps);
     const struct
     {
         const char* name;
@@ -400,9 +414,26 @@ TEST(XmlBounds, EveryBoundTakesItsLimitAndRefusesOneMore)
         {"the text of declarations", &SXmlBounds::maxDeclarationText, nullptr, 60,
          [](int n) { return "<!DOCTYPE r [<!ENTITY e '" + std::string(std::size_t(n) - 14, 'x') + "'>]><r/>"; },
          "a document type whose declarations take more than 60 characters"},
+        {"the steps of declarations", &SXmlBounds::maxDeclarationSteps, nullptr, 12, tokens,
+         "a document type whose declarations take more than 12 steps and one for every 256 bytes"},
+        {"the steps of declarations per byte", &SXmlBounds::bytesPerDeclarationStep, nullptr, bytesPerStep,
+         [&](int) { return declarations; },
+         "a document type whose declarations take more than 0 steps and one for every "
+             + std::to_string(bytesPerStep + 1) + " bytes"},
+        {"distinct names", &SXmlBounds::maxNames, nullptr, 6,
+         [](int n) {
+             std::string xml = "<r>";
+             for (int i = 1; i < n; ++i)
+                 xml += "<a" + std::to_string(i) + "/>";
+             return xml + "</r>";
+         },
+         "more than 6 distinct names"},
     };
     for (const auto& c : cases) {
         SXmlBounds bounds;
+        // The steps of declarations per byte are counted without those every document may take.
+        if (c.bound == &SXmlBounds::bytesPerDeclarationStep)
+            bounds.maxDeclarationSteps = 0;
         if (c.bound)
             bounds.*c.bound = std::size_t(c.limit);
         else
@@ -411,6 +442,8 @@ TEST(XmlBounds, EveryBoundTakesItsLimitAndRefusesOneMore)
         // many steps as it has bytes, the one past it a byte less.
         const SXmlBoundsCheck at = CheckXmlBounds(c.document(c.limit), bounds);
         EXPECT_TRUE(at.within) << c.name << ": " << at.reason;
+        if (c.bound == &SXmlBounds::bytesPerDeclarationStep)
+            bounds.bytesPerDeclarationStep = std::size_t(c.limit + 1);
         const SXmlBoundsCheck over = CheckXmlBounds(c.document(c.limit + 1), bounds);
         EXPECT_FALSE(over.within) << c.name;
         EXPECT_EQ(over.reason, c.reason) << c.name;
@@ -447,6 +480,63 @@ TEST(XmlBounds, CountsTheDeclarationsOfTheDocumentType)
     }
 }
 
+// The steps every part of a document type takes a reader: two for every declaration, reference to
+// a parameter entity, comment and instruction among the declarations, one for every name a
+// declaration gives (of what it declares, of its attributes, of the tokens of an enumeration or
+// NOTATION type, of the names and groups of a content model), one for every 64 comparisons of a
+// token with those before it; and the distinct names a reader keeps.
+TEST(XmlBounds, CountsTheStepsOfDeclarationsAndTheNamesAReaderKeeps)
+{
+    std::string tokens = "t0";
+    for (int i = 1; i < 65; ++i)
+        tokens += "|t" + std::to_string(i);
+    const struct
+    {
+        const char* name;
+        std::string text;
+        std::size_t steps;
+        std::size_t names;
+    } cases[] = {
+        {"no document type", "<p:r xmlns:p='urn:p' a='1' p:b='2'><?t x?><c/></p:r>", 0, 8},
+        {"one of every kind",
+         "<!DOCTYPE r [<!ENTITY e 'x'><!ELEMENT r ANY><!ATTLIST r a CDATA #IMPLIED><!NOTATION n SYSTEM 'n'>]><r/>",
+         3 + 3 + 4 + 3, 4},
+        {"an enumeration", "<!DOCTYPE r [<!ATTLIST r a (x|y|z) #IMPLIED>]><r/>", 2 + 2 + 3, 2},
+        {"an enumeration of 65 tokens", "<!DOCTYPE r [<!ATTLIST r a (" + tokens + ") #IMPLIED>]><r/>",
+         2 + 2 + 65 + 65 * 64 / 2 / 64, 2},
+        {"a NOTATION type", "<!DOCTYPE r [<!ATTLIST r a NOTATION (m|n) #IMPLIED>]><r/>", 2 + 2 + 2, 4},
+        {"a content model", "<!DOCTYPE r [<!ELEMENT r (a,(b|c)*,a?)>]><r/>", 2 + 1 + 2 + 4, 4},
+        {"mixed content", "<!DOCTYPE r [<!ELEMENT r (#PCDATA|a)*>]><r/>", 2 + 1 + 1 + 1, 2},
+        {"comments and instructions", "<!DOCTYPE r [<!-- c --><?t x?>]><r/>", 2 + 2, 2},
+        // The entity's declaration, and twice the reference (2) and its text's declaration (3).
+        {"a parameter entity's declarations at every reference",
+         "<!DOCTYPE r [<!ENTITY % p '<!ELEMENT a ANY>'>%p;%p;]><r/>", 3 + 2 * (2 + 3), 3},
+        {"names an entity brings", "<!DOCTYPE r [<!ENTITY e '<a b=\"1\"/>'>]><r>&e;&e;</r>", 3, 4},
+    };
+    for (const auto& c : cases) {
+        const SXmlBoundsCheck check = CheckXmlBounds(c.text);
+        EXPECT_TRUE(check.within) << c.name << ": " << check.reason;
+        EXPECT_EQ(check.declarationSteps, c.steps) << c.name;
+        EXPECT_EQ(check.names, c.names) << c.name;
+    }
+}
+
+// One declaration that gives 10,000, 40,000 or 209,000 names (the tokens of an enumeration or of a
+// NOTATION type, the names of a content model; libxml2 compares every token with every one before
+// it) and 10,000 declarations of about 100 bytes are refused with the bound they pass, at the
+// declaration that passes it.
+TEST(XmlBounds, DeclarationsOfManyNamesAreRefusedWithTheBound)
+{
+    const QByteArray document = "<?xml version=\"1.0\"?>\n<BioScript Type=\"Object\"/>\n";
+    for (const auto& [name, text] : HostileXml::DeclaredNameShapes(document)) {
+        const SXmlBoundsCheck check = CheckXmlBounds(std::string_view(text.constData(), std::size_t(text.size())));
+        EXPECT_FALSE(check.within) << name.constData();
+        EXPECT_EQ(check.reason, HostileXml::DeclaredNamesBound(name)) << name.constData();
+        EXPECT_LT(check.bytesLooked, name.startsWith("declarations") ? std::size_t(text.size()) / 4 : 100u)
+            << name.constData();
+    }
+}
+
 // Documents of very many declarations that nothing uses, of every kind, are refused after the
 // first declarations past the bound, at every size.
 TEST(XmlBounds, DocumentsOfUnusedDeclarationsAreRefusedEarly)
@@ -455,9 +545,7 @@ TEST(XmlBounds, DocumentsOfUnusedDeclarationsAreRefusedEarly)
     for (const auto& [name, text] : HostileXml::DeclarationShapes("BioScript")) {
         const SXmlBoundsCheck check = CheckXmlBounds(std::string_view(text.constData(), std::size_t(text.size())));
         EXPECT_FALSE(check.within) << name.constData();
-        EXPECT_EQ(check.reason, name.startsWith("attlist") ? "a document type declaring more than 128 attributes"
-                                                           : "a document type of more than 10000 declarations")
-            << name.constData();
+        EXPECT_EQ(check.reason, HostileXml::UnusedDeclarationsBound(name)) << name.constData();
         EXPECT_LT(check.bytesLooked, (bounds.maxDeclarations + 10) * 40) << name.constData();
     }
 }

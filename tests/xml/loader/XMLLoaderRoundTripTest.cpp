@@ -147,10 +147,9 @@ TEST(XMLLoaderTraces, ADocumentBeyondABoundTracesTheBoundItCrosses)
         ASSERT_TRUE(libraries.IsReady());
         libraries.Loader().SetSchema(TestPaths::Fixtures() + QStringLiteral("/xml/loader/SampleRecord.xsd"));
         for (const auto& [name, text] : documents) {
-            const QString reason = name.startsWith("element") || name.startsWith("entity")
-                                           || name.startsWith("notation")
-                                       ? QStringLiteral("a document type of more than 10000 declarations")
-                                       : QStringLiteral("a document type declaring more than 128 attributes");
+            const QString reason = QLatin1String(name == "declared.xml"
+                                                     ? "a document type declaring more than 128 attributes"
+                                                     : HostileXml::UnusedDeclarationsBound(name));
             CTraceCapture traces;
             CSampleRecord record;
             CProcEvent event;

@@ -8,11 +8,14 @@
 #include "core/procevent/CProcEvent.h"
 #include "editor/model/common/BoundedXmlFile.h"
 #include "tests/support/HostileXml.h"
+#include "tests/support/StandardErrorCapture.h"
+#include "tests/support/TraceCapture.h"
 
 #include <QElapsedTimer>
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -131,6 +134,40 @@ TEST_F(AssayControlSetManagerTest, FilesOfTooManyAttributesOrElementsAreLeftOutQ
     EXPECT_EQ(m_manager->GetExistingACSInfo()[0].acsName, QStringLiteral("A"));
     EXPECT_EQ(m_manager->GetScriptNames(), (QStringList{"Plain_Protocol", "Viral_Protocol"}));
     EXPECT_EQ(NewLogLines(), expected);
+}
+
+// Sets whose document type gives very many names in one declaration (one enumeration, one
+// NOTATION type, one content model of 10,000, 40,000 and 209,000 names; before, the largest
+// enumeration held the folder's opening for minutes) or holds 10,000 declarations of about 100
+// bytes: each is left out and logged once, the reader traces the bound it passes, the readable set
+// is listed, and nothing libxml2 says reaches standard error.
+TEST_F(AssayControlSetManagerTest, SetsOfManyDeclaredNamesAreLeftOutWithTheBound)
+{
+    WriteSet(QStringLiteral("ACS_A.xml"), SSetFile(QStringLiteral("A")));
+    auto hostile = HostileXml::DeclaredNameShapes(ReadAll(AcsPath(QStringLiteral("ACS_A.xml"))));
+    std::sort(hostile.begin(), hostile.end());
+    QStringList expected;
+    std::map<QString, int> refusals;
+    for (const auto& [name, text] : hostile) {
+        ASSERT_TRUE(WriteAll(AcsPath(QLatin1String(name)), text));
+        expected << "ERROR ACSEditor: Could not load assay control set from file " + AcsPath(QLatin1String(name))
+                        + "\n";
+        ++refusals[QStringLiteral("document out of bounds: ") + QLatin1String(HostileXml::DeclaredNamesBound(name))];
+    }
+    MarkLog();
+    CTraceCapture traces;
+    ASSERT_TRUE(traces.IsReady());
+    CStandardErrorCapture standardError;
+    ASSERT_TRUE(standardError.IsCapturing());
+    EXPECT_NO_THROW(OpenFolder());
+    standardError.Stop();
+
+    EXPECT_EQ(standardError.Text().toStdString(), "");
+    ASSERT_EQ(m_manager->GetExistingACSInfo().size(), 1);
+    EXPECT_EQ(m_manager->GetExistingACSInfo()[0].acsName, QStringLiteral("A"));
+    EXPECT_EQ(NewLogLines(), expected);
+    for (const auto& [refusal, count] : refusals)
+        EXPECT_EQ(traces.Count(QStringLiteral("ERROR"), refusal), count) << refusal.toStdString();
 }
 
 TEST_F(AssayControlSetManagerTest, PackagesThatDifferInCaseLeaveTheOneReadLast)

@@ -1,9 +1,11 @@
 #include "editor/acs/core/CBioScriptManager.h"
+#include "editor/acs/core/CBioScriptObject.h"
 #include "editor/managers/log/CEditorLog.h"
 #include "editor/model/common/BoundedXmlFile.h"
 #include "tests/support/EncodedXml.h"
 #include "tests/support/HostileNames.h"
 #include "tests/support/HostileXml.h"
+#include "tests/support/StandardErrorCapture.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,8 +19,10 @@
 #include <utime.h>
 
 #include <algorithm>
+#include <thread>
 
 using AcsEditor::CBioScriptManager;
+using AcsEditor::CBioScriptObject;
 
 namespace
 {
@@ -450,10 +454,12 @@ TEST_F(BioScriptManager, ProtocolsOfUnusedDeclarationsAreLeftOutWithTheBound)
     EXPECT_NO_THROW(m_catalogue.SetDirectory(Scripts()));
     EXPECT_EQ(m_catalogue.GetScriptNames(), QStringList{QStringLiteral("plain")});
     EXPECT_EQ(LogLines(), expected);
-    for (const QString& line : LogLines()) {
-        EXPECT_TRUE(line.endsWith(QStringLiteral(": a document type of more than 10000 declarations"))
-                    || line.endsWith(QStringLiteral(": a document type declaring more than 128 attributes")))
-            << qPrintable(line);
+    const QStringList lines = LogLines();
+    ASSERT_EQ(lines.size(), qsizetype(hostile.size()));
+    for (std::size_t i = 0; i < hostile.size(); ++i) {
+        EXPECT_TRUE(lines[qsizetype(i)].endsWith(
+            QStringLiteral(": ") + QLatin1String(HostileXml::UnusedDeclarationsBound(hostile[i].first))))
+            << qPrintable(lines[qsizetype(i)]);
     }
 }
 
@@ -494,6 +500,47 @@ TEST_F(BioScriptManager, ProtocolsInEveryEncodingAreReadWithTheirLettersOrLeftOu
     lines.sort();
     expected.sort();
     EXPECT_EQ(lines, expected);
+}
+
+// Protocols whose document type gives very many names in one declaration (one enumeration, one
+// NOTATION type, one content model of 10,000, 40,000 and 209,000 names) or holds 10,000
+// declarations of about 100 bytes: each is left out and logged with the bound it passes, and the
+// folder's readable protocol is read; a protocol read on another thread is refused the same way.
+// Nothing reaches standard error.
+TEST_F(BioScriptManager, ProtocolsOfManyDeclaredNamesAreLeftOutWithTheBound)
+{
+    auto hostile = HostileXml::DeclaredNameShapes(SProtocol().Xml());
+    std::sort(hostile.begin(), hostile.end());
+    QStringList expected;
+    for (const auto& [name, text] : hostile) {
+        Write(QDir(Scripts()).filePath(QLatin1String(name)), text);
+        expected << BeyondBoundLine(name.constData(), text);
+    }
+    Write(QStringLiteral("plain.xml"), SProtocol());
+    CStandardErrorCapture standardError;
+    ASSERT_TRUE(standardError.IsCapturing());
+    EXPECT_NO_THROW(m_catalogue.SetDirectory(Scripts()));
+    QStringList others;
+    std::thread other([&] {
+        for (const auto& [name, text] : hostile) {
+            QString why;
+            CBioScriptObject protocol;
+            if (!protocol.LoadFromFile(QFileInfo(QDir(Scripts()).filePath(QLatin1String(name))), &why))
+                others << why;
+        }
+    });
+    other.join();
+    standardError.Stop();
+
+    EXPECT_EQ(standardError.Text().toStdString(), "");
+    EXPECT_EQ(m_catalogue.GetScriptNames(), QStringList{QStringLiteral("plain")});
+    EXPECT_EQ(LogLines(), expected);
+    ASSERT_EQ(others.size(), qsizetype(hostile.size()));
+    for (std::size_t i = 0; i < hostile.size(); ++i) {
+        EXPECT_TRUE(expected[qsizetype(i)].endsWith(QStringLiteral(": ") + others[qsizetype(i)]));
+        EXPECT_TRUE(others[qsizetype(i)].endsWith(QLatin1String(HostileXml::DeclaredNamesBound(hostile[i].first))))
+            << qPrintable(others[qsizetype(i)]);
+    }
 }
 
 // A readable protocol in another form: in UTF-16 with its mark, declared in ISO-8859-1 with a

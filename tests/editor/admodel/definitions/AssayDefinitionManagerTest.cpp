@@ -1,4 +1,6 @@
 #include "DefinitionFixtures.h"
+#include "tests/support/HostileXml.h"
+#include "tests/support/StandardErrorCapture.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/TraceCapture.h"
 
@@ -6,6 +8,7 @@
 #include "editor/managers/files/DefinitionFileCodes.h"
 #include "editor/model/common/DefinitionCodes.h"
 #include "services/registry/CComponentService.h"
+#include "xml/common/XmlCodes.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,6 +20,7 @@
 
 #include <atomic>
 #include <functional>
+#include <list>
 #include <memory>
 #include <thread>
 
@@ -223,6 +227,52 @@ TEST_F(AssayDefinitionManager, AReloadBeforeInitReportsUnreadableFilesWithTheRea
     EXPECT_EQ(reason.GetCode(), ReaderNotCreated);
     EXPECT_EQ(reason.GetType(), ERROR);
     EXPECT_TRUE(manager->GetNames().isEmpty());
+}
+
+// Signed definitions whose document type gives very many names in one declaration (one
+// enumeration, one NOTATION type, one content model of 10,000, 40,000 and 209,000 names) or holds
+// 10,000 declarations of about 100 bytes: each is reported unreadable with the bound it passes as
+// the reason, the readable one is loaded, and nothing libxml2 says reaches standard error, also
+// when another thread reloads the folder.
+TEST_F(AssayDefinitionManager, DefinitionsOfManyDeclaredNamesAreRefusedWithTheBound)
+{
+    ASSERT_TRUE(m_files.Write(QStringLiteral("clean.xml"), CleanDefinition(QStringLiteral("Clean"))));
+    const auto hostile = HostileXml::DeclaredNameShapes(
+        m_files.Documents().Content(QStringLiteral("AssayDefinitions/clean.xml")));
+    for (const auto& [name, text] : hostile) {
+        QString signedText = QString::fromUtf8(text);
+        CXMLChecksumSignature tool;
+        CProcEvent event;
+        ASSERT_TRUE(tool.Sign(event, signedText));
+        m_files.Documents().SetContent(QStringLiteral("AssayDefinitions/") + QLatin1String(name), signedText.toUtf8());
+    }
+    auto manager = MakeManager();
+    ASSERT_TRUE(manager->Init());
+    CStandardErrorCapture standardError;
+    ASSERT_TRUE(standardError.IsCapturing());
+    std::list<CProcEvent> events[2];
+    bool reloaded[2] = {};
+    reloaded[0] = manager->ReloadAssayDefinitions(events[0]);
+    std::thread other([&] { reloaded[1] = manager->ReloadAssayDefinitions(events[1]); });
+    other.join();
+    standardError.Stop();
+
+    EXPECT_EQ(standardError.Text().toStdString(), "");
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_TRUE(reloaded[round]);
+        ASSERT_EQ(events[round].size(), hostile.size())
+            << CProcEventListToStringList(events[round], 0).join(QLatin1Char('\n')).toStdString();
+        for (const CProcEvent& event : events[round]) {
+            const QByteArray file = event.GetParameter(1).toString().toLatin1();
+            EXPECT_EQ(event.GetCode(), FileUnreadable) << file.constData();
+            const CProcEvent reason = Nested(event, 2);
+            EXPECT_EQ(reason.GetCode(), XmlCode::NotValid) << file.constData();
+            EXPECT_TRUE(reason.GetParameter(0).toString().endsWith(
+                QStringLiteral(": document out of bounds: ") + QLatin1String(HostileXml::DeclaredNamesBound(file))))
+                << file.constData() << ": " << qPrintable(reason.GetParameter(0).toString());
+        }
+    }
+    EXPECT_EQ(manager->GetNames(), QStringList{QStringLiteral("Clean")});
 }
 
 // A signed definition without a name (its header gone) is refused, never loaded under an empty

@@ -1,0 +1,180 @@
+#pragma once
+
+// The rows of the benchmarks of every reader of outside files over the costliest document types the
+// bounds let through (XmlReadersBench.cpp, XmlCalculatorBench.cpp): the shapes of document types,
+// documents of a size holding as many of one as the bounds allow, their twins with the document
+// type replaced by a comment of the same size, and the timing of both in turn.
+
+#include "bench/support/BenchCounters.h"
+#include "bench/support/SignedFile.h"
+#include "tests/support/HostileXml.h"
+
+#include "platform/xmlbounds/XmlBounds.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <ctime>
+#include <functional>
+#include <iterator>
+
+namespace XmlReaderRows
+{
+using HostileXml::EDeclaredNames;
+
+// The iterations of every row.
+inline constexpr benchmark::IterationCount kIterations = 8;
+
+// The shapes of document types: each gives the internal subset of 'count' of its kind.
+struct SShape
+{
+    const char* name;
+    std::function<QByteArray(const QByteArray& root, int count)> subset;
+};
+
+inline const SShape kShapes[] = {
+    {"enumeration", [](const QByteArray& root,
+                       int count) { return HostileXml::DeclaredNames(root, EDeclaredNames::Enumeration, count); }},
+    {"notation type", [](const QByteArray& root,
+                         int count) { return HostileXml::DeclaredNames(root, EDeclaredNames::NotationType, count); }},
+    {"content model", [](const QByteArray& root,
+                         int count) { return HostileXml::DeclaredNames(root, EDeclaredNames::ContentModel, count); }},
+    {"100-byte declarations", [](const QByteArray&, int count) { return HostileXml::HundredByteDeclarations(count); }},
+    {"smallest declarations",
+     [](const QByteArray&, int count) { return QByteArray("<!ELEMENT q ANY>").repeated(count); }},
+    {"parameter references",
+     [](const QByteArray&, int count) {
+         return "<!ENTITY % d '<!ELEMENT q ANY>'>" + QByteArray("%d;").repeated(count);
+     }},
+    {"comments", [](const QByteArray&, int count) { return QByteArray("<!---->").repeated(count); }},
+};
+
+// The documents each reader reads: its root element with what the reader looks for.
+struct SReaderDocument
+{
+    QByteArray root;
+    QByteArray body;
+};
+
+inline const SReaderDocument kProtocol{
+    "BioScript", "<BioScript Type=\"Object\" Class=\"BioScript\">\n <Header Type=\"Object\" Class=\"ScriptHeader\">"
+                 "<ScriptName>Bench</ScriptName><ScriptVersion>1</ScriptVersion></Header>\n"
+                 " <ScriptVersion>2</ScriptVersion>\n</BioScript>\n"};
+inline const SReaderDocument kControlSet{"AssayControlSet",
+                                         "<AssayControlSet Type=\"Object\" Class=\"AssayControlSet\">\n"
+                                         " <AssayControlSetName>Bench</AssayControlSetName>\n</AssayControlSet>\n"};
+
+// The document of about 'bytes' bytes: the reader's document under the shape's document type of
+// 'count', then a comment that makes up the size.
+inline QByteArray Document(const SReaderDocument& reader, const SShape& shape, int count, qsizetype bytes)
+{
+    const QByteArray start = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    QByteArray text = HostileXml::WithDocumentType(start + reader.body, shape.subset(reader.root, count));
+    if (text.size() + 8 < bytes)
+        text += "<!--" + QByteArray(bytes - text.size() - 8, 'x') + "-->\n";
+    return text;
+}
+
+inline bool Within(const QByteArray& text)
+{
+    return CheckXmlBounds(std::string_view(text.constData(), std::size_t(text.size()))).within;
+}
+
+// The document of the size with as many of the shape as the bounds let it hold.
+inline QByteArray MostWithin(const SReaderDocument& reader, const SShape& shape, qsizetype bytes)
+{
+    int low = 0;
+    int high = 1;
+    while (Within(Document(reader, shape, high, bytes)))
+        low = high, high *= 2;
+    while (high - low > 1) {
+        const int middle = low + (high - low) / 2;
+        (Within(Document(reader, shape, middle, bytes)) ? low : high) = middle;
+    }
+    return Document(reader, shape, low, bytes);
+}
+
+// A folder of one file holding the text, signed as the instrument's files are (the definition
+// model reads only signed files).
+struct SFolder
+{
+    QTemporaryDir dir;
+    QString file;
+
+    explicit SFolder(const QByteArray& text) : file(dir.filePath(QStringLiteral("d.xml")))
+    {
+        if (!WriteSignedFile(file, QString::fromUtf8(text)))
+            file.clear();
+    }
+};
+
+// The processor time of the calling thread, in seconds.
+inline double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// Times the reading of the document and of its twin in turn (each read once untimed first): the
+// row's time is the document's; the counters give the twin's and the ratios of wall and
+// processor time (the readers read on this thread).
+inline void TimeWithTwin(benchmark::State& state, const QByteArray& document, const std::function<void()>& readDocument,
+                         const std::function<void()>& readTwin)
+{
+    using Clock = std::chrono::steady_clock;
+    readDocument();
+    readTwin();
+    double documentSeconds = 0;
+    double twinSeconds = 0;
+    double documentCpu = 0;
+    double twinCpu = 0;
+    for (auto _ : state) {
+        double cpu = ThreadSeconds();
+        Clock::time_point start = Clock::now();
+        readDocument();
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        documentCpu += ThreadSeconds() - cpu;
+        documentSeconds += seconds;
+        state.SetIterationTime(seconds);
+        cpu = ThreadSeconds();
+        start = Clock::now();
+        readTwin();
+        twinSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+        twinCpu += ThreadSeconds() - cpu;
+    }
+    SetDocumentBytes(state, document.size());
+    state.counters["twin_ms"] = benchmark::Counter(1000 * twinSeconds / double(state.iterations()));
+    state.counters["ratio"] = twinSeconds > 0 ? documentSeconds / twinSeconds : 0;
+    state.counters["cpu_ratio"] = twinCpu > 0 ? documentCpu / twinCpu : 0;
+}
+
+// The row of a reader: the shape (range 0) in a document of range 1 KB, and its twin.
+template<typename Reader>
+void ReaderRow(benchmark::State& state, const SReaderDocument& reader, Reader read)
+{
+    const SShape& shape = kShapes[state.range(0)];
+    const QByteArray document = MostWithin(reader, shape, qsizetype(state.range(1)) * 1024);
+    const SFolder documentFolder(document);
+    const SFolder twinFolder(HostileXml::CommentTwin(document));
+    if (documentFolder.file.isEmpty() || twinFolder.file.isEmpty()) {
+        state.SkipWithError("cannot write the files");
+        return;
+    }
+    state.SetLabel(shape.name);
+    read(state, document, documentFolder, twinFolder);
+}
+
+// Every shape at 16 KB, 256 KB and 2 MB.
+inline void Shapes(benchmark::internal::Benchmark* benchmark)
+{
+    for (int shape = 0; shape < int(std::size(kShapes)); ++shape) {
+        for (const int kilobytes : {16, 256, 2048})
+            benchmark->Args({shape, kilobytes});
+    }
+    benchmark->Iterations(kIterations)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+} // namespace XmlReaderRows

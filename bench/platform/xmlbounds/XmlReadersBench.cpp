@@ -1,0 +1,148 @@
+// Every reader of outside files over the costliest document types the bounds let through, each
+// against the same document with its document type replaced by a comment of the same size (its
+// twin): the protocol catalogue (Qt's stream reader), the control set folder and the definition
+// model's folder (the reader library over klibxml, the last with the schema check), and the
+// readers behind them, klibxml and Qt's stream reader, alone; the calculator's protocol folder in
+// XmlCalculatorBench.cpp. Each document is as large as asked, and its document type holds as many
+// of one shape as the bounds let a document of that size hold: one enumeration, one NOTATION type
+// or one content model of as many names as allowed, declarations of about 100 bytes, the smallest
+// declarations, references to a parameter entity that declares one, comments among the
+// declarations. Target: every document read by every reader in at most twice its twin's time
+// ("ratio").
+//
+// Every row reads its document and its twin in turn, each once untimed first; the row's time is the
+// document's, the twin's is the counter "twin_ms".
+
+#include "XmlReaderRows.h"
+#include "tests/editor/admodel/definitions/FolderManager.h"
+#include "tests/xml/loader/PersistenceLibraries.h"
+
+#include "editor/acs/core/CAssayControlSetManager.h"
+#include "editor/acs/core/CBioScriptObject.h"
+#include "editor/model/assaydefinition/CAssayDefinition.h"
+#include "platform/klibxml/klibxml.h"
+#include "platform/sys/SharedLibrary.h"
+
+#include <QFileInfo>
+#include <QXmlStreamReader>
+
+#include <list>
+
+namespace XmlReadersBench
+{
+using namespace XmlReaderRows;
+
+// A definition that passes every check of the definition model, as the writer writes it.
+const SReaderDocument& Definition()
+{
+    static const SReaderDocument definition = [] {
+        CAssayDefinition written;
+        written.GetHeader().SetScriptName(QStringLiteral("Bench"));
+        written.GetMasterMix().m_destinationInfo.m_nType = CMasterMixDestinationInfo::Schema1;
+        CReagent reagent;
+        reagent.m_strName = QStringLiteral("Mix A");
+        written.GetMasterMix().m_reagentList.m_reagents.append(reagent);
+        CPersistenceLibraries libraries;
+        const QByteArray text = libraries.IsReady() ? libraries.Write(&written, "AssayDefinition").toUtf8()
+                                                    : QByteArray();
+        return SReaderDocument{"AssayDefinition", text.mid(text.indexOf("?>") + 2).trimmed() + "\n"};
+    }();
+    return definition;
+}
+
+void BM_CatalogueReadsProtocol(benchmark::State& state)
+{
+    ReaderRow(state, kProtocol,
+              [](benchmark::State& s, const QByteArray& document, const SFolder& d, const SFolder& t) {
+                  const auto read = [](const QString& file) {
+                      AcsEditor::CBioScriptObject protocol;
+                      benchmark::DoNotOptimize(protocol.LoadFromFile(QFileInfo(file)));
+                  };
+                  TimeWithTwin(
+                      s, document, [&] { read(d.file); }, [&] { read(t.file); });
+              });
+}
+
+void BM_ControlSetFolderReadsSet(benchmark::State& state)
+{
+    ReaderRow(state, kControlSet,
+              [](benchmark::State& s, const QByteArray& document, const SFolder& d, const SFolder& t) {
+                  AcsEditor::CAssayControlSetManager* manager = AcsEditor::CAssayControlSetManager::GetInstance();
+                  const auto read = [manager](const SFolder& folder) {
+                      manager->SetAssayControlSetDirectory(QFileInfo(folder.file).absolutePath());
+                      manager->LoadExistingACSInfo();
+                  };
+                  TimeWithTwin(
+                      s, document, [&] { read(d); }, [&] { read(t); });
+              });
+}
+
+void BM_DefinitionModelReadsDefinitionFolder(benchmark::State& state)
+{
+    ReaderRow(state, Definition(),
+              [](benchmark::State& s, const QByteArray& document, const SFolder& d, const SFolder& t) {
+                  const QString schemas = DefinitionFixtures::ShippedSchemaDirectory();
+                  DefinitionFixtures::CFolderManager documentManager(QFileInfo(d.file).absolutePath(), schemas);
+                  DefinitionFixtures::CFolderManager twinManager(QFileInfo(t.file).absolutePath(), schemas);
+                  if (!documentManager.Init() || !twinManager.Init()) {
+                      s.SkipWithError("reader library not available");
+                      return;
+                  }
+                  const auto reload = [](DefinitionFixtures::CFolderManager& manager) {
+                      std::list<CProcEvent> events;
+                      manager.ReloadAssayDefinitions(events);
+                  };
+                  TimeWithTwin(
+                      s, document, [&] { reload(documentManager); }, [&] { reload(twinManager); });
+              });
+}
+
+// The readers behind them: klibxml reading the text in memory, Qt's stream reader reading it
+// decoded (as the catalogue hands it over, without the catalogue's look at the bounds).
+void BM_KlibxmlReadsText(benchmark::State& state)
+{
+    ReaderRow(state, kProtocol, [](benchmark::State& s, const QByteArray& document, const SFolder&, const SFolder&) {
+        platform::CSharedLibrary library;
+        const auto read = library.Load(QStringLiteral("klibxml.dll"))
+                              ? library.ResolveFunction<PFN_ReadXMLMemory>("ReadXMLMemory")
+                              : nullptr;
+        const auto release = read ? library.ResolveFunction<PFN_FreeXMLDocument>("FreeXMLDocument") : nullptr;
+        if (!release) {
+            s.SkipWithError("klibxml not available");
+            return;
+        }
+        const QByteArray twin = HostileXml::CommentTwin(document);
+        const auto readText = [&](const QByteArray& text) {
+            HKXMLDOC doc = nullptr;
+            char error[256];
+            read(text.constData(), int(text.size()), &doc, nullptr, 0, error, int(sizeof(error)));
+            release(doc);
+        };
+        TimeWithTwin(
+            s, document, [&] { readText(document); }, [&] { readText(twin); });
+    });
+}
+
+void BM_QtStreamReaderReadsText(benchmark::State& state)
+{
+    ReaderRow(state, kProtocol, [](benchmark::State& s, const QByteArray& document, const SFolder&, const SFolder&) {
+        const QString text = QString::fromUtf8(document);
+        const QString twin = QString::fromUtf8(HostileXml::CommentTwin(document));
+        const auto readText = [](const QString& decoded) {
+            QXmlStreamReader reader(decoded);
+            reader.setEntityExpansionLimit(int(SXmlBounds().maxEntityText));
+            while (!reader.atEnd())
+                reader.readNext();
+            benchmark::DoNotOptimize(reader.hasError());
+        };
+        TimeWithTwin(
+            s, document, [&] { readText(text); }, [&] { readText(twin); });
+    });
+}
+
+BENCHMARK(BM_KlibxmlReadsText)->Apply(Shapes);
+BENCHMARK(BM_QtStreamReaderReadsText)->Apply(Shapes);
+BENCHMARK(BM_CatalogueReadsProtocol)->Apply(Shapes);
+BENCHMARK(BM_ControlSetFolderReadsSet)->Apply(Shapes);
+BENCHMARK(BM_DefinitionModelReadsDefinitionFolder)->Apply(Shapes);
+} // namespace XmlReadersBench

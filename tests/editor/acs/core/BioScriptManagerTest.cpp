@@ -470,7 +470,8 @@ TEST_F(BioScriptManager, ProtocolsOfUnusedDeclarationsAreLeftOutWithTheBound)
 TEST_F(BioScriptManager, ProtocolsInEveryEncodingAreReadWithTheirLettersOrLeftOutByName)
 {
     const auto documents = EncodedXml::InEveryEncoding([](const QString& letters) {
-        return QString::fromUtf8(SProtocol{.display = QStringLiteral("EluateVolume"), .eluates = {letters}}.Xml());
+        return QString::fromUtf8(
+            SProtocol{.display = QStringLiteral("EluateVolume"), .minimums = {}, .eluates = {letters}}.Xml());
     });
     ASSERT_FALSE(documents.empty());
     QStringList read;

@@ -30,6 +30,7 @@ KXmlMessages::KXmlMessages()
     , m_previousStructuredContext(xmlStructuredErrorContext)
     , m_previousGeneric(xmlGenericError)
     , m_previousGenericContext(xmlGenericErrorContext)
+    , m_pPrevious(t_pCurrent)
 {
     t_pCurrent = this;
     // The structured handler takes every error and warning libxml2 raises that no handler of its
@@ -43,7 +44,7 @@ KXmlMessages::~KXmlMessages()
 {
     xmlSetStructuredErrorFunc(m_previousStructuredContext, m_previousStructured);
     xmlSetGenericErrorFunc(m_previousGenericContext, m_previousGeneric);
-    t_pCurrent = nullptr;
+    t_pCurrent = m_pPrevious;
 }
 
 void KXmlMessages::Clear()

@@ -21,7 +21,7 @@ bool IsRefusalCause(const xmlError& error);
 std::string FormatXmlError(const xmlError* error);
 
 // libxml2's messages on this thread while the object lives, taken by klibxml; the thread's own
-// handlers are put back after. One object on the thread at a time.
+// handlers (and the object before, when one lives on) are put back after.
 class KXmlMessages
 {
 public:
@@ -52,6 +52,7 @@ private:
     void* m_previousStructuredContext;
     xmlGenericErrorFunc m_previousGeneric;
     void* m_previousGenericContext;
+    KXmlMessages* m_pPrevious;
     std::string m_cause;
     std::size_t m_causeLine = std::numeric_limits<std::size_t>::max();
 };

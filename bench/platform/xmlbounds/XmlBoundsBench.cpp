@@ -33,9 +33,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -414,6 +416,38 @@ BENCHMARK(BM_KlibxmlReadsSuiteDocument)
     ->Arg(16)
     ->Iterations(kIterations)
     ->Unit(benchmark::kMillisecond);
+
+// A document of about the size in MB of empty elements of as many distinct names as a document may
+// hold, in turn, or (one) of one name: libxml2 keeps every name in its dictionary.
+const std::string& NamesDocument(int megabytes, bool one)
+{
+    static std::map<std::pair<int, bool>, std::string> documents;
+    std::string& text = documents[{megabytes, one}];
+    if (text.empty()) {
+        const std::size_t names = SXmlBounds().maxNames - 1;
+        text = "<R>";
+        char name[16];
+        for (std::size_t i = 0; text.size() < std::size_t(megabytes) * 1024 * 1024; ++i) {
+            std::snprintf(name, sizeof(name), "<n%05zu/>", one ? 0 : i % names);
+            text += name;
+        }
+        text += "</R>";
+    }
+    return text;
+}
+
+void BM_KlibxmlReadsMostNames(benchmark::State& state)
+{
+    ReadWithKlibxml(state, NamesDocument(int(state.range(0)), false));
+}
+BENCHMARK(BM_KlibxmlReadsMostNames)->Arg(1)->Arg(4)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
+
+// The baseline of the row above: the same document of one name.
+void BM_KlibxmlReadsOneName(benchmark::State& state)
+{
+    ReadWithKlibxml(state, NamesDocument(int(state.range(0)), true));
+}
+BENCHMARK(BM_KlibxmlReadsOneName)->Arg(1)->Arg(4)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
 
 // klibxml refusing a document of a million unused declarations.
 void BM_KlibxmlRefusesMillionDeclarations(benchmark::State& state)

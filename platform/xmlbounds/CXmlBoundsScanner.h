@@ -91,25 +91,52 @@ private:
         return name;
     }
 
+    // The reader keeps the name. Once past the bound, the document is refused at the next count:
+    // the names after it need no room.
+    void Keep(const CNameHash& name)
+    {
+        if (m_names.Size() <= m_bounds.maxNames)
+            m_names.Add(name.Value());
+    }
+
     // The name from 'from' to 'end' is kept by the reader: its prefix and its local part each
     // when it has a prefix (libxml2 keeps them apart).
     void KeepName(std::size_t from, std::size_t end, bool parts = true)
     {
-        // Once past the bound, the document is refused at the next count: the names after it
-        // need no room.
-        if (m_names.Size() > m_bounds.maxNames)
-            return;
         CNameHash part;
         for (std::size_t i = from; i < end; ++i) {
             const char32_t c = m_units[i];
             if (c == ':' && parts) {
-                m_names.Add(part.Value());
+                Keep(part);
                 part = {};
             } else {
                 part.Add(c);
             }
         }
-        m_names.Add(part.Value());
+        Keep(part);
+    }
+
+    // Past the name that starts at m_pos, up to the first unit for which 'end' holds: the reader
+    // keeps it, its prefix and its local part apart. Whether it has a prefix.
+    template<typename End>
+    bool SkipName(End end)
+    {
+        bool prefixed = false;
+        CNameHash part;
+        for (; m_pos < Size(); ++m_pos) {
+            const char32_t c = m_units[m_pos];
+            if (end(c))
+                break;
+            if (c == ':') {
+                Keep(part);
+                part = {};
+                prefixed = true;
+            } else {
+                part.Add(c);
+            }
+        }
+        Keep(part);
+        return prefixed;
     }
 
     // Past the name that starts at m_pos, which the reader keeps; its characters are those of a
@@ -278,8 +305,6 @@ private:
         return m_units.Is(from, "xmlns") && (end - from == 5 || m_units.Is(from + 5, ":"));
     }
 
-    bool HasPrefix(std::size_t from, std::size_t end) const { return m_units.Find(':', from, end) < end; }
-
     // The prefix of the name from 'from' to 'end'; empty when it has none.
     std::string Prefix(std::size_t from, std::size_t end) const
     {
@@ -290,10 +315,8 @@ private:
     bool StartTag()
     {
         const std::size_t start = m_pos++;
-        while (m_pos < Size() && !IsSpace(m_units[m_pos]) && m_units[m_pos] != '>' && m_units[m_pos] != '/')
-            ++m_pos;
+        SkipName([](char32_t c) { return IsSpace(c) || c == '>' || c == '/'; });
         const std::size_t nameEnd = m_pos;
-        KeepName(start + 1, nameEnd);
         if (!CountElement(start))
             return false;
         std::size_t attributes = 0;
@@ -322,15 +345,13 @@ private:
             if (c == '<')
                 return StartTagRead(start, nameEnd, declarations, prefixed);
             const std::size_t name = m_pos;
-            while (m_pos < Size() && !IsSpace(m_units[m_pos]) && m_units[m_pos] != '=' && m_units[m_pos] != '>'
-                   && m_units[m_pos] != '/' && m_units[m_pos] != '<')
-                ++m_pos;
+            const bool hasPrefix = SkipName(
+                [](char32_t u) { return IsSpace(u) || u == '=' || u == '>' || u == '/' || u == '<'; });
             const bool declares = DeclaresNamespace(name, m_pos);
             if (declares)
                 ++declarations;
-            else if (HasPrefix(name, m_pos))
+            else if (hasPrefix)
                 ++prefixed;
-            KeepName(name, m_pos);
             SkipSpaces();
             if (m_units.Is(m_pos, "=")) {
                 ++m_pos;

@@ -6,6 +6,7 @@
 // dictionary per document, whose look-ups go through a list of names that grows with the names
 // kept (it has at most a few thousand lists). The look counts them by a hash of each.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -27,11 +28,26 @@ private:
 class CNameSet
 {
 public:
-    // Adds the hash of a name; false when the name was there already.
+    // Adds the hash of a name; false when the name was there already. Documents use a few names
+    // over and over: those met last are found without a look into the set.
     bool Add(std::uint64_t hash)
     {
         // 0 marks a free slot.
         hash = hash ? hash : 1;
+        std::uint64_t& recent = m_recent[hash % kRecent];
+        if (recent == hash)
+            return false;
+        recent = hash;
+        return Insert(hash);
+    }
+
+    std::size_t Size() const { return m_size; }
+
+private:
+    static constexpr std::size_t kRecent = 64;
+
+    bool Insert(std::uint64_t hash)
+    {
         if (2 * (m_size + 1) > m_slots.size())
             Grow();
         for (std::size_t at = Slot(hash);; at = (at + 1) & (m_slots.size() - 1)) {
@@ -45,9 +61,6 @@ public:
         }
     }
 
-    std::size_t Size() const { return m_size; }
-
-private:
     std::size_t Slot(std::uint64_t hash) const
     {
         // The hash's bits mixed, so that similar names spread over the slots.
@@ -73,6 +86,7 @@ private:
         }
     }
 
+    std::array<std::uint64_t, kRecent> m_recent{};
     std::vector<std::uint64_t> m_slots;
     std::size_t m_size = 0;
 };

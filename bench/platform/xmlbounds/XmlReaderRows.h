@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <functional>
@@ -121,11 +122,22 @@ inline double ThreadSeconds()
 
 // Times the reading of the document and of its twin in turn (each read once untimed first): the
 // row's time is the document's; the counters give the twin's and the ratios of wall and
-// processor time (the readers read on this thread).
+// processor time (the readers read on this thread). A small document is read several times in
+// every iteration (as many as make about 256 KB), so that a thread's wait for the processor on a
+// busy machine weighs as little as with a large one; times are given for one reading.
 inline void TimeWithTwin(benchmark::State& state, const QByteArray& document, const std::function<void()>& readDocument,
                          const std::function<void()>& readTwin)
 {
     using Clock = std::chrono::steady_clock;
+    const int readings = int(std::max<qsizetype>(1, 256 * 1024 / std::max<qsizetype>(1, document.size())));
+    const auto read = [readings](const std::function<void()>& reading, double& cpu) {
+        const double cpuStart = ThreadSeconds();
+        const Clock::time_point start = Clock::now();
+        for (int i = 0; i < readings; ++i)
+            reading();
+        cpu += (ThreadSeconds() - cpuStart) / readings;
+        return std::chrono::duration<double>(Clock::now() - start).count() / readings;
+    };
     readDocument();
     readTwin();
     double documentSeconds = 0;
@@ -133,18 +145,10 @@ inline void TimeWithTwin(benchmark::State& state, const QByteArray& document, co
     double documentCpu = 0;
     double twinCpu = 0;
     for (auto _ : state) {
-        double cpu = ThreadSeconds();
-        Clock::time_point start = Clock::now();
-        readDocument();
-        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        documentCpu += ThreadSeconds() - cpu;
+        const double seconds = read(readDocument, documentCpu);
         documentSeconds += seconds;
         state.SetIterationTime(seconds);
-        cpu = ThreadSeconds();
-        start = Clock::now();
-        readTwin();
-        twinSeconds += std::chrono::duration<double>(Clock::now() - start).count();
-        twinCpu += ThreadSeconds() - cpu;
+        twinSeconds += read(readTwin, twinCpu);
     }
     SetDocumentBytes(state, document.size());
     state.counters["twin_ms"] = benchmark::Counter(1000 * twinSeconds / double(state.iterations()));

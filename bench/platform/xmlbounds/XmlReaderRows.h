@@ -6,6 +6,7 @@
 // type replaced by a comment of the same size, and the timing of both in turn.
 
 #include "bench/support/BenchCounters.h"
+#include "bench/support/BenchRun.h"
 #include "bench/support/SignedFile.h"
 #include "tests/support/HostileXml.h"
 
@@ -26,8 +27,8 @@ namespace XmlReaderRows
 {
 using HostileXml::EDeclaredNames;
 
-// The iterations of every row.
-inline constexpr benchmark::IterationCount kIterations = 8;
+// The iterations of every row (one in a smoke run).
+inline const benchmark::IterationCount kIterations = BenchIterations(8);
 
 // The shapes of document types: each gives the internal subset of 'count' of its kind.
 struct SShape

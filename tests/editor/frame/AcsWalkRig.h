@@ -8,6 +8,7 @@
 #include "tests/console/app/StandinProcess.h"
 #include "tests/support/CMessageBoxRecorder.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/consolehost/ConsoleLook.h"
 
 #include "console/app/bottompanel/CBottomPanel.h"
 #include "console/app/login/CBackgroundCall.h"
@@ -38,9 +39,11 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTableWidget>
+
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <optional>
 
 #include <functional>
 #include <memory>
@@ -174,6 +177,7 @@ public:
             error = QStringLiteral("the stand-in did not start");
             return false;
         }
+        m_look.emplace();
         m_manager = std::make_unique<CPluginManager>(plugins);
         m_window = std::make_unique<CMainWindow>(m_manager.get(), nullptr);
         m_window->resize(1280, 860);
@@ -258,6 +262,8 @@ private:
     CMessageBoxRecorder m_boxes{QMessageBox::Ok};
     CStandinProcess m_standin;
     int m_port = 0;
+    // Declared before the window, so that the window goes first and the look after it.
+    std::optional<CConsoleLook> m_look;
     std::unique_ptr<CPluginManager> m_manager;
     std::unique_ptr<CMainWindow> m_window;
 };

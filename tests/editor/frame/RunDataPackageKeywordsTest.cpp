@@ -2,6 +2,7 @@
 #include "RunDataWalkInConsole.h"
 
 #include "tests/support/PackageKeywordNames.h"
+#include "tests/support/WidgetOverlaps.h"
 
 namespace
 {
@@ -31,6 +32,7 @@ protected:
             Console().Boxes().Clear();
             // The refused name as the user sees it, once per page.
             if (name == PackageKeywordNames().constFirst()) {
+                EXPECT_EQ(WidgetOverlaps::Find(CurrentStep()).join(QStringLiteral(", ")).toStdString(), "");
                 const QString folder = TestPaths::Screenshots() + QStringLiteral("/editor");
                 EXPECT_TRUE(QDir().mkpath(folder));
                 EXPECT_TRUE(Console().Window().grab().save(folder + QStringLiteral("/package_keyword_")

@@ -5,6 +5,7 @@
 #include "RunDataWalkInConsole.h"
 
 #include "tests/support/CDesktopRequests.h"
+#include "tests/support/WidgetOverlaps.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
 
@@ -208,6 +209,7 @@ TEST_F(RunDataStoredSets, ASetStoredUnderThePackageOtherOpensOnItAndSaves)
     EXPECT_EQ(items.count(QStringLiteral("Other")), 1) << qPrintable(items.join(QLatin1Char(',')));
     EXPECT_FALSE(OnPage<QWidget>("m_dfApplicationName")->isEnabled());
     EXPECT_FALSE(Offered<QAbstractButton>("m_warnBtnAppName"));
+    EXPECT_EQ(WidgetOverlaps::Find(CurrentStep()).join(QStringLiteral(", ")).toStdString(), "");
     EXPECT_TRUE(Console().Window().grab().save(ShotFolder() + QStringLiteral("/acs_package_other.png")));
     ASSERT_NO_FATAL_FAILURE(Enter("AuthorEdit", QStringLiteral("admin")));
     ASSERT_TRUE(Choose(OnPage<QComboBox>("m_cmEluate"), QStringLiteral("100")));
@@ -235,6 +237,7 @@ TEST_F(RunDataStoredSets, ASetStoredUnderThePackageOtherOpensOnItAndSaves)
     ASSERT_EQ(Now(), "AcsEditor::CAPSEditProcessAssaySetup2");
     EXPECT_EQ(OnPage<QComboBox>("cmbPackage")->currentText(), QStringLiteral("Other"));
     EXPECT_FALSE(Offered<QAbstractButton>("btnWarnPackageName"));
+    EXPECT_EQ(WidgetOverlaps::Find(CurrentStep()).join(QStringLiteral(", ")).toStdString(), "");
     EXPECT_TRUE(Console().Window().grab().save(ShotFolder() + QStringLiteral("/aps_package_other.png")));
     ASSERT_NO_FATAL_FAILURE(Marker(QStringLiteral("File Info/Panels")));
     auto* comment = OnPage<QTextEdit>("txtComment");

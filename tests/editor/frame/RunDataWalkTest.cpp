@@ -63,7 +63,9 @@ TEST_F(RunDataWalkInConsole, ANewAssayControlSetOnTheQuickPageIsFinished)
     ASSERT_NO_FATAL_FAILURE(Enter("m_dfICName", QStringLiteral("IC-Quick")));
     ASSERT_NO_FATAL_FAILURE(Enter("m_dfICID", QStringLiteral("IC0201")));
     ASSERT_NO_FATAL_FAILURE(Enter("AuthorEdit", QStringLiteral("admin")));
-    // The name and file name are given with the package.
+    // A name of its own, as the README gives it: the one proposed from the protocol is the guided
+    // walk's set's once that walk ran before in the same console.
+    ASSERT_NO_FATAL_FAILURE(Enter("ACSNameEdit", QStringLiteral("Quick Routine")));
     ASSERT_NO_FATAL_FAILURE(FinishControlSet(QStringLiteral("Quick Routine"), 60.0, QStringLiteral("IC-Quick")));
 }
 

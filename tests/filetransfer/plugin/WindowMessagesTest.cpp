@@ -199,12 +199,13 @@ TEST_F(WindowMessages, ANewLoginsListingShowsNoNoteOfTheLostInstrument)
         noteUp = ShownWaitNote() != nullptr;
         duringListing = RemoteList()->PlaceholderText();
         // Still during the login's listing.
-        if (noteUp)
+        if (noteUp) {
             EXPECT_EQ(
                 ShownWaitNote()->GetLabel()->text(),
                 QStringLiteral("Refreshing, please wait...\nAsking the instrument 127.0.0.1:%1 for its file types and "
                                "files (up to 5 s for each answer).")
                     .arg(CStandin::Instance().Address().GetPort()));
+        }
     });
     m_boxes.Clear();
     LogIn();

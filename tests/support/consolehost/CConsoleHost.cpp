@@ -4,9 +4,9 @@
 #include "console/app/mainwindow/ConsoleResources.h"
 #include "console/app/pluginhost/CCommandLine.h"
 #include "console/app/pluginhost/CPluginManager.h"
-#include "console/app/style/ZELStyle.h"
 #include "tests/console/app/FakeTrayIcon.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/consolehost/ConsoleLook.h"
 
 #include "tests/support/CMessageBoxRecorder.h"
 
@@ -15,22 +15,16 @@
 #include <QDir>
 #include <QPointer>
 #include <QStackedWidget>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QTemporaryDir>
 
 struct CConsoleHost::SImpl
 {
-    SImpl()
-        : previousFont(QApplication::font())
-        , previousPalette(QApplication::palette())
-        , previousStyle(QApplication::style()->name())
-        , quitOnLastWindowClosed(QApplication::quitOnLastWindowClosed())
+    SImpl() : quitOnLastWindowClosed(QApplication::quitOnLastWindowClosed())
     {
         RegisterConsoleResources();
         QApplication::setQuitOnLastWindowClosed(false);
         CCommandLine::Instance()->Parse({QStringLiteral("kClient")});
-        ZELStyle::Install();
+        pLook = std::make_unique<CConsoleLook>();
         pManager = std::make_unique<CPluginManager>(pluginDir.path());
         // What the console says while it starts (a language package it cannot find in a build
         // tree) is answered here and not left waiting for a person.
@@ -51,16 +45,12 @@ struct CConsoleHost::SImpl
         }
         pWindow.reset();
         pManager.reset();
-        QApplication::setStyle(QStyleFactory::create(previousStyle));
-        QApplication::setPalette(previousPalette);
-        QApplication::setFont(previousFont);
+        pLook.reset();
         QApplication::setQuitOnLastWindowClosed(quitOnLastWindowClosed);
     }
 
-    QFont previousFont;
-    QPalette previousPalette;
-    QString previousStyle;
     bool quitOnLastWindowClosed;
+    std::unique_ptr<CConsoleLook> pLook;
     QTemporaryDir pluginDir;
     std::unique_ptr<CPluginManager> pManager;
     std::unique_ptr<CMainWindow> pWindow;

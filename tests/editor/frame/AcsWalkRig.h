@@ -388,7 +388,11 @@ public:
         if (!pTypes || !pEdit || !pLocal)
             return false;
         pTypes->setCurrentIndex(pTypes->findText(type));
-        QMetaObject::invokeMethod(m_pTransfer, "OnRefreshAll");
+        // The page is the console's lazy page: the refresh is the window's inside it.
+        QWidget* pWindow = nullptr;
+        if (!QMetaObject::invokeMethod(m_pTransfer, "EnsureContent", Q_RETURN_ARG(QWidget*, pWindow)) || !pWindow
+            || !QMetaObject::invokeMethod(pWindow, "OnRefreshAll"))
+            return false;
         Deliver(20);
         pLocal->clearSelection();
         for (int row = 0; row < pLocal->rowCount(); ++row) {

@@ -19,8 +19,8 @@
 #include "bench/support/Libxml2Baseline.h"
 
 #include "platform/klibxml/klibxml.h"
-#include "platform/sys/SharedLibrary.h"
 #include "platform/xmlbounds/XmlBounds.h"
+#include "tests/support/KlibxmlLibrary.h"
 
 #include <QFile>
 #include <QString>
@@ -305,16 +305,15 @@ BENCHMARK(BM_Libxml2ParsesSuiteDocument)
 // klibxml reading the text in memory, or with 'file' set from a file (into libxml2's tree).
 void ReadWithKlibxml(benchmark::State& state, const std::string& text, bool file = false)
 {
-    platform::CSharedLibrary library;
-    const auto read = library.Load(QStringLiteral("klibxml.dll"))
-                          ? library.ResolveFunction<PFN_ReadXMLMemory>("ReadXMLMemory")
-                          : nullptr;
-    const auto parse = read ? library.ResolveFunction<PFN_ParseXMLFile>("ParseXMLFile") : nullptr;
-    const auto release = parse ? library.ResolveFunction<PFN_FreeXMLDocument>("FreeXMLDocument") : nullptr;
-    if (!release) {
-        state.SkipWithError("klibxml not available");
+    CKlibxmlLibrary klibxml;
+    if (!klibxml.Load()) {
+        state.SkipWithError(qPrintable(klibxml.Error()));
         return;
     }
+    const SKlibxmlApi& api = klibxml.Api();
+    const auto read = api.ReadXMLMemory;
+    const auto parse = api.ParseXMLFile;
+    const auto release = api.FreeXMLDocument;
     QTemporaryDir dir;
     const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("d.xml")));
     QFile output(dir.filePath(QStringLiteral("d.xml")));
@@ -452,14 +451,12 @@ BENCHMARK(BM_KlibxmlReadsOneName)->Arg(1)->Arg(4)->Iterations(kIterations)->Unit
 // klibxml refusing a document of a million unused declarations.
 void BM_KlibxmlRefusesMillionDeclarations(benchmark::State& state)
 {
-    platform::CSharedLibrary library;
-    const auto read = library.Load(QStringLiteral("klibxml.dll"))
-                          ? library.ResolveFunction<PFN_ReadXMLMemory>("ReadXMLMemory")
-                          : nullptr;
-    if (!read) {
-        state.SkipWithError("klibxml not available");
+    CKlibxmlLibrary klibxml;
+    if (!klibxml.Load()) {
+        state.SkipWithError(qPrintable(klibxml.Error()));
         return;
     }
+    const auto read = klibxml.Api().ReadXMLMemory;
     const std::string& text = MillionDeclarationsDocument();
     char error[256];
     const auto readOnce = [&] {

@@ -21,7 +21,7 @@
 #include "editor/acs/core/CBioScriptObject.h"
 #include "editor/model/assaydefinition/CAssayDefinition.h"
 #include "platform/klibxml/klibxml.h"
-#include "platform/sys/SharedLibrary.h"
+#include "tests/support/KlibxmlLibrary.h"
 
 #include <QFileInfo>
 #include <QXmlStreamReader>
@@ -102,15 +102,13 @@ void BM_DefinitionModelReadsDefinitionFolder(benchmark::State& state)
 void BM_KlibxmlReadsText(benchmark::State& state)
 {
     ReaderRow(state, kProtocol, [](benchmark::State& s, const QByteArray& document, const SFolder&, const SFolder&) {
-        platform::CSharedLibrary library;
-        const auto read = library.Load(QStringLiteral("klibxml.dll"))
-                              ? library.ResolveFunction<PFN_ReadXMLMemory>("ReadXMLMemory")
-                              : nullptr;
-        const auto release = read ? library.ResolveFunction<PFN_FreeXMLDocument>("FreeXMLDocument") : nullptr;
-        if (!release) {
-            s.SkipWithError("klibxml not available");
+        CKlibxmlLibrary klibxml;
+        if (!klibxml.Load()) {
+            s.SkipWithError(qPrintable(klibxml.Error()));
             return;
         }
+        const auto read = klibxml.Api().ReadXMLMemory;
+        const auto release = klibxml.Api().FreeXMLDocument;
         const QByteArray twin = HostileXml::CommentTwin(document);
         const auto readText = [&](const QByteArray& text) {
             HKXMLDOC doc = nullptr;

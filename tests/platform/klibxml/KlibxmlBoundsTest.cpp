@@ -3,9 +3,9 @@
 // memory is.
 
 #include "platform/klibxml/klibxml.h"
-#include "platform/sys/SharedLibrary.h"
 #include "platform/xmlbounds/XmlBounds.h"
 #include "tests/support/HostileXml.h"
+#include "tests/support/KlibxmlLibrary.h"
 
 #include <QFile>
 #include <QStringEncoder>
@@ -25,18 +25,7 @@ class KlibxmlBounds : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_library.Load(QStringLiteral("klibxml.dll"))) << qPrintable(m_library.ErrorString());
-        m_read = m_library.ResolveFunction<PFN_ReadXMLMemory>("ReadXMLMemory");
-        m_parseFile = m_library.ResolveFunction<PFN_ParseXMLFile>("ParseXMLFile");
-        m_free = m_library.ResolveFunction<PFN_FreeXMLDocument>("FreeXMLDocument");
-        m_name = m_library.ResolveFunction<PFN_GetXMLNodeName>("GetXMLNodeName");
-        m_value = m_library.ResolveFunction<PFN_GetXMLNodeValue>("GetXMLNodeValue");
-        m_attribute = m_library.ResolveFunction<PFN_GetXMLAttribute>("GetXMLAttribute");
-        m_transform = m_library.ResolveFunction<PFN_ApplyXSLTStylesheet>("ApplyXSLTStylesheet");
-        m_freeBuffer = m_library.ResolveFunction<PFN_FreeXMLBuffer>("FreeXMLBuffer");
-        m_content = m_library.ResolveFunction<PFN_GetXMLBufferContent>("GetXMLBufferContent");
-        ASSERT_TRUE(m_read && m_parseFile && m_free && m_name && m_value && m_attribute && m_transform && m_freeBuffer
-                    && m_content);
+        ASSERT_TRUE(m_klibxml.Load()) << qPrintable(m_klibxml.Error());
         ASSERT_TRUE(m_dir.isValid());
     }
 
@@ -52,13 +41,13 @@ protected:
         for (int way = 0; way < 2; ++way) {
             HKXMLDOC doc = nullptr;
             char error[256] = {};
-            const HKXMLNODE root = way == 0 ? m_read(text.constData(), int(text.size()), &doc, nullptr, 0, error,
-                                                     int(sizeof(error)))
-                                            : m_parseFile(QFile::encodeName(path).constData(), &doc, nullptr, 0, error,
-                                                          int(sizeof(error)));
+            const HKXMLNODE root = way == 0 ? m_api.ReadXMLMemory(text.constData(), int(text.size()), &doc, nullptr, 0,
+                                                                  error, int(sizeof(error)))
+                                            : m_api.ParseXMLFile(QFile::encodeName(path).constData(), &doc, nullptr, 0,
+                                                                 error, int(sizeof(error)));
             read = read && root != nullptr;
             EXPECT_EQ(root != nullptr, doc != nullptr);
-            m_free(doc);
+            m_api.FreeXMLDocument(doc);
             errors[way] = error;
         }
         return read;
@@ -80,29 +69,22 @@ protected:
     {
         HKXMLDOC doc = nullptr;
         char error[256] = {};
-        const HKXMLNODE root = m_parseFile(QFile::encodeName(Write(QStringLiteral("f.xml"), text)).constData(), &doc,
-                                           nullptr, 0, error, int(sizeof(error)));
+        const HKXMLNODE root = m_api.ParseXMLFile(QFile::encodeName(Write(QStringLiteral("f.xml"), text)).constData(),
+                                                  &doc, nullptr, 0, error, int(sizeof(error)));
         std::string answer = error;
         if (root) {
             std::vector<char> value(2 * 1024 * 1024);
             if (attribute)
-                m_attribute(attribute, value.data(), int(value.size()), root);
-            answer = std::string(m_name(root)) + "=" + (attribute ? value.data() : m_value(root));
+                m_api.GetXMLAttribute(attribute, value.data(), int(value.size()), root);
+            answer = std::string(m_api.GetXMLNodeName(root)) + "="
+                     + (attribute ? value.data() : m_api.GetXMLNodeValue(root));
         }
-        m_free(doc);
+        m_api.FreeXMLDocument(doc);
         return answer;
     }
 
-    platform::CSharedLibrary m_library;
-    PFN_ReadXMLMemory m_read = nullptr;
-    PFN_ParseXMLFile m_parseFile = nullptr;
-    PFN_FreeXMLDocument m_free = nullptr;
-    PFN_GetXMLNodeName m_name = nullptr;
-    PFN_GetXMLNodeValue m_value = nullptr;
-    PFN_GetXMLAttribute m_attribute = nullptr;
-    PFN_ApplyXSLTStylesheet m_transform = nullptr;
-    PFN_FreeXMLBuffer m_freeBuffer = nullptr;
-    PFN_GetXMLBufferContent m_content = nullptr;
+    CKlibxmlLibrary m_klibxml;
+    const SKlibxmlApi& m_api = m_klibxml.Api();
     QTemporaryDir m_dir;
 };
 
@@ -272,10 +254,11 @@ TEST_F(KlibxmlBounds, FilesAreReadAsTheSameTextInMemory)
         const std::string file = ReadFile(c.text);
         HKXMLDOC doc = nullptr;
         char error[256] = {};
-        const HKXMLNODE root = m_read(c.text.constData(), int(c.text.size()), &doc, nullptr, 0, error,
-                                      int(sizeof(error)));
-        const std::string memory = root ? std::string(m_name(root)) + "=" + m_value(root) : std::string(error);
-        m_free(doc);
+        const HKXMLNODE root = m_api.ReadXMLMemory(c.text.constData(), int(c.text.size()), &doc, nullptr, 0, error,
+                                                   int(sizeof(error)));
+        const std::string memory = root ? std::string(m_api.GetXMLNodeName(root)) + "=" + m_api.GetXMLNodeValue(root)
+                                        : std::string(error);
+        m_api.FreeXMLDocument(doc);
         EXPECT_EQ(file, memory) << c.name;
         if (c.read.empty()) {
             // Refused at its start, on the line of its declaration or the next.
@@ -291,8 +274,8 @@ TEST_F(KlibxmlBounds, FilesAreReadAsTheSameTextInMemory)
     EXPECT_EQ(ReadFile(over), "0: document out of bounds: larger than 67108864 bytes");
     HKXMLDOC doc = nullptr;
     char error[256] = {};
-    EXPECT_EQ(m_parseFile(QFile::encodeName(m_dir.filePath(QStringLiteral("missing.xml"))).constData(), &doc, nullptr,
-                          0, error, int(sizeof(error))),
+    EXPECT_EQ(m_api.ParseXMLFile(QFile::encodeName(m_dir.filePath(QStringLiteral("missing.xml"))).constData(), &doc,
+                                 nullptr, 0, error, int(sizeof(error))),
               nullptr);
     EXPECT_EQ(doc, nullptr);
     EXPECT_EQ(std::string(error).rfind("0: failed to load external entity", 0), 0u) << error;
@@ -304,7 +287,7 @@ TEST_F(KlibxmlBounds, StyleSheetsAreReadAsFilesAre)
 {
     HKXMLDOC doc = nullptr;
     char error[256] = {};
-    ASSERT_NE(m_read("<R/>", 4, &doc, nullptr, 0, error, int(sizeof(error))), nullptr) << error;
+    ASSERT_NE(m_api.ReadXMLMemory("<R/>", 4, &doc, nullptr, 0, error, int(sizeof(error))), nullptr) << error;
     const QByteArray start = "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">"
                              "<xsl:output method=\"text\"/><xsl:template match=\"/\">done</xsl:template>";
     const QByteArray sheet = start + "</xsl:stylesheet>";
@@ -328,14 +311,14 @@ TEST_F(KlibxmlBounds, StyleSheetsAreReadAsFilesAre)
         cases.push_back({"a UTF-32 start declaring " + name, shape, false});
     for (const Case& c : cases) {
         const QByteArray path = QFile::encodeName(Write(QStringLiteral("sheet.xsl"), c.text));
-        const HKXMLBUFFER buffer = m_transform(path.constData(), doc, 0);
+        const HKXMLBUFFER buffer = m_api.ApplyXSLTStylesheet(path.constData(), doc, 0);
         EXPECT_EQ(buffer != nullptr, c.transforms) << c.name;
         if (buffer && c.transforms) {
-            EXPECT_STREQ(m_content(buffer), "done") << c.name;
+            EXPECT_STREQ(m_api.GetXMLBufferContent(buffer), "done") << c.name;
         }
-        m_freeBuffer(buffer);
+        m_api.FreeXMLBuffer(buffer);
     }
-    m_free(doc);
+    m_api.FreeXMLDocument(doc);
 }
 
 // A value made of many references to entities is read whole, in memory and from a file (through
@@ -350,11 +333,12 @@ TEST_F(KlibxmlBounds, AValueOfManyEntityReferencesIsReadWhole)
     EXPECT_EQ(ReadFile(text, "a"), expected);
     HKXMLDOC doc = nullptr;
     char error[256] = {};
-    const HKXMLNODE root = m_read(text.constData(), int(text.size()), &doc, nullptr, 0, error, int(sizeof(error)));
+    const HKXMLNODE root = m_api.ReadXMLMemory(text.constData(), int(text.size()), &doc, nullptr, 0, error,
+                                               int(sizeof(error)));
     ASSERT_NE(root, nullptr) << error;
     std::vector<char> value(2 * 1024 * 1024);
-    ASSERT_TRUE(m_attribute("a", value.data(), int(value.size()), root));
+    ASSERT_TRUE(m_api.GetXMLAttribute("a", value.data(), int(value.size()), root));
     EXPECT_EQ("R=" + std::string(value.data()), expected);
-    m_free(doc);
+    m_api.FreeXMLDocument(doc);
 }
 } // namespace KlibxmlBoundsTests

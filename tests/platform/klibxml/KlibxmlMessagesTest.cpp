@@ -4,7 +4,7 @@
 // refusal names its first cause, not what follows from it.
 
 #include "platform/klibxml/klibxml.h"
-#include "platform/sys/SharedLibrary.h"
+#include "tests/support/KlibxmlLibrary.h"
 #include "tests/support/StandardErrorCapture.h"
 
 #include <QFile>
@@ -22,13 +22,7 @@ class KlibxmlMessages : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_library.Load(QStringLiteral("klibxml.dll"))) << qPrintable(m_library.ErrorString());
-        m_read = m_library.ResolveFunction<PFN_ReadXMLMemory>("ReadXMLMemory");
-        m_parseFile = m_library.ResolveFunction<PFN_ParseXMLFile>("ParseXMLFile");
-        m_free = m_library.ResolveFunction<PFN_FreeXMLDocument>("FreeXMLDocument");
-        m_transform = m_library.ResolveFunction<PFN_ApplyXSLTStylesheet>("ApplyXSLTStylesheet");
-        m_freeBuffer = m_library.ResolveFunction<PFN_FreeXMLBuffer>("FreeXMLBuffer");
-        ASSERT_TRUE(m_read && m_parseFile && m_free && m_transform && m_freeBuffer);
+        ASSERT_TRUE(m_klibxml.Load()) << qPrintable(m_klibxml.Error());
         ASSERT_TRUE(m_dir.isValid());
     }
 
@@ -51,11 +45,11 @@ protected:
             HKXMLDOC doc = nullptr;
             char error[256] = {};
             const char* const schemaPath = schema.empty() ? nullptr : schema.c_str();
-            const HKXMLNODE root = way == 0 ? m_read(text.constData(), int(text.size()), &doc, schemaPath,
-                                                     schemaPath ? 1 : 0, error, int(sizeof(error)))
-                                            : m_parseFile(path.c_str(), &doc, schemaPath, schemaPath ? 1 : 0, error,
-                                                          int(sizeof(error)));
-            m_free(doc);
+            const HKXMLNODE root = way == 0 ? m_api.ReadXMLMemory(text.constData(), int(text.size()), &doc, schemaPath,
+                                                                  schemaPath ? 1 : 0, error, int(sizeof(error)))
+                                            : m_api.ParseXMLFile(path.c_str(), &doc, schemaPath, schemaPath ? 1 : 0,
+                                                                 error, int(sizeof(error)));
+            m_api.FreeXMLDocument(doc);
             answer += root ? std::string("read") : std::string(error);
             if (way == 0)
                 answer += " | ";
@@ -63,12 +57,8 @@ protected:
         return answer;
     }
 
-    platform::CSharedLibrary m_library;
-    PFN_ReadXMLMemory m_read = nullptr;
-    PFN_ParseXMLFile m_parseFile = nullptr;
-    PFN_FreeXMLDocument m_free = nullptr;
-    PFN_ApplyXSLTStylesheet m_transform = nullptr;
-    PFN_FreeXMLBuffer m_freeBuffer = nullptr;
+    CKlibxmlLibrary m_klibxml;
+    const SKlibxmlApi& m_api = m_klibxml.Api();
     QTemporaryDir m_dir;
 };
 
@@ -111,11 +101,11 @@ TEST_F(KlibxmlMessages, NothingReachesStandardErrorAndARefusalNamesItsFirstCause
         }
         HKXMLDOC doc = nullptr;
         char error[256] = {};
-        ASSERT_NE(m_read("<r/>", 4, &doc, nullptr, 0, error, int(sizeof(error))), nullptr) << error;
-        const HKXMLBUFFER result = m_transform(sheet.c_str(), doc, 0);
+        ASSERT_NE(m_api.ReadXMLMemory("<r/>", 4, &doc, nullptr, 0, error, int(sizeof(error))), nullptr) << error;
+        const HKXMLBUFFER result = m_api.ApplyXSLTStylesheet(sheet.c_str(), doc, 0);
         EXPECT_EQ(result, nullptr) << "a style sheet that does not compile";
-        m_freeBuffer(result);
-        m_free(doc);
+        m_api.FreeXMLBuffer(result);
+        m_api.FreeXMLDocument(doc);
     };
 
     CStandardErrorCapture standardError;

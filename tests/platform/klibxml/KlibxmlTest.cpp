@@ -3,6 +3,7 @@
 #include "platform/klibxml/klibxml.h"
 #include "platform/sys/SharedLibrary.h"
 #include "tests/support/CConnectionCounter.h"
+#include "tests/support/KlibxmlLibrary.h"
 #include "tests/support/KlibxmlTreeReference.h"
 
 #include <QCoreApplication>
@@ -24,47 +25,14 @@
 
 namespace KlibxmlTests
 {
-// The handle functions, and the others.
-struct Api : KlibxmlTreeReference::Handles
-{
-    PFN_GetDLLVersion GetDLLVersion = nullptr;
-    PFN_ReadXMLMemory ReadXMLMemory = nullptr;
-    PFN_FreeXMLDocument FreeXMLDocument = nullptr;
-    PFN_ApplyXSLTStylesheet ApplyXSLTStylesheet = nullptr;
-    PFN_ParseXMLFile ParseXMLFile = nullptr;
-    PFN_FreeXMLBuffer FreeXMLBuffer = nullptr;
-    PFN_GetXMLBufferContent GetXMLBufferContent = nullptr;
-    PFN_GetXMLBufferUse GetXMLBufferUse = nullptr;
-};
-
 class KlibxmlTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_library.Load(QStringLiteral("klibxml.dll"))) << qPrintable(m_library.ErrorString());
-        Bind(m_api.GetDLLVersion, "GetDLLVersion");
-        ASSERT_TRUE(
-            KlibxmlTreeReference::BindHandles(m_api, [&](const char* name) { return m_library.Resolve(name); }));
-        Bind(m_api.ReadXMLMemory, "ReadXMLMemory");
-        Bind(m_api.FreeXMLDocument, "FreeXMLDocument");
-        Bind(m_api.ApplyXSLTStylesheet, "ApplyXSLTStylesheet");
-        Bind(m_api.ParseXMLFile, "ParseXMLFile");
-        Bind(m_api.FreeXMLBuffer, "FreeXMLBuffer");
-        Bind(m_api.GetXMLBufferContent, "GetXMLBufferContent");
-        Bind(m_api.GetXMLBufferUse, "GetXMLBufferUse");
-    }
+    void SetUp() override { ASSERT_TRUE(m_klibxml.Load()) << qPrintable(m_klibxml.Error()); }
     void TearDown() override
     {
         for (HKXMLDOC doc : m_documents)
             m_api.FreeXMLDocument(doc);
-    }
-
-    template<typename F>
-    void Bind(F& function, const char* name)
-    {
-        function = m_library.ResolveFunction<F>(name);
-        ASSERT_NE(function, nullptr) << name;
     }
 
     // Writes a file into the test's folder (anew when it exists); its path.
@@ -106,8 +74,8 @@ protected:
         return names;
     }
 
-    platform::CSharedLibrary m_library;
-    Api m_api;
+    CKlibxmlLibrary m_klibxml;
+    const SKlibxmlApi& m_api = m_klibxml.Api();
     std::vector<HKXMLDOC> m_documents;
     HKXMLDOC m_lastDocument = nullptr;
     char m_error[257];
@@ -130,8 +98,8 @@ const std::string DOCUMENT = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
 TEST_F(KlibxmlTest, AnswersInterfaceVersion1001)
 {
     EXPECT_EQ(m_api.GetDLLVersion(), 1001);
-    EXPECT_TRUE(m_library.FilePath().endsWith(QStringLiteral("/libklibxml.so")));
-    EXPECT_EQ(QFileInfo(m_library.FilePath()).absolutePath(),
+    EXPECT_TRUE(m_klibxml.Library().FilePath().endsWith(QStringLiteral("/libklibxml.so")));
+    EXPECT_EQ(QFileInfo(m_klibxml.Library().FilePath()).absolutePath(),
               QDir(QCoreApplication::applicationDirPath()).absolutePath());
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/klibxml/klibxml.h"
 #include "platform/sys/SharedLibrary.h"
+#include "tests/support/KlibxmlLibrary.h"
 #include "tests/support/KlibxmlTreeReference.h"
 #include "tests/tools/standin-instrument/RunSamples.h"
 #include "tests/transferconfig/SmallConfiguration.h"
@@ -36,12 +37,7 @@ class KlibxmlTreeDifferenceTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_library.Load(QStringLiteral("klibxml.dll"))) << qPrintable(m_library.ErrorString());
-        Bind(m_readXMLMemory, "ReadXMLMemory");
-        Bind(m_freeXMLDocument, "FreeXMLDocument");
-        Bind(m_parseXMLFile, "ParseXMLFile");
-        ASSERT_TRUE(
-            KlibxmlTreeReference::BindHandles(m_api, [&](const char* name) { return m_library.Resolve(name); }));
+        ASSERT_TRUE(m_klibxml.Load()) << qPrintable(m_klibxml.Error());
         ASSERT_TRUE(m_dir.isValid());
         m_schema = m_dir.filePath(QStringLiteral("any.xsd")).toStdString();
         // Any content below an element "a".
@@ -56,13 +52,6 @@ protected:
         QFile file(QString::fromStdString(path));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text.data(), static_cast<qint64>(text.size()));
-    }
-
-    template<typename F>
-    void Bind(F& function, const char* name)
-    {
-        function = m_library.ResolveFunction<F>(name);
-        ASSERT_NE(function, nullptr) << name;
     }
 
     // How the document is read.
@@ -86,12 +75,12 @@ protected:
             return;
         HKXMLDOC doc = nullptr;
         char error[257] = {};
-        HKXMLNODE root = route == Route::File
-                             ? m_parseXMLFile(path.c_str(), &doc, nullptr, 0, error, static_cast<int>(sizeof(error)))
-                             : m_readXMLMemory(text.data(), static_cast<int>(text.size()), &doc,
-                                               route == Route::Validated ? m_schema.c_str() : nullptr,
-                                               route == Route::Validated ? 1 : 0, error,
-                                               static_cast<int>(sizeof(error)));
+        HKXMLNODE root =
+            route == Route::File
+                ? m_api.ParseXMLFile(path.c_str(), &doc, nullptr, 0, error, static_cast<int>(sizeof(error)))
+                : m_api.ReadXMLMemory(text.data(), static_cast<int>(text.size()), &doc,
+                                      route == Route::Validated ? m_schema.c_str() : nullptr,
+                                      route == Route::Validated ? 1 : 0, error, static_cast<int>(sizeof(error)));
         // A document the schema refuses is refused by the same tree and check as before.
         if (route == Route::Validated && !root)
             return;
@@ -100,7 +89,7 @@ protected:
         EXPECT_EQ(doc != nullptr, root != nullptr) << name;
         if (root)
             ++m_parsed;
-        m_freeXMLDocument(doc);
+        m_api.FreeXMLDocument(doc);
     }
 
     // A document of the repository or of the run command's sample folder, and the schema that
@@ -125,8 +114,8 @@ protected:
         const std::string expected = TreeCheck(schemaPath, text);
         HKXMLDOC doc = nullptr;
         char error[257] = {};
-        HKXMLNODE root = m_readXMLMemory(text.data(), static_cast<int>(text.size()), &doc, schemaPath.c_str(), 1, error,
-                                         static_cast<int>(sizeof(error)));
+        HKXMLNODE root = m_api.ReadXMLMemory(text.data(), static_cast<int>(text.size()), &doc, schemaPath.c_str(), 1,
+                                             error, static_cast<int>(sizeof(error)));
         if (expected.empty()) {
             ++m_accepted;
             ASSERT_NE(root, nullptr) << error;
@@ -136,7 +125,7 @@ protected:
             EXPECT_EQ(root, nullptr);
             EXPECT_EQ(std::string(error), expected.substr(0, sizeof(error) - 1));
         }
-        m_freeXMLDocument(doc);
+        m_api.FreeXMLDocument(doc);
     }
 
     // Writes a schema into the test's folder; its path.
@@ -147,11 +136,8 @@ protected:
         return path;
     }
 
-    platform::CSharedLibrary m_library;
-    PFN_ReadXMLMemory m_readXMLMemory = nullptr;
-    PFN_FreeXMLDocument m_freeXMLDocument = nullptr;
-    PFN_ParseXMLFile m_parseXMLFile = nullptr;
-    KlibxmlTreeReference::Handles m_api;
+    CKlibxmlLibrary m_klibxml;
+    const SKlibxmlApi& m_api = m_klibxml.Api();
     QTemporaryDir m_dir;
     std::string m_schema;
     int m_compared = 0;

@@ -22,18 +22,6 @@ const QString kAcsFolder = QStringLiteral("data/AssayControlSets");
 class RunDataStoredSets : public RunDataWalkInConsole
 {
 protected:
-    // The document written and signed as the suite writes it, under the local root.
-    static void WriteSigned(ISerializedClass* object, const char* root, const QString& path)
-    {
-        CPersistenceLibraries libraries;
-        ASSERT_TRUE(libraries.IsReady());
-        QString text = libraries.Write(object, root);
-        ASSERT_TRUE(libraries.LastWriteOk());
-        CXMLChecksumSignature signature;
-        CProcEvent signedEvent;
-        ASSERT_TRUE(signature.Sign(signedEvent, text));
-        ASSERT_TRUE(WriteAll(Local(path), text.toUtf8()));
-    }
     // A document of the run data read.
     static void ReadStored(const QString& path, const char* root, ISerializedClass* object)
     {
@@ -74,25 +62,9 @@ protected:
 TEST_F(RunDataStoredSets, AnOlderDiscSetOpensWithEveryCountItsSaveRefusesPutRight)
 {
     CDesktopRequests desktop;
-    CAssayParameterSet old;
-    old.SetAssayParameterSetName(QStringLiteral("Disc Old Quick"));
-    old.SetAssayDefinitionName(QStringLiteral("Disc Screen"));
-    old.SetGUICategory(QStringLiteral("Cycler Disc"));
-    old.SetAuthor(QStringLiteral("admin"));
-    old.SetVersion(QStringLiteral("1"));
-    old.SetChangeDate(QDateTime(QDate(2024, 3, 4), QTime(9, 0)));
-    old.SetOutputFormat(QStringLiteral("Disc72"));
-    old.SetCyclerFileFormat(QStringLiteral("Cycler Disc"));
-    for (auto setter : {&CAssayParameterSet::SetSampleReplicateCount, &CAssayParameterSet::SetStandardReplicateCount,
-                        &CAssayParameterSet::SetACReplicateCount, &CAssayParameterSet::SetPosECReplicateCount,
-                        &CAssayParameterSet::SetNegECReplicateCount, &CAssayParameterSet::SetNTCReplicateCountWithIC,
-                        &CAssayParameterSet::SetNTCReplicateCountWithoutIC})
-        (old.*setter)(1);
-    CHistoryItem created;
-    created.SetVersion(1);
-    created.SetAuthor(QStringLiteral("admin"));
-    created.SetModificationDate(QStringLiteral("04.03.2024"));
-    old.SetHistoryItems({created});
+    CAssayParameterSet old = OlderQuickSet(QStringLiteral("Disc Old Quick"), QStringLiteral("Disc Screen"),
+                                           QStringLiteral("Cycler Disc"), QStringLiteral("Disc72"),
+                                           QStringLiteral("Cycler Disc"));
     const QString file = kApsFolder + QStringLiteral("/APS_Disc_Old_Quick.xml");
     ASSERT_NO_FATAL_FAILURE(WriteSigned(&old, "AssayParameterSet", file));
 

@@ -47,6 +47,45 @@ protected:
         ASSERT_TRUE(Console().Activate(kEditorId));
         ASSERT_EQ(Now(), "AcsEditor::CProcessSelectionDlg");
     }
+    // The document written and signed as the suite writes it, under the local root.
+    static void WriteSigned(ISerializedClass* object, const char* root, const QString& path)
+    {
+        CPersistenceLibraries libraries;
+        ASSERT_TRUE(libraries.IsReady());
+        QString text = libraries.Write(object, root);
+        ASSERT_TRUE(libraries.LastWriteOk());
+        CXMLChecksumSignature signature;
+        CProcEvent signedEvent;
+        ASSERT_TRUE(signature.Sign(signedEvent, text));
+        ASSERT_TRUE(WriteAll(Local(path), text.toUtf8()));
+    }
+    // A parameter set as quick mode wrote it before: version 1 of 4 March 2024 by admin, every
+    // count 1, the ones its definition has no place for among them.
+    static CAssayParameterSet OlderQuickSet(const QString& name, const QString& definition, const QString& package,
+                                            const QString& outputFormat, const QString& cyclerFormat)
+    {
+        CAssayParameterSet old;
+        old.SetAssayParameterSetName(name);
+        old.SetAssayDefinitionName(definition);
+        old.SetGUICategory(package);
+        old.SetAuthor(QStringLiteral("admin"));
+        old.SetVersion(QStringLiteral("1"));
+        old.SetChangeDate(QDateTime(QDate(2024, 3, 4), QTime(9, 0)));
+        old.SetOutputFormat(outputFormat);
+        old.SetCyclerFileFormat(cyclerFormat);
+        for (auto setter :
+             {&CAssayParameterSet::SetSampleReplicateCount, &CAssayParameterSet::SetStandardReplicateCount,
+              &CAssayParameterSet::SetACReplicateCount, &CAssayParameterSet::SetPosECReplicateCount,
+              &CAssayParameterSet::SetNegECReplicateCount, &CAssayParameterSet::SetNTCReplicateCountWithIC,
+              &CAssayParameterSet::SetNTCReplicateCountWithoutIC})
+            (old.*setter)(1);
+        CHistoryItem created;
+        created.SetVersion(1);
+        created.SetAuthor(QStringLiteral("admin"));
+        created.SetModificationDate(QStringLiteral("04.03.2024"));
+        old.SetHistoryItems({created});
+        return old;
+    }
     // The sets of the folder that are not the run data's own.
     static QStringList WrittenSets()
     {

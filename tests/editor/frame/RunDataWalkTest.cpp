@@ -277,39 +277,16 @@ INSTANTIATE_TEST_SUITE_P(EveryShippedDefinition, RunDataDefinitionWalk,
 TEST_F(RunDataWalkInConsole, AQuickSetWrittenBeforeOpensWithItsCountsPutRight)
 {
     CDesktopRequests desktop;
-    CAssayParameterSet old;
-    old.SetAssayParameterSetName(QStringLiteral("CMV Old Quick"));
-    old.SetAssayDefinitionName(QStringLiteral("CMV Quant"));
-    old.SetGUICategory(QStringLiteral("Viral Load"));
-    old.SetAuthor(QStringLiteral("admin"));
-    old.SetVersion(QStringLiteral("1"));
-    old.SetChangeDate(QDateTime(QDate(2024, 3, 4), QTime(9, 0)));
-    old.SetOutputFormat(QStringLiteral("Rack96"));
-    old.SetCyclerFileFormat(QStringLiteral("Cycler A"));
-    for (auto setter : {&CAssayParameterSet::SetSampleReplicateCount, &CAssayParameterSet::SetStandardReplicateCount,
-                        &CAssayParameterSet::SetACReplicateCount, &CAssayParameterSet::SetPosECReplicateCount,
-                        &CAssayParameterSet::SetNegECReplicateCount, &CAssayParameterSet::SetNTCReplicateCountWithIC,
-                        &CAssayParameterSet::SetNTCReplicateCountWithoutIC})
-        (old.*setter)(1);
+    CAssayParameterSet old = OlderQuickSet(QStringLiteral("CMV Old Quick"), QStringLiteral("CMV Quant"),
+                                           QStringLiteral("Viral Load"), QStringLiteral("Rack96"),
+                                           QStringLiteral("Cycler A"));
     CStandardsSeriesInfo series;
     series.SetDilutionFactor(10.0);
     series.SetInitialConcentration(10000.0);
     series.SetNumberOfStandards(3);
     old.SetStandardsSeriesInfo(series);
-    CHistoryItem created;
-    created.SetVersion(1);
-    created.SetAuthor(QStringLiteral("admin"));
-    created.SetModificationDate(QStringLiteral("04.03.2024"));
-    old.SetHistoryItems({created});
-    CPersistenceLibraries libraries;
-    ASSERT_TRUE(libraries.IsReady());
-    QString text = libraries.Write(&old, "AssayParameterSet");
-    ASSERT_TRUE(libraries.LastWriteOk());
-    CXMLChecksumSignature signature;
-    CProcEvent signedEvent;
-    ASSERT_TRUE(signature.Sign(signedEvent, text));
     const QString fileName = QStringLiteral("APS_CMV_Old_Quick.xml");
-    ASSERT_TRUE(WriteAll(Local(kApsFolder + QLatin1Char('/') + fileName), text.toUtf8()));
+    ASSERT_NO_FATAL_FAILURE(WriteSigned(&old, "AssayParameterSet", kApsFolder + QLatin1Char('/') + fileName));
 
     // Each box as the user sees it.
     QList<QPixmap> pictures;

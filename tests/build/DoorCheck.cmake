@@ -9,8 +9,8 @@
 # file (DS_EXCEPTIONS: a list DS_DOOR_EXCEPTIONS of "<file>|<why>") reach no outside file and are
 # accepted; the check fails when one of them no longer happens, so that it leaves the list.
 #   cmake -DDS_SOURCE_DIR=<tree> [-DDS_EXCEPTIONS=<file>] -P DoorCheck.cmake
-include(${CMAKE_CURRENT_LIST_DIR}/CodeOfLine.cmake)
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/SourceScan.cmake)
 if(NOT DS_SOURCE_DIR)
   message(FATAL_ERROR "DS_SOURCE_DIR (the tree to check) is not set")
 endif()
@@ -24,18 +24,7 @@ foreach(exception IN LISTS DS_DOOR_EXCEPTIONS)
   list(APPEND accepted "${file}")
 endforeach()
 
-file(GLOB tops RELATIVE ${DS_SOURCE_DIR} ${DS_SOURCE_DIR}/*)
-set(sources "")
-foreach(top IN LISTS tops)
-  if(NOT IS_DIRECTORY ${DS_SOURCE_DIR}/${top} OR top MATCHES "^(\\.|build)" OR top MATCHES "^(tests|bench|fuzz|tools)$")
-    continue()
-  endif()
-  file(GLOB_RECURSE found RELATIVE ${DS_SOURCE_DIR}
-    ${DS_SOURCE_DIR}/${top}/*.h ${DS_SOURCE_DIR}/${top}/*.cpp ${DS_SOURCE_DIR}/${top}/*.c)
-  list(APPEND sources ${found})
-endforeach()
-list(FILTER sources EXCLUDE REGEX "^platform/sys/")
-list(SORT sources)
+ds_product_sources(sources "tests|bench|fuzz|tools" "^platform/sys/")
 
 # The calls, each after a character that cannot end a name or a member access.
 set(before "(^|[^A-Za-z0-9_.>:])")

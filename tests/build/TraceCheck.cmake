@@ -15,24 +15,13 @@
 # fuzz/) are not product sources; comments (line and block, a call commented out among them) are
 # not read.
 #   cmake -DDS_SOURCE_DIR=<tree> -P TraceCheck.cmake
-include(${CMAKE_CURRENT_LIST_DIR}/CodeOfLine.cmake)
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/SourceScan.cmake)
 if(NOT DS_SOURCE_DIR)
   message(FATAL_ERROR "DS_SOURCE_DIR (the tree to check) is not set")
 endif()
 
-file(GLOB tops RELATIVE ${DS_SOURCE_DIR} ${DS_SOURCE_DIR}/*)
-set(sources "")
-foreach(top IN LISTS tops)
-  if(NOT IS_DIRECTORY ${DS_SOURCE_DIR}/${top} OR top MATCHES "^(\\.|build)" OR top MATCHES "^(tests|bench|fuzz)$")
-    continue()
-  endif()
-  file(GLOB_RECURSE found RELATIVE ${DS_SOURCE_DIR}
-    ${DS_SOURCE_DIR}/${top}/*.h ${DS_SOURCE_DIR}/${top}/*.cpp ${DS_SOURCE_DIR}/${top}/*.c)
-  list(APPEND sources ${found})
-endforeach()
-list(FILTER sources EXCLUDE REGEX "^platform/klog/")
-list(SORT sources)
+ds_product_sources(sources "tests|bench|fuzz" "^platform/klog/")
 
 # The trace levels of CKTracer.
 set(levels "ApiDebug|Debug|Info|Warn|Error|Fatal")

@@ -92,19 +92,6 @@ bool Written(const CAssayParameterSet& set, EQuestion question)
     return false;
 }
 
-// The PDF's text without blanks and line breaks, as pdftotext reads it, ligatures such as "fi"
-// written as their letters.
-QString PdfText(const QString& path)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")});
-    if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(tool.readAllStandardOutput())
-        .normalized(QString::NormalizationForm_KC)
-        .remove(QRegularExpression(QStringLiteral("\\s")));
-}
-
 // What the PDF prints for the question: the internal control and master mix answers, the row of
 // the series (only a definition with a series has it, with the number of standards given), the
 // rows of a normalization.

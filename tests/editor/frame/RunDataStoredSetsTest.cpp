@@ -29,17 +29,6 @@ protected:
         ASSERT_TRUE(libraries.IsReady());
         ASSERT_TRUE(libraries.Read(QString::fromUtf8(ReadAll(Local(path))), root, object)) << qPrintable(path);
     }
-    // The PDF's text without white space, ligatures such as "fi" written as their letters.
-    static QString PdfText(const QString& path)
-    {
-        QProcess tool;
-        tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")});
-        if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
-            return QString();
-        return QString::fromUtf8(tool.readAllStandardOutput())
-            .normalized(QString::NormalizationForm_KC)
-            .remove(QRegularExpression(QStringLiteral("\\s")));
-    }
     static QString ShotFolder()
     {
         const QString folder = TestPaths::Screenshots() + QStringLiteral("/editor");

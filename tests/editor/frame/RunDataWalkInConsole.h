@@ -10,6 +10,8 @@
 #include "editor/model/aps/CAssayParameterSet.h"
 
 #include "ZELGUIControls/CErrorButton.h"
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 #include <functional>
@@ -17,6 +19,19 @@
 namespace RunDataWalk
 {
 inline const QString kApsFolder = QStringLiteral("data/AssayParameterSets");
+
+// The PDF's text without white space, as pdftotext reads it, ligatures such as "fi" written as
+// their letters.
+inline QString PdfText(const QString& path)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")});
+    if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(tool.readAllStandardOutput())
+        .normalized(QString::NormalizationForm_KC)
+        .remove(QRegularExpression(QStringLiteral("\\s")));
+}
 
 // The schema of the build's data folder that the documents under the root pass.
 inline QString ShippedSchema(const char* root)

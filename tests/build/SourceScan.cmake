@@ -1,3 +1,24 @@
+# What the build checks read of the tree: the product's sources, and the code of a line.
+
+# The product's C and C++ sources below DS_SOURCE_DIR, relative to it and sorted: every top folder
+# but the build trees, hidden folders and the folders named in skipped (a regular expression of
+# whole names), without the files that match excluded.
+function(ds_product_sources out_var skipped excluded)
+  file(GLOB tops RELATIVE ${DS_SOURCE_DIR} ${DS_SOURCE_DIR}/*)
+  set(sources "")
+  foreach(top IN LISTS tops)
+    if(NOT IS_DIRECTORY ${DS_SOURCE_DIR}/${top} OR top MATCHES "^(\\.|build)" OR top MATCHES "^(${skipped})$")
+      continue()
+    endif()
+    file(GLOB_RECURSE found RELATIVE ${DS_SOURCE_DIR}
+      ${DS_SOURCE_DIR}/${top}/*.h ${DS_SOURCE_DIR}/${top}/*.cpp ${DS_SOURCE_DIR}/${top}/*.c)
+    list(APPEND sources ${found})
+  endforeach()
+  list(FILTER sources EXCLUDE REGEX "${excluded}")
+  list(SORT sources)
+  set(${out_var} ${sources} PARENT_SCOPE)
+endfunction()
+
 # The code of one source line without its comments. A block comment may span lines: the variable
 # named by in_block_var says whether the line starts inside one, and is set to whether the next
 # one does.

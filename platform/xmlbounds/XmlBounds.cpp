@@ -27,7 +27,8 @@ SXmlBoundsCheck Scan(std::string_view text, const SXmlBounds& bounds, SXmlBounds
     case EXmlEncoding::Utf32BE: return scan(CUnits<4, true>(data, text.size()));
     case EXmlEncoding::Utf8:
     case EXmlEncoding::Latin1:
-    case EXmlEncoding::SingleByte: break;
+    case EXmlEncoding::SingleByte:
+    case EXmlEncoding::Converted: break;
     }
     return scan(CUnits<1, false>(data, text.size(), check.encoding == EXmlEncoding::Utf8));
 }

@@ -78,7 +78,13 @@ enum class EXmlEncoding
     // Another 8-bit encoding whose first 128 codes are ASCII (windows-1252, ISO-8859-15, KOI8-R
     // ...): its markup stands where the look sees it, and every other byte is one character or
     // none. It is decoded by the table of its name (SXmlBoundsCheck::encodingName).
-    SingleByte
+    SingleByte,
+    // Another encoding whose bytes below 0x80 stand for themselves wherever they stand, and whose
+    // other bytes its converter reads together: characters of several bytes none of which is below
+    // 0x80 (EUC-JP, EUC-KR, EUC-CN, EUC-TW, CESU-8), a byte of several characters (TSCII), a letter
+    // composed with the accent after it (CP1258, TCVN). Its markup stands where the look sees it;
+    // it is decoded by the converter of its name as one text, as libxml2 decodes it.
+    Converted
 };
 
 // The encoding's name as libxml2 and iconv know it ("UTF-8", "ISO-8859-1", "UTF-16LE" ...); an
@@ -153,17 +159,24 @@ SXmlBoundsCheck ReadXmlFileWithinBounds(const char* path, std::string& text, con
 // The encoding every reader reads a document in: the byte order mark (UTF-8, UTF-16 or UTF-32 of
 // either byte order), else the form of the first character "<" in UTF-16 or UTF-32, else the
 // encoding the XML declaration names, else UTF-8. A declared encoding is decided by what its
-// converter (iconv's, else ICU's) does with the bytes, whatever its name is spelt: UTF-8 under any
-// of its names; an 8-bit encoding whose markup stands where a look at the bytes sees it (each byte
-// one character or none, the blanks, letters, digits and markup characters of ASCII themselves,
-// no other byte a markup character) as its converter decodes it, ISO-8859-1, US-ASCII, IBM PC and
-// national code pages alike. A text in UTF-8 under the name of an 8-bit encoding (at least one byte
-// not ASCII, and every such byte part of UTF-8) is read as UTF-8, and overruled names the
-// encoding declared. A document in another encoding, whose markup could stand elsewhere than a
-// look at its bytes sees it (EBCDIC, UTF-7, UTF-16 or UTF-32 without their form, encodings of
-// characters of several bytes, stateful ones), or in one nothing knows, is refused by its name as
-// written, with the cause in brackets; so is a name an XML declaration may not give. Only
-// encoding, markBytes, encodingName, overruled and a refusal's reason and line are set.
+// converter (iconv's, else ICU's, the order libxml2 looks for one in) does with the bytes, whatever
+// its name is spelt: UTF-8 under any of its names; an 8-bit encoding whose markup stands where a
+// look at the bytes sees it (each byte one character or none whatever stands beside it, the
+// blanks, letters, digits and markup characters of ASCII themselves, no other byte a markup
+// character) as its converter's table reads it, ISO-8859-1, US-ASCII, IBM PC and national code
+// pages alike; an encoding whose bytes below 0x80 its converter reads as themselves wherever they
+// stand, no byte below 0x80 inside a character of several bytes and none beside markup changing
+// it, as its converter reads the text (EXmlEncoding::Converted). A text in UTF-8 under a Western
+// label (ISO-8859-1, windows-1252, ISO-8859-15 by any name) or one of ASCII's letters alone (at
+// least one byte not ASCII, and every such byte part of UTF-8) is read as UTF-8 where that is the
+// likelier reading (the text is no text in the label, or its UTF-8 holds a Western letter), and
+// overruled names the encoding declared; under every other label it is read as declared (real
+// Thai, Cyrillic or Greek words often form UTF-8). A document in another encoding, whose markup
+// could stand elsewhere than a look at its bytes sees it (EBCDIC, UTF-7, UTF-16 or UTF-32 without
+// their form, characters of several bytes that can hold an ASCII byte, stateful ones), or in one
+// nothing knows, is refused by its name as written, with the cause in brackets; so is a name an XML
+// declaration may not give. Only encoding, markBytes, encodingName, overruled and a refusal's
+// reason and line are set.
 SXmlBoundsCheck DecideXmlEncoding(std::string_view text);
 
 // Decodes the text of a document (from after its byte order mark) in the encoding decided for it,

@@ -123,7 +123,8 @@ struct SXmlBoundsCheck
     // 8-bit encoding, otherwise XmlEncodingName(encoding).
     std::string encodingName = "UTF-8";
     // The 8-bit encoding the declaration names, as written, when the text is read as UTF-8
-    // instead (every byte of it that is not ASCII being part of UTF-8); empty otherwise.
+    // instead (a Western label or one of ASCII's letters alone, every byte of the text that is not
+    // ASCII part of UTF-8, and UTF-8 the likelier reading: DecideXmlEncoding); empty otherwise.
     std::string overruled;
 
     // The refusal as an error text says it ("document out of bounds: " and the reason).

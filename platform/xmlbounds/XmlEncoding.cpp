@@ -332,9 +332,12 @@ bool DecodesByteByByte(ICodec& codec, const std::array<char32_t, 256>& character
 // found to read alone as themselves or as no markup character). Found by what the codec does:
 // - no byte below 0x80 continues a character: every sequence of bytes from 0x80 up that starts a
 //   character and does not end it (found one byte longer at a time, up to four) is refused when
-//   such a byte follows; where one is taken, a markup character could hide in a character of
-//   several bytes (the trail bytes of Shift_JIS, Big5, GBK and GB18030);
-// - every character it completes reads as no markup character, and a "<" after it as "<";
+//   such a byte follows it (and after that enough "<" to end any character: some converters tell
+//   a character cut short from a wrong one only once all of its bytes are there); where one is
+//   taken, a markup character could hide in a character of several bytes (the trail bytes of
+//   Shift_JIS, Big5, GBK, GB18030 and UHC);
+// - every character such a sequence ends reads as no markup character, and the "<" after it as
+//   themselves;
 // - a markup character beside any byte that decodes alone reads as itself, the byte as it reads
 //   alone: no byte holds what it reads as past a markup character (a Tamil vowel sign that stands
 //   before its consonant), and no markup character composes with an accent after it.
@@ -371,8 +374,6 @@ const char* AsciiStaysInPlace(ICodec& codec)
             return kLongCharacters;
         std::vector<std::string> longer;
         for (const std::string& start : started) {
-            // Followed by enough bytes to end any character (some converters tell a character cut
-            // short from a wrong one only once all of its bytes are there).
             for (int code = 0; code < 0x80; ++code) {
                 if (codec.Decode(start + static_cast<char>(code) + kEnough, decoded) || !codec.Undecodable())
                     return kAsciiInCharacter;

@@ -6,8 +6,11 @@
 // name of an 8-bit encoding (a template's declaration in a file saved in UTF-8), those that move
 // markup (UTF-7, with its markup in base64 or not, EBCDIC, Shift_JIS) or a name an XML
 // declaration may not give, refused by name with the cause; and ISO-8859-1 bytes without a
-// declaration or under US-ASCII, refused as not of the encoding read with their line. Every reader
-// of outside files is tried over the same table.
+// declaration or under US-ASCII, refused as not of the encoding read with their line. Real words of
+// 8-bit encodings whose bytes happen to form UTF-8 are read with their own letters, and encodings
+// whose bytes below 0x80 stand for themselves wherever they stand (EUC-JP, EUC-KR, EUC-CN, CP1258
+// with its accents composed) with the letters libxml2 reads them with. Every reader of outside
+// files is tried over the same table.
 
 #include <QByteArray>
 #include <QString>
@@ -79,6 +82,8 @@ inline std::vector<SDocument> InEveryEncoding(const MakeDocument& make)
         QString letters;
         QString reason;
         EWritten how;
+        const char* tag = nullptr; // what tells the row from another of the same names
+        QByteArray raw = {};       // the letters' bytes, where the encoder cannot write them so
     } rows[] = {
         {"windows-1252", "windows-1252", euro, {}, Body},
         {"cp1252", "windows-1252", euro, {}, Body},
@@ -105,13 +110,27 @@ inline std::vector<SDocument> InEveryEncoding(const MakeDocument& make)
         {"UTF-7", "UTF-7", cafe, notRead("UTF-7", stateful), Utf7Markup},
         {"IBM037", "IBM037", cafe, notRead("EBCDIC", "its markup characters are other bytes than in ASCII"), Whole},
         {"Shift_JIS", "Shift_JIS", QStringLiteral("\u30AB\u30D5\u30A7"),
-         notRead("Shift_JIS", "characters of more than one byte"), Body},
+         notRead("Shift_JIS", "an ASCII byte can stand inside a character of several bytes"), Body},
         {nullptr, "ISO-8859-1", cafe, QStringLiteral("bytes that are not UTF-8"), Body},
+        // Real words whose bytes happen to form UTF-8: read as declared, with their own letters.
+        {"windows-874", "windows-874", QStringLiteral("\u0E41\u0E02\u0E19"), {}, Body, "words"},
+        {"ISO-8859-5", "ISO-8859-5", QStringLiteral("10 \u043A\u0412"), {}, Body, "words"},
+        {"KOI8-R", "KOI8-R", QStringLiteral("5 \u043C\u00B2"), {}, Body, "words"},
+        {"ISO-8859-7", "ISO-8859-7", QStringLiteral("1 \u03A9\u00B7m"), {}, Body, "words"},
+        {"windows-1252", "windows-1252", QStringLiteral("CAF\u00C9\u2122"), {}, Body, "words"},
+        // Characters of several bytes none of which is below 0x80, and letters composed with the
+        // accent after them, as libxml2 reads them.
+        {"EUC-JP", "EUC-JP", QStringLiteral("\u30AB\u30D5\u30A7"), {}, Body, nullptr, "\xA5\xAB\xA5\xD5\xA5\xA7"},
+        {"EUC-KR", "EUC-KR", QStringLiteral("\uD55C\uAE00"), {}, Body, nullptr, "\xC7\xD1\xB1\xDB"},
+        {"EUC-CN", "EUC-CN", QStringLiteral("\u4E2D\u6587"), {}, Body, nullptr, "\xD6\xD0\xCE\xC4"},
+        {"CP1258", "CP1258", QStringLiteral("Vi\u1EC7t"), {}, Body, nullptr, "Vi\xEA\xF2t"},
     };
     const QString utf8Declaration = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
     std::vector<SDocument> documents;
+    // Where the letters stand in a text whose letters are written as raw bytes.
+    const QString place = QStringLiteral("@letters@");
     for (const auto& row : rows) {
-        QString text = make(row.letters);
+        QString text = make(row.raw.isEmpty() ? row.letters : place);
         if (!text.startsWith(utf8Declaration))
             return {};
         const QString declaration =
@@ -128,6 +147,10 @@ inline std::vector<SDocument> InEveryEncoding(const MakeDocument& make)
             document.name += QStringLiteral(" in ") + QLatin1String(row.written);
             document.file += "_in_" + QByteArray(row.written);
         }
+        if (row.tag) {
+            document.name += QStringLiteral(" (") + QLatin1String(row.tag) + QLatin1Char(')');
+            document.file += QByteArray("_") + row.tag;
+        }
         if (row.how == Utf7Markup) {
             document.name += QStringLiteral(" with its markup");
             document.file += "_markup";
@@ -140,6 +163,8 @@ inline std::vector<SDocument> InEveryEncoding(const MakeDocument& make)
         }
         if (!encoder.isValid() || encoder.hasError())
             return {};
+        if (!row.raw.isEmpty())
+            document.bytes.replace(place.toLatin1(), row.raw);
         document.letters = row.letters;
         document.reason = row.reason;
         if (!row.reason.isEmpty()) {

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
@@ -451,6 +452,77 @@ TEST_F(ConfigurationFile, AFileInAnotherEncodingIsReadWithItsLettersOrNotReadWit
         CProcEvent event;
         ASSERT_TRUE(Load(again, saved, event)) << event.GetCode();
         EXPECT_EQ(again.GetBaseDirectory(), QStringLiteral("/srv/caf\u00E9"));
+    }
+}
+
+// Real words of 8-bit encodings whose bytes happen to form UTF-8 are read with their own letters,
+// and a save writes those letters (in UTF-8, as every save does); the file read stays as it is.
+// UTF-8 under a Western label is read as UTF-8, and traced once however often the file is read.
+TEST_F(ConfigurationFile, RealWordsWhoseBytesFormUtf8AreReadWithTheirOwnLettersAndSavedSo)
+{
+    using TransferConfigurationFile::EReading;
+    QString text = QString::fromUtf8(SmallConfiguration::ExpectedFile().sliced(3)); // after the mark
+    text.remove(0, text.indexOf(QStringLiteral("?>")) + 2);
+    const struct
+    {
+        const char* declared;
+        const char* written;
+        QString letters;
+        QByteArray bytes; // of the letters in the file
+    } cases[] = {
+        {"windows-874", "windows-874", QStringLiteral("\u0E41\u0E02\u0E19"), "\xE1\xA2\xB9"},
+        {"ISO-8859-5", "ISO-8859-5", QStringLiteral("10 \u043A\u0412"), "10 \xDA\xB2"},
+        {"KOI8-R", "KOI8-R", QStringLiteral("5 \u043C\u00B2"), "5 \xCD\x9D"},
+        {"ISO-8859-7", "ISO-8859-7", QStringLiteral("1 \u03A9\u00B7m"), "1 \xD9\xB7m"},
+        {"windows-1252", "windows-1252", QStringLiteral("CAF\u00C9\u2122"), "CAF\xC9\x99"},
+        // A template's declaration in a file saved in UTF-8.
+        {"ISO-8859-1", "UTF-8", QStringLiteral("caf\u00E9"), "caf\xC3\xA9"},
+        {"windows-1252", "UTF-8", QStringLiteral("Pr\u00FC"
+                                                 "fger\u00E4t \u20AC"),
+         "Pr\xC3\xBC"
+         "fger\xC3\xA4t \xE2\x82\xAC"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.declared) + " in " + c.written);
+        QStringEncoder encoder(c.written);
+        const QByteArray bytes =
+            QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>").arg(QLatin1String(c.declared)).toLatin1()
+            + QByteArray(encoder.encode(QString(text).replace(QStringLiteral("/srv/transfer"),
+                                                              QStringLiteral("/srv/") + c.letters)));
+        ASSERT_FALSE(encoder.hasError());
+        ASSERT_TRUE(bytes.contains("/srv/" + c.bytes));
+        // The point of the case: every byte of the file that is not ASCII is part of UTF-8.
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString asUtf8 = utf8.decode(bytes);
+        ASSERT_FALSE(utf8.hasError());
+        const QString path = Path(QStringLiteral("%1_in_%2.xml").arg(QLatin1String(c.declared), QLatin1String(c.written)));
+        Write(path, bytes);
+        CTraceCapture traces;
+        ASSERT_TRUE(traces.IsReady());
+        for (int time = 0; time < 3; ++time) {
+            CFileTransferAgentConfiguration read;
+            const TransferConfigurationFile::SReading reading = TransferConfigurationFile::Read(m_loader.GetLoader(),
+                                                                                                path, read);
+            ASSERT_EQ(int(reading.how), int(EReading::Whole));
+            EXPECT_EQ(read.GetBaseDirectory(), QStringLiteral("/srv/") + c.letters);
+            if (time > 0)
+                continue;
+            const QString saved = Path(QStringLiteral("saved.xml"));
+            ASSERT_TRUE(Save(read, saved));
+            EXPECT_TRUE(Content(saved).contains("<BaseDirectory Type=\"String\">/srv/" + c.letters.toUtf8()
+                                                + "</BaseDirectory>"));
+            CFileTransferAgentConfiguration again;
+            CProcEvent event;
+            ASSERT_TRUE(Load(again, saved, event)) << event.GetCode();
+            EXPECT_EQ(again.GetBaseDirectory(), QStringLiteral("/srv/") + c.letters);
+        }
+        EXPECT_EQ(Content(path), bytes);
+        const bool overruled = QByteArrayView(c.written) == "UTF-8";
+        EXPECT_EQ(traces.Count(QStringLiteral("WARN"), QStringLiteral("The declaration names encoding %1, but the "
+                                                                      "text is UTF-8: read as UTF-8, file '%2'")
+                                                           .arg(QLatin1String(c.declared), path)),
+                  overruled ? 1 : 0);
+        EXPECT_EQ(traces.Count(QStringLiteral("declaration names encoding")), overruled ? 1 : 0);
     }
 }
 

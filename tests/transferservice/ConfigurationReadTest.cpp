@@ -169,6 +169,47 @@ TEST_F(ConfigurationRead, WhatWasNotReadIsNamedOncePerChangeAndTheRestIsWorkedWi
     QCoreApplication::removeTranslator(&catalogue);
 }
 
+// A configuration in UTF-8 under a Western label is read as UTF-8, and the overruling is traced
+// once for the file as it is, not at each of the two readings of every cycle; a change of the file
+// traces it once more. Real Thai words under windows-874 whose bytes form UTF-8 are read as
+// declared, and nothing is traced.
+TEST_F(ConfigurationRead, AnOverruledDeclarationIsTracedOncePerFileNotInEveryCycle)
+{
+    QString stored;
+    const QByteArray whole = FileOfTwo(stored);
+    const QByteArray body = whole.mid(whole.indexOf("?>") + 2);
+    const auto declared = [&](const char* encoding, const QByteArray& comment) {
+        return "<?xml version=\"1.0\" encoding=\"" + QByteArray(encoding) + "\"?>\n<!-- " + comment + " -->" + body;
+    };
+    const QString overruled = QStringLiteral("The declaration names encoding windows-1252, but the text is UTF-8");
+    const auto cycles = [](CFileTransferAgent& agent, int count) {
+        for (int cycle = 0; cycle < count; ++cycle) {
+            EXPECT_TRUE(agent.Execute());
+            agent.GetSleepTimeMs();
+        }
+    };
+    WriteConfiguration(declared("windows-1252", "Pr\xC3\xBC"
+                                                "fger\xC3\xA4t"),
+                       120);
+    CFileTransferAgent agent(ConfigurationPath());
+    cycles(agent, 4);
+    EXPECT_EQ(Names(agent.GetConfiguration()), QStringList({QStringLiteral("Ondrivo-1"), QStringLiteral("ondrivo-b")}));
+    EXPECT_EQ(Traced(overruled).size(), 1);
+    EXPECT_TRUE(Traced(overruled).constFirst().contains(ConfigurationPath()));
+
+    WriteConfiguration(declared("windows-1252", "Pr\xC3\xBC"
+                                                "fger\xC3\xA4t 2"),
+                       60);
+    cycles(agent, 3);
+    EXPECT_EQ(Traced(overruled).size(), 2);
+
+    WriteConfiguration(declared("windows-874", "\xE1\xA2\xB9"), 30);
+    cycles(agent, 2);
+    EXPECT_EQ(Names(agent.GetConfiguration()), QStringList({QStringLiteral("Ondrivo-1"), QStringLiteral("ondrivo-b")}));
+    EXPECT_TRUE(Traced(QStringLiteral("The declaration names encoding windows-874")).isEmpty());
+    EXPECT_EQ(Traced(overruled).size(), 2);
+}
+
 // Each event names its cause: the configuration in an encoding that is not read, in the words
 // every reader of outside documents gives (310023); a plain file whose name is no UTF-8 text in an
 // upload or a printing folder, once until it changes (310029); the entry whose stored password is
@@ -228,7 +269,7 @@ TEST_F(ConfigurationRead, EachEventNamesItsCause)
          [&] { WriteConfiguration(inEncoding("Shift_JIS", false), 120); },
          TransferServiceEvents::CONFIGURATION_NOT_READABLE,
          2,
-         {notRead("Shift_JIS", "characters of more than one byte")}},
+         {notRead("Shift_JIS", "an ASCII byte can stand inside a character of several bytes")}},
         {"ISO-2022-JP",
          [&] { WriteConfiguration(inEncoding("ISO-2022-JP", false), 120); },
          TransferServiceEvents::CONFIGURATION_NOT_READABLE,

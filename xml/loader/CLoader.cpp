@@ -9,10 +9,12 @@
 #include "core/xmlbinding/ISerializerFactory.h"
 #include "platform/klog/CKNodeLineScope.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/sys/CFileReports.h"
 #include "platform/xmlbounds/XmlBounds.h"
 #include "xml/common/XmlCodes.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QFileDevice>
 #include <QIODevice>
 #include <QString>
@@ -56,6 +58,18 @@ QString SourceName(const QTextStream* stream)
     if (const auto* file = qobject_cast<const QFileDevice*>(device); file && !file->fileName().isEmpty())
         return file->fileName();
     return device ? device->objectName() : QString();
+}
+
+// Whether the overruling of the declared encoding by UTF-8 is to be traced for the document the
+// device reads (source names it): once per file as it is, however often it is read (the service
+// reads its configuration twice in every cycle); a document of no file every time.
+bool FirstOverruling(const QIODevice* device, const QString& source, const std::string& declared)
+{
+    static platform::CFileReports reports;
+    const QByteArray cause = "UTF-8 under " + QByteArray::fromStdString(declared);
+    if (const auto* file = qobject_cast<const QFile*>(device))
+        return reports.Note(*file, cause);
+    return reports.Note(source, cause);
 }
 
 // The document's source for the time of one reading.
@@ -257,7 +271,7 @@ bool CLoader::ReadBytesAsUtf8(QTextStream* stream, QByteArray& text, QString& re
         refusal = QStringLiteral("%1: %2").arg(decided.line).arg(QString::fromStdString(decided.Message()));
         return false;
     }
-    if (!decided.overruled.empty())
+    if (!decided.overruled.empty() && FirstOverruling(device, m_strSource, decided.overruled))
         GetTracer().Warn("The declaration names encoding %s, but the text is UTF-8: read as UTF-8%s",
                          CKTracer::Printable(QString::fromStdString(decided.overruled)).constData(),
                          SourceText().constData());

@@ -1,6 +1,7 @@
 #include "BoundedXmlFile.h"
 
 #include "platform/klog/KFileTrace.h"
+#include "platform/sys/CFileReports.h"
 
 #include <QFile>
 
@@ -20,18 +21,27 @@ bool Refuse(QString* why, const SXmlBoundsCheck& check)
     return false;
 }
 
+// Whether the overruling of the declared encoding by UTF-8 is to be traced for the file: once per
+// file as it is, however often it is read (a folder's files are read at every opening); bytes of
+// no file every time.
+bool FirstOverruling(const QFile* file, const std::string& declared)
+{
+    static platform::CFileReports reports;
+    return !file || reports.Note(*file, "UTF-8 under " + QByteArray::fromStdString(declared));
+}
+
 // The document's bytes decoded as DecodeBoundedXml does, a declaration the decision overrules
-// traced with the source's name (empty for bytes of no file).
-bool Decode(const QByteArray& bytes, QString& text, const SXmlBounds& bounds, QString* why, const QString& source)
+// traced once per file with its name (none for bytes of no file).
+bool Decode(const QByteArray& bytes, QString& text, const SXmlBounds& bounds, QString* why, const QFile* source)
 {
     text.clear();
     const std::string_view whole(bytes.constData(), std::size_t(bytes.size()));
     const SXmlBoundsCheck check = CheckXmlBounds(whole, bounds);
     if (!check.within)
         return Refuse(why, check);
-    if (!check.overruled.empty()) {
-        const QByteArray file = source.isEmpty() ? QByteArray()
-                                                 : QByteArrayLiteral(", file '") + CKTracer::Printable(source) + '\'';
+    if (!check.overruled.empty() && FirstOverruling(source, check.overruled)) {
+        const QByteArray file = !source ? QByteArray()
+                                        : QByteArrayLiteral(", file '") + CKTracer::Printable(source->fileName()) + '\'';
         KLOG_FILE_TRACER().Warn("The declaration names encoding %s, but the text is UTF-8: read as UTF-8%s",
                                 CKTracer::Printable(QString::fromStdString(check.overruled)).constData(),
                                 file.constData());
@@ -61,10 +71,10 @@ bool ReadBoundedXmlFile(const QString& path, QString& text, const SXmlBounds& bo
         return false;
     }
     // One byte more than allowed tells a file that is too large without reading all of it.
-    return Decode(input.read(qint64(bounds.maxBytes) + 1), text, bounds, why, path);
+    return Decode(input.read(qint64(bounds.maxBytes) + 1), text, bounds, why, &input);
 }
 
 bool DecodeBoundedXml(const QByteArray& bytes, QString& text, const SXmlBounds& bounds, QString* why)
 {
-    return Decode(bytes, text, bounds, why, QString());
+    return Decode(bytes, text, bounds, why, nullptr);
 }

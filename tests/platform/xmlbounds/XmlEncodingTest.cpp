@@ -9,8 +9,13 @@
 #include <QString>
 #include <QStringEncoder>
 
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 namespace XmlEncodingTests
@@ -21,6 +26,7 @@ constexpr char kMarkupNotAscii[] = "its markup characters are other bytes than i
 constexpr char kReadsAsMarkup[] = "a byte of it reads as a markup character it is not";
 constexpr char kSeveralBytes[] = "characters of more than one byte";
 constexpr char kStateful[] = "what a byte reads as depends on the bytes before it";
+constexpr char kAsciiInCharacter[] = "an ASCII byte can stand inside a character of several bytes";
 
 std::string NotRead(const std::string& name, const char* cause)
 {
@@ -128,7 +134,20 @@ TEST(XmlEncoding, DecidesByWhatTheConverterDoesWithTheBytes)
         {"DIN_66003", EXmlEncoding::SingleByte, nullptr},
         {"ISO646-GB", EXmlEncoding::SingleByte, nullptr},
         {"VISCII", EXmlEncoding::SingleByte, nullptr},
-        {"TCVN", EXmlEncoding::SingleByte, nullptr},
+        // Characters of several bytes, none of them below 0x80, read by their converter; so are
+        // bytes of several characters (TSCII) and letters composed with their accents (CP1258, TCVN).
+        {"EUC-JP", EXmlEncoding::Converted, nullptr},
+        {"eucJP", EXmlEncoding::Converted, nullptr},
+        {"EUC-KR", EXmlEncoding::Converted, nullptr},
+        {"EUC-CN", EXmlEncoding::Converted, nullptr},
+        {"GB2312", EXmlEncoding::Converted, nullptr},
+        {"EUC-TW", EXmlEncoding::Converted, nullptr},
+        {"ibm-33722", EXmlEncoding::Converted, nullptr},
+        {"CESU-8", EXmlEncoding::Converted, nullptr},
+        {"TSCII", EXmlEncoding::Converted, nullptr},
+        {"CP1258", EXmlEncoding::Converted, nullptr},
+        {"windows-1258", EXmlEncoding::Converted, nullptr},
+        {"TCVN", EXmlEncoding::Converted, nullptr},
         // Other names of UTF-8: Python's, ICU's and iconv's.
         {"utf_8", EXmlEncoding::Utf8, nullptr},
         {"windows-65001", EXmlEncoding::Utf8, nullptr},
@@ -137,9 +156,14 @@ TEST(XmlEncoding, DecidesByWhatTheConverterDoesWithTheBytes)
         {"IBM037", EXmlEncoding::Utf8, kMarkupNotAscii},
         // ICU's HP Roman-8, whose "\xF6" is "-": a comment could end where a look sees none.
         {"ibm-1051", EXmlEncoding::Utf8, kReadsAsMarkup},
-        {"Shift_JIS", EXmlEncoding::Utf8, kSeveralBytes},
-        {"EUC-JP", EXmlEncoding::Utf8, kSeveralBytes},
+        // Characters of several bytes whose later bytes can be ASCII's ("@" to "~", or digits).
+        {"Shift_JIS", EXmlEncoding::Utf8, kAsciiInCharacter},
+        {"Big5", EXmlEncoding::Utf8, kAsciiInCharacter},
+        {"GBK", EXmlEncoding::Utf8, kAsciiInCharacter},
+        {"GB18030", EXmlEncoding::Utf8, kAsciiInCharacter},
+        {"UHC", EXmlEncoding::Utf8, kAsciiInCharacter},
         {"ISO-2022-JP", EXmlEncoding::Utf8, kStateful},
+        {"ISO-2022-KR", EXmlEncoding::Utf8, kStateful},
         {"UTF-32", EXmlEncoding::Utf8, kSeveralBytes},
         {"UTF-16", EXmlEncoding::Utf8, kSeveralBytes},
         {"x-no-such-encoding", EXmlEncoding::Utf8, kUnknown},
@@ -151,7 +175,8 @@ TEST(XmlEncoding, DecidesByWhatTheConverterDoesWithTheBytes)
         EXPECT_TRUE(check.overruled.empty()) << c.name;
         if (!c.cause) {
             EXPECT_EQ(check.elements, 1u) << c.name;
-            EXPECT_EQ(check.encodingName, c.encoding == EXmlEncoding::SingleByte ? c.name : XmlEncodingName(c.encoding))
+            const bool named = c.encoding == EXmlEncoding::SingleByte || c.encoding == EXmlEncoding::Converted;
+            EXPECT_EQ(check.encodingName, named ? c.name : XmlEncodingName(c.encoding))
                 << c.name;
         } else {
             EXPECT_EQ(check.reason, NotRead(c.name, c.cause)) << c.name;
@@ -222,10 +247,11 @@ TEST(XmlEncoding, DecodesInTheEncodingDecidedOrRefusesWithTheLine)
     }
 }
 
-// A text in UTF-8 under the name of an 8-bit encoding (a template's declaration copied into a file
-// saved in UTF-8) is read as UTF-8 when every byte of it that is not ASCII is part of UTF-8, and
-// the decision names the encoding it overrules; a text with no such byte, or one byte that is no
-// part of UTF-8, is read as declared.
+// A text in UTF-8 under a Western label or US-ASCII (a template's declaration copied into a file
+// saved in UTF-8) is read as UTF-8 when every byte of it that is not ASCII is part of UTF-8 and
+// it holds a Western letter, and the decision names the encoding it overrules; a text with no such
+// byte, or one byte that is no part of UTF-8, is read as declared, and so is one under any other
+// label.
 TEST(XmlEncoding, ATextInUtf8UnderAnEightBitNameIsReadAsUtf8)
 {
     const std::string pruefgeraet = "<r>Pr\xC3\xBC"
@@ -246,7 +272,10 @@ TEST(XmlEncoding, ATextInUtf8UnderAnEightBitNameIsReadAsUtf8)
          In("latin1", pruefgeraet)},
         {"UTF-8 under US-ASCII", In("US-ASCII", pruefgeraet), EXmlEncoding::Utf8, "US-ASCII",
          In("US-ASCII", pruefgeraet)},
-        {"UTF-8 under ibm-850", In("ibm-850", pruefgeraet), EXmlEncoding::Utf8, "ibm-850", In("ibm-850", pruefgeraet)},
+        // An IBM PC code page is no Western label: read as declared, as box drawings.
+        {"UTF-8 under ibm-850", In("ibm-850", pruefgeraet), EXmlEncoding::SingleByte, "",
+         In("ibm-850", "<r>Pr\xE2\x94\x9C\xE2\x95\x9D"
+                       "fger\xE2\x94\x9C\xC3\xB1t-1</r>")},
         {"ISO-8859-1 under its name",
          In("ISO-8859-1", "<r>Pr\xFC"
                           "fger\xE4t-1</r>"),
@@ -265,6 +294,135 @@ TEST(XmlEncoding, ATextInUtf8UnderAnEightBitNameIsReadAsUtf8)
         std::string utf8;
         EXPECT_TRUE(DecodeXmlText(c.text, check, &utf8).within) << c.name;
         EXPECT_EQ(utf8, c.utf8) << c.name;
+    }
+}
+
+// Real words of 8-bit encodings whose bytes happen to form UTF-8 are read as declared, with their
+// own letters: the labels whose letters stand on the bytes that lead a form of UTF-8 (Thai,
+// Cyrillic, Greek), and a Western label where an accented capital stands before a sign that reads
+// with it as a letter no Western label has. UTF-8 under a Western label is read as UTF-8 where it
+// holds a Western letter, or where the declared reading would be no text (a control of 0x80 to
+// 0x9F, a byte the label leaves undefined).
+TEST(XmlEncoding, RealWordsWhoseBytesFormUtf8AreReadAsDeclared)
+{
+    const struct
+    {
+        const char* encoding;
+        std::string bytes;
+        const char16_t* letters; // as read
+        bool overruled;          // read as UTF-8
+    } cases[] = {
+        {"windows-874", "/srv/\xE1\xA2\xB9", u"/srv/\u0E41\u0E02\u0E19", false},
+        {"TIS-620", "\xE1\xA2\xB9", u"\u0E41\u0E02\u0E19", false},
+        {"ISO-8859-5", "10 \xDA\xB2", u"10 \u043A\u0412", false},
+        {"KOI8-R", "5 \xCD\x9D", u"5 \u043C\u00B2", false},
+        {"ISO-8859-7", "\xD9\xB7m", u"\u03A9\u00B7m", false},
+        {"windows-1251", "\xC4\xE0", u"\u0414\u0430", false},
+        {"windows-1252", "/srv/CAF\xC9\x99", u"/srv/CAF\u00C9\u2122", false},
+        {"ISO-8859-15", "CAF\xC9\xBB", u"CAF\u00C9\u00BB", false},
+        // UTF-8 under a Western label: a Western letter, or no text as declared.
+        {"windows-1252", "/srv/caf\xC3\xA9", u"/srv/caf\u00E9", true},
+        {"ISO-8859-1", "Pr\xC3\xBC" "fger\xC3\xA4t \xCE\xB1", u"Pr\u00FC" "fger\u00E4t \u03B1", true},
+        {"ISO-8859-15", "\xE2\x82\xAC", u"\u20AC", true},
+        {"ISO-8859-1", "\xC5\x81\xC3\xB3" "d\xC5\xBA", u"\u0141\u00F3" "d\u017A", true},
+        {"windows-1252", "\xC5\x81", u"\u0141", true},
+        {"US-ASCII", "\xD0\xBA", u"\u043A", true},
+        // Under any other label UTF-8 is read as declared.
+        {"KOI8-R", "\xD0\xBA", u"\u043F\u2568", false},
+    };
+    for (const auto& c : cases) {
+        const std::string text = In(c.encoding, "<r a=\"" + c.bytes + "\">" + c.bytes + "</r>");
+        const SXmlBoundsCheck check = CheckXmlBounds(text);
+        ASSERT_TRUE(check.within) << c.encoding << ": " << check.reason;
+        EXPECT_EQ(check.overruled, c.overruled ? c.encoding : "") << c.encoding << " " << c.bytes;
+        EXPECT_EQ(check.encoding, c.overruled ? EXmlEncoding::Utf8 : EXmlEncoding::SingleByte) << c.encoding;
+        std::string utf8;
+        ASSERT_TRUE(DecodeXmlText(text, check, &utf8).within) << c.encoding;
+        const std::string letters = QString::fromUtf16(c.letters).toStdString();
+        EXPECT_EQ(utf8, In(c.encoding, "<r a=\"" + letters + "\">" + letters + "</r>")) << c.encoding;
+    }
+}
+
+// Takes what libxml2 says of a document it refuses: no part of the test's output.
+void Unsaid(void*, const char*, ...) {}
+
+// libxml2's reading of a document: the text of its root, then the value of its attribute "a"; empty
+// when it refuses the document.
+std::string ReadByLibxml2(const std::string& text)
+{
+    xmlSetGenericErrorFunc(nullptr, Unsaid);
+    const std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)> document(
+        xmlReadMemory(text.data(), int(text.size()), nullptr, nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),
+        xmlFreeDoc);
+    if (!document)
+        return {};
+    const xmlNodePtr root = xmlDocGetRootElement(document.get());
+    xmlChar* content = xmlNodeGetContent(root);
+    xmlChar* attribute = xmlGetProp(root, BAD_CAST "a");
+    std::string read = std::string(reinterpret_cast<const char*>(content)) + "|"
+                       + (attribute ? reinterpret_cast<const char*>(attribute) : "");
+    xmlFree(content);
+    xmlFree(attribute);
+    return read;
+}
+
+// Encodings whose bytes below 0x80 stand for themselves wherever they stand are read by their
+// converter, with the letters libxml2 reads the same bytes with: characters of two, three and four
+// bytes (EUC-JP, EUC-KR, EUC-CN, EUC-TW; CESU-8's pairs of surrogates), a byte of several
+// characters (TSCII), letters composed with the accent after them (CP1258, TCVN). A byte that does
+// not decode refuses the text with its line, as libxml2 refuses it.
+TEST(XmlEncoding, AsciiSafeEncodingsAreReadWithTheLettersOfLibxml2)
+{
+    const struct
+    {
+        const char* encoding;
+        std::string bytes;
+        const char16_t* letters; // as libxml2 reads them
+    } cases[] = {
+        {"EUC-JP", "\xA5\xAB\xA5\xD5\xA5\xA7 \x8E\xB6 \x8F\xB0\xA1", u"\u30AB\u30D5\u30A7 \uFF76 \u4E02"},
+        {"EUC-KR", "\xC7\xD1\xB1\xDB 1", u"\uD55C\uAE00 1"},
+        {"EUC-CN", "\xD6\xD0\xCE\xC4", u"\u4E2D\u6587"},
+        {"EUC-TW", "\xC4\xA1 \x8E\xA2\xA1\xA1", u"\u4E00 \u4E42"},
+        {"CESU-8", "\xED\xA0\xBD\xED\xB8\x80 \xC3\xA9", u"\U0001F600 \u00E9"},
+        {"TSCII", "\xA6\xB8", u"\u0B95\u0BC6"},
+        {"CP1258", "Vi\xEA\xF2t Nam", u"Vi\u1EC7t Nam"},
+        {"CP1258", "a\xEC \xEC", u"\u00E1 \u0301"},
+        {"TCVN", "a\xB3", u"\u00E1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.encoding + (" " + c.bytes));
+        const std::string text = In(c.encoding, "<r a=\"" + c.bytes + "\">" + c.bytes + "</r>");
+        const SXmlBoundsCheck check = CheckXmlBounds(text);
+        ASSERT_TRUE(check.within) << check.reason;
+        EXPECT_EQ(check.encoding, EXmlEncoding::Converted);
+        std::string utf8;
+        ASSERT_TRUE(DecodeXmlText(text, check, &utf8).within);
+        EXPECT_EQ(utf8.find("\xEF\xBF\xBD"), std::string::npos);
+        // The decoded text, read as UTF-8, holds what libxml2 reads from the bytes themselves.
+        const std::string declared = In(c.encoding, "");
+        ASSERT_EQ(utf8.substr(0, declared.size()), declared);
+        const std::string read = ReadByLibxml2(text);
+        ASSERT_FALSE(read.empty());
+        EXPECT_EQ(ReadByLibxml2(In("UTF-8", utf8.substr(declared.size()))), read);
+        const std::string letters = QString::fromUtf16(c.letters).toStdString();
+        EXPECT_EQ(read.substr(0, read.find('|')), letters);
+    }
+    // A byte that does not decode (a lead before markup, a character cut short): refused with its
+    // line, and libxml2 refuses it too.
+    const struct
+    {
+        const char* encoding;
+        std::string bytes;
+    } refused[] = {{"EUC-JP", "\n\xA5<b/>"}, {"EUC-KR", "\n\n\xC7"}, {"EUC-TW", "\n\x8E\xA2\xA1<b/>"}, {"CESU-8", "\n\xF0\x9F\x98\x80"}};
+    for (const auto& c : refused) {
+        const std::string text = In(c.encoding, "<r>" + c.bytes + "</r>");
+        const SXmlBoundsCheck check = CheckXmlBounds(text);
+        ASSERT_TRUE(check.within) << c.encoding;
+        const SXmlBoundsCheck decoded = DecodeXmlText(text, check);
+        EXPECT_FALSE(decoded.within) << c.encoding;
+        EXPECT_EQ(decoded.reason, std::string("bytes that are not ") + c.encoding);
+        EXPECT_EQ(decoded.line, std::size_t(std::count(text.begin(), text.end(), '\n')) + 1) << c.encoding;
+        EXPECT_TRUE(ReadByLibxml2(text).empty()) << c.encoding;
     }
 }
 

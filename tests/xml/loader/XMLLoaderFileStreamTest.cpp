@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
               QStringLiteral("3: bytes that are not windows-1252")},
         SFile{"an encoding that is not read", Document("a", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n"),
               QStringLiteral("1: document out of bounds: a document in encoding Shift_JIS that is not read "
-                             "(characters of more than one byte)")},
+                             "(an ASCII byte can stand inside a character of several bytes)")},
         SFile{"ISO-8859-1 under the name of US-ASCII",
               Document("caf\xE9", "<?xml version=\"1.0\" encoding=\"US-ASCII\"?>\n"),
               QStringLiteral("3: bytes that are not US-ASCII")},
@@ -252,6 +252,12 @@ TEST(XMLLoaderFileEncodings, AFileIsReadInTheEncodingItsDeclarationNames)
         {"ISO646-DE", "[\x7E]", QStringLiteral("\u00C4\u00DF\u00DC"), false},
         {"utf_8", "\xE2\x82\xAC", QStringLiteral("\u20AC"), false},
         {"windows-65001", "\xE2\x82\xAC", QStringLiteral("\u20AC"), false},
+        // Real words whose bytes happen to form UTF-8, read with their own letters.
+        {"windows-874", "/srv/\xE1\xA2\xB9", QStringLiteral("/srv/\u0E41\u0E02\u0E19"), false},
+        {"windows-1252", "/srv/CAF\xC9\x99", QStringLiteral("/srv/CAF\u00C9\u2122"), false},
+        // Characters of several bytes, and letters composed with their accents, as libxml2 reads them.
+        {"EUC-JP", "\xA5\xAB\xA5\xD5\xA5\xA7", QStringLiteral("\u30AB\u30D5\u30A7"), false},
+        {"CP1258", "Vi\xEA\xF2t", QStringLiteral("Vi\u1EC7t"), false},
     };
     CPersistenceLibraries libraries;
     ASSERT_TRUE(libraries.IsReady());
@@ -273,6 +279,41 @@ TEST(XMLLoaderFileEncodings, AFileIsReadInTheEncodingItsDeclarationNames)
         EXPECT_EQ(probe.m_text, c.read) << c.encoding;
         EXPECT_EQ(probe.m_number, 7) << c.encoding;
     }
+}
+
+// A file in UTF-8 under a Western label is read as UTF-8 and traced once however often it is read
+// (a service reads its configuration in every cycle), and once more when it changes.
+TEST_F(XMLLoaderFileStreamValues, AnOverruledDeclarationIsTracedOncePerFile)
+{
+    const QByteArray bytes = Document("Pr\xC3\xBC"
+                                      "fger\xC3\xA4t",
+                                      "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n");
+    WriteAndOpen(bytes);
+    m_file.close();
+    CTraceCapture traces;
+    ASSERT_TRUE(traces.IsReady());
+    const QString overruled = QStringLiteral("The declaration names encoding windows-1252, but the text is UTF-8: "
+                                             "read as UTF-8, file '%1'")
+                                  .arg(m_file.fileName());
+    const auto readTimes = [&](int times) {
+        for (int time = 0; time < times; ++time) {
+            QFile file(m_file.fileName());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            QTextStream stream(&file);
+            stream.setEncoding(QStringConverter::Utf8);
+            CTextProbe probe;
+            CProcEvent event;
+            ASSERT_TRUE(m_libraries.Loader().Load(&stream, "Probe", &probe, event, nullptr));
+            EXPECT_EQ(probe.m_text, QStringLiteral("Pr\u00FC"
+                                                   "fger\u00E4t"));
+        }
+    };
+    readTimes(5);
+    EXPECT_EQ(traces.Count(QStringLiteral("WARN"), overruled), 1);
+    WriteAndOpen(bytes + "\n");
+    m_file.close();
+    readTimes(3);
+    EXPECT_EQ(traces.Count(QStringLiteral("WARN"), overruled), 2);
 }
 
 // A file larger than an outside document may be is refused before any of it is read: a sparse

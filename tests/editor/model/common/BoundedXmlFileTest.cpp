@@ -98,7 +98,8 @@ TEST(BoundedXmlFile, DecodesAsTheBoundsReadOrRefusesWithTheBound)
 }
 
 // A file in UTF-8 under the name of an 8-bit encoding is read as UTF-8, and one trace names the
-// encoding overruled and the file; a file read as it declares is not traced.
+// encoding overruled and the file, however often the file is read; a file read as it declares is
+// not traced.
 TEST(BoundedXmlFile, TracesOnceThatTheDeclarationWasOverruled)
 {
     QTemporaryDir dir;
@@ -120,9 +121,11 @@ TEST(BoundedXmlFile, TracesOnceThatTheDeclarationWasOverruled)
         file.close();
         CTraceCapture traces;
         ASSERT_TRUE(traces.IsReady());
-        QString text;
-        ASSERT_TRUE(ReadBoundedXmlFile(path, text));
-        EXPECT_EQ(text, QStringLiteral("<?xml version='1.0' encoding='windows-1252'?><r><\u00e4 a='\u20ac'/></r>"));
+        for (int time = 0; time < 4; ++time) {
+            QString text;
+            ASSERT_TRUE(ReadBoundedXmlFile(path, text));
+            EXPECT_EQ(text, QStringLiteral("<?xml version='1.0' encoding='windows-1252'?><r><\u00e4 a='\u20ac'/></r>"));
+        }
         EXPECT_EQ(traces.Count(QStringLiteral("WARN"), QStringLiteral("The declaration names encoding windows-1252, "
                                                                       "but the text is UTF-8: read as UTF-8, file '%1'")
                                                            .arg(path)),

@@ -5,6 +5,7 @@
 
 #include "TransferAgentFixture.h"
 #include "tests/support/HostileNames.h"
+#include "tests/support/TraceCapture.h"
 
 #include "transferservice/TransferServiceCodes.h"
 #include "transferservice/agent/CFileTransferAgent.h"
@@ -181,7 +182,11 @@ TEST_F(ConfigurationRead, AnOverruledDeclarationIsTracedOncePerFileNotInEveryCyc
     const auto declared = [&](const char* encoding, const QByteArray& comment) {
         return "<?xml version=\"1.0\" encoding=\"" + QByteArray(encoding) + "\"?>\n<!-- " + comment + " -->" + body;
     };
-    const QString overruled = QStringLiteral("The declaration names encoding windows-1252, but the text is UTF-8");
+    // The reader's trace, of every category.
+    CTraceCapture traces;
+    ASSERT_TRUE(traces.IsReady());
+    const QString overruled = QStringLiteral("The declaration names encoding windows-1252, but the text is UTF-8: "
+                                             "read as UTF-8, file '");
     const auto cycles = [](CFileTransferAgent& agent, int count) {
         for (int cycle = 0; cycle < count; ++cycle) {
             EXPECT_TRUE(agent.Execute());
@@ -194,20 +199,20 @@ TEST_F(ConfigurationRead, AnOverruledDeclarationIsTracedOncePerFileNotInEveryCyc
     CFileTransferAgent agent(ConfigurationPath());
     cycles(agent, 4);
     EXPECT_EQ(Names(agent.GetConfiguration()), QStringList({QStringLiteral("Ondrivo-1"), QStringLiteral("ondrivo-b")}));
-    EXPECT_EQ(Traced(overruled).size(), 1);
-    EXPECT_TRUE(Traced(overruled).constFirst().contains(ConfigurationPath()));
+    EXPECT_EQ(traces.Count(QStringLiteral("WARN"), overruled), 1);
+    for (const QString& line : traces.Find(QStringLiteral("WARN"), overruled))
+        EXPECT_TRUE(line.endsWith(QStringLiteral("/FileTransferAgentConfiguration.xml'"))) << qPrintable(line);
 
     WriteConfiguration(declared("windows-1252", "Pr\xC3\xBC"
                                                 "fger\xC3\xA4t 2"),
                        60);
     cycles(agent, 3);
-    EXPECT_EQ(Traced(overruled).size(), 2);
+    EXPECT_EQ(traces.Count(QStringLiteral("WARN"), overruled), 2);
 
     WriteConfiguration(declared("windows-874", "\xE1\xA2\xB9"), 30);
     cycles(agent, 2);
     EXPECT_EQ(Names(agent.GetConfiguration()), QStringList({QStringLiteral("Ondrivo-1"), QStringLiteral("ondrivo-b")}));
-    EXPECT_TRUE(Traced(QStringLiteral("The declaration names encoding windows-874")).isEmpty());
-    EXPECT_EQ(Traced(overruled).size(), 2);
+    EXPECT_EQ(traces.Count(QStringLiteral("declaration names encoding")), 2);
 }
 
 // Each event names its cause: the configuration in an encoding that is not read, in the words

@@ -1,5 +1,7 @@
-// What was reported is not reported again: a file until it changes, a cause while it lasts.
+// What was reported is not reported again: a file until it changes, a cause while it lasts, a
+// cause of a file once for the file as it is.
 
+#include "platform/sys/CFileReports.h"
 #include "platform/sys/CReportedOnce.h"
 #include "platform/sys/FileStatus.h"
 
@@ -101,4 +103,44 @@ TEST(ReportedOnce, RemembersAtMostItsBound)
     EXPECT_TRUE(reported.Note(QByteArrayLiteral("one more")));
     EXPECT_EQ(reported.Count(), 1);
     EXPECT_TRUE(reported.Note(QByteArray::number(0)));
+}
+
+// A cause of a file is reported once for the file as it is, whatever name it is read by and
+// however often; again once it changes or another file takes its name; another cause, or another
+// file, is reported for itself. Bytes of no file are reported every time.
+TEST(FileReports, OncePerFileAsItIsWhateverItsName)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("configuration.xml"));
+    const QString link = dir.filePath(QStringLiteral("by another name.xml"));
+    ASSERT_TRUE(WriteReported(path, "one"));
+    ASSERT_TRUE(QFile::link(path, link));
+    platform::CFileReports reports;
+    const auto noteOpen = [&](const QString& name, const QByteArray& cause) {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly) && reports.Note(file, cause);
+    };
+    EXPECT_TRUE(noteOpen(path, "overruled"));
+    EXPECT_FALSE(noteOpen(path, "overruled"));
+    EXPECT_FALSE(noteOpen(link, "overruled"));
+    EXPECT_FALSE(reports.Note(path, "overruled"));
+    EXPECT_TRUE(noteOpen(path, "another cause"));
+    ASSERT_TRUE(WriteReported(path, "changed"));
+    EXPECT_TRUE(noteOpen(link, "overruled"));
+    EXPECT_FALSE(noteOpen(path, "overruled"));
+    // Another file at the name, of the same size.
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(WriteReported(dir.filePath(QStringLiteral("kept")), "keeps the old number"));
+    ASSERT_TRUE(WriteReported(path, "changed"));
+    EXPECT_TRUE(reports.Note(path, "overruled"));
+    EXPECT_FALSE(noteOpen(path, "overruled"));
+    const QString other = dir.filePath(QStringLiteral("other.xml"));
+    ASSERT_TRUE(WriteReported(other, "changed"));
+    EXPECT_TRUE(noteOpen(other, "overruled"));
+    // No file: every time.
+    EXPECT_TRUE(reports.Note(QString(), "overruled"));
+    EXPECT_TRUE(reports.Note(QString(), "overruled"));
+    EXPECT_TRUE(reports.Note(dir.filePath(QStringLiteral("none.xml")), "overruled"));
+    EXPECT_TRUE(reports.Note(dir.filePath(QStringLiteral("none.xml")), "overruled"));
 }

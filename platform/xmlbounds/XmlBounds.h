@@ -79,8 +79,8 @@ enum class EXmlEncoding
     // ...): its markup stands where the look sees it, and every other byte is one character or
     // none. It is decoded by the table of its name (SXmlBoundsCheck::encodingName).
     SingleByte,
-    // Another encoding whose bytes below 0x80 stand for themselves wherever they stand, and whose
-    // other bytes its converter reads together: characters of several bytes none of which is below
+    // Another encoding whose markup stands where the bytes put it whatever stands beside it, and
+    // whose bytes its converter reads together: characters of several bytes none of which is below
     // 0x80 (EUC-JP, EUC-KR, EUC-CN, EUC-TW, CESU-8), a byte of several characters (TSCII), a letter
     // composed with the accent after it (CP1258, TCVN). Its markup stands where the look sees it;
     // it is decoded by the converter of its name as one text, as libxml2 decodes it.

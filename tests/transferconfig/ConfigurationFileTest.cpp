@@ -477,8 +477,9 @@ TEST_F(ConfigurationFile, RealWordsWhoseBytesFormUtf8AreReadWithTheirOwnLettersA
         {"windows-1252", "windows-1252", QStringLiteral("CAF\u00C9\u2122"), "CAF\xC9\x99"},
         // A template's declaration in a file saved in UTF-8.
         {"ISO-8859-1", "UTF-8", QStringLiteral("caf\u00E9"), "caf\xC3\xA9"},
-        {"windows-1252", "UTF-8", QStringLiteral("Pr\u00FC"
-                                                 "fger\u00E4t \u20AC"),
+        {"windows-1252", "UTF-8",
+         QStringLiteral("Pr\u00FC"
+                        "fger\u00E4t \u20AC"),
          "Pr\xC3\xBC"
          "fger\xC3\xA4t \xE2\x82\xAC"},
     };
@@ -487,15 +488,16 @@ TEST_F(ConfigurationFile, RealWordsWhoseBytesFormUtf8AreReadWithTheirOwnLettersA
         QStringEncoder encoder(c.written);
         const QByteArray bytes =
             QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>").arg(QLatin1String(c.declared)).toLatin1()
-            + QByteArray(encoder.encode(QString(text).replace(QStringLiteral("/srv/transfer"),
-                                                              QStringLiteral("/srv/") + c.letters)));
+            + QByteArray(encoder.encode(
+                QString(text).replace(QStringLiteral("/srv/transfer"), QStringLiteral("/srv/") + c.letters)));
         ASSERT_FALSE(encoder.hasError());
         ASSERT_TRUE(bytes.contains("/srv/" + c.bytes));
         // The point of the case: every byte of the file that is not ASCII is part of UTF-8.
         QStringDecoder utf8(QStringDecoder::Utf8);
         const QString asUtf8 = utf8.decode(bytes);
         ASSERT_FALSE(utf8.hasError());
-        const QString path = Path(QStringLiteral("%1_in_%2.xml").arg(QLatin1String(c.declared), QLatin1String(c.written)));
+        const QString path = Path(
+            QStringLiteral("%1_in_%2.xml").arg(QLatin1String(c.declared), QLatin1String(c.written)));
         Write(path, bytes);
         CTraceCapture traces;
         ASSERT_TRUE(traces.IsReady());

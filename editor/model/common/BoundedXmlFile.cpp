@@ -40,8 +40,9 @@ bool Decode(const QByteArray& bytes, QString& text, const SXmlBounds& bounds, QS
     if (!check.within)
         return Refuse(why, check);
     if (!check.overruled.empty() && FirstOverruling(source, check.overruled)) {
-        const QByteArray file = !source ? QByteArray()
-                                        : QByteArrayLiteral(", file '") + CKTracer::Printable(source->fileName()) + '\'';
+        const QByteArray file = !source
+                                    ? QByteArray()
+                                    : QByteArrayLiteral(", file '") + CKTracer::Printable(source->fileName()) + '\'';
         KLOG_FILE_TRACER().Warn("The declaration names encoding %s, but the text is UTF-8: read as UTF-8%s",
                                 CKTracer::Printable(QString::fromStdString(check.overruled)).constData(),
                                 file.constData());

@@ -176,8 +176,7 @@ TEST(XmlEncoding, DecidesByWhatTheConverterDoesWithTheBytes)
         if (!c.cause) {
             EXPECT_EQ(check.elements, 1u) << c.name;
             const bool named = c.encoding == EXmlEncoding::SingleByte || c.encoding == EXmlEncoding::Converted;
-            EXPECT_EQ(check.encodingName, named ? c.name : XmlEncodingName(c.encoding))
-                << c.name;
+            EXPECT_EQ(check.encodingName, named ? c.name : XmlEncodingName(c.encoding)) << c.name;
         } else {
             EXPECT_EQ(check.reason, NotRead(c.name, c.cause)) << c.name;
             EXPECT_EQ(check.line, 1u) << c.name;
@@ -322,9 +321,19 @@ TEST(XmlEncoding, RealWordsWhoseBytesFormUtf8AreReadAsDeclared)
         {"ISO-8859-15", "CAF\xC9\xBB", u"CAF\u00C9\u00BB", false},
         // UTF-8 under a Western label: a Western letter, or no text as declared.
         {"windows-1252", "/srv/caf\xC3\xA9", u"/srv/caf\u00E9", true},
-        {"ISO-8859-1", "Pr\xC3\xBC" "fger\xC3\xA4t \xCE\xB1", u"Pr\u00FC" "fger\u00E4t \u03B1", true},
+        {"ISO-8859-1",
+         "Pr\xC3\xBC"
+         "fger\xC3\xA4t \xCE\xB1",
+         u"Pr\u00FC"
+         "fger\u00E4t \u03B1",
+         true},
         {"ISO-8859-15", "\xE2\x82\xAC", u"\u20AC", true},
-        {"ISO-8859-1", "\xC5\x81\xC3\xB3" "d\xC5\xBA", u"\u0141\u00F3" "d\u017A", true},
+        {"ISO-8859-1",
+         "\xC5\x81\xC3\xB3"
+         "d\xC5\xBA",
+         u"\u0141\u00F3"
+         "d\u017A",
+         true},
         {"windows-1252", "\xC5\x81", u"\u0141", true},
         {"US-ASCII", "\xD0\xBA", u"\u043A", true},
         // Under any other label UTF-8 is read as declared.
@@ -352,7 +361,8 @@ std::string ReadByLibxml2(const std::string& text)
 {
     xmlSetGenericErrorFunc(nullptr, Unsaid);
     const std::unique_ptr<xmlDoc, void (*)(xmlDocPtr)> document(
-        xmlReadMemory(text.data(), int(text.size()), nullptr, nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),
+        xmlReadMemory(text.data(), int(text.size()), nullptr, nullptr,
+                      XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),
         xmlFreeDoc);
     if (!document)
         return {};
@@ -413,7 +423,10 @@ TEST(XmlEncoding, AsciiSafeEncodingsAreReadWithTheLettersOfLibxml2)
     {
         const char* encoding;
         std::string bytes;
-    } refused[] = {{"EUC-JP", "\n\xA5<b/>"}, {"EUC-KR", "\n\n\xC7"}, {"EUC-TW", "\n\x8E\xA2\xA1<b/>"}, {"CESU-8", "\n\xF0\x9F\x98\x80"}};
+    } refused[] = {{"EUC-JP", "\n\xA5<b/>"},
+                   {"EUC-KR", "\n\n\xC7"},
+                   {"EUC-TW", "\n\x8E\xA2\xA1<b/>"},
+                   {"CESU-8", "\n\xF0\x9F\x98\x80"}};
     for (const auto& c : refused) {
         const std::string text = In(c.encoding, "<r>" + c.bytes + "</r>");
         const SXmlBoundsCheck check = CheckXmlBounds(text);

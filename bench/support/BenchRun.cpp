@@ -52,12 +52,12 @@ void FixAllocatorLimits()
     mallopt(M_TRIM_THRESHOLD, kKeptFreeMemory);
 #endif
 }
+} // namespace
 
-bool IsSmokeRun()
+bool BenchSmokeRun()
 {
     const char* value = std::getenv("DS_BENCH_SMOKE");
     return value && *value && *value != '0';
-}
 }
 
 int RunBenchmarks(int argc, char** argv)
@@ -75,10 +75,10 @@ int RunBenchmarks(int argc, char** argv)
 double BenchMinTime(double seconds)
 {
     // The library wants a time above zero; this one ends the measuring after the first run.
-    return IsSmokeRun() ? 1e-9 : seconds;
+    return BenchSmokeRun() ? 1e-9 : seconds;
 }
 
 std::int64_t BenchIterations(std::int64_t count)
 {
-    return IsSmokeRun() ? 1 : count;
+    return BenchSmokeRun() ? 1 : count;
 }

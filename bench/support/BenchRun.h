@@ -12,3 +12,6 @@ int RunBenchmarks(int argc, char** argv);
 // the smallest ones in a smoke run and the asked ones otherwise.
 double BenchMinTime(double seconds);
 std::int64_t BenchIterations(std::int64_t count);
+
+// Whether this is the smoke run, which leaves out the rows whose documents take long to make.
+bool BenchSmokeRun();

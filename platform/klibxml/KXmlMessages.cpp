@@ -51,6 +51,8 @@ void KXmlMessages::Clear()
 {
     m_cause.clear();
     m_causeLine = std::numeric_limits<std::size_t>::max();
+    m_stop.clear();
+    m_stopLine = std::numeric_limits<std::size_t>::max();
 }
 
 KXmlMessages* KXmlMessages::Current()
@@ -63,11 +65,20 @@ bool IsRefusalCause(const xmlError& error)
     return error.level >= XML_ERR_ERROR && error.domain != XML_FROM_VALID && error.domain != XML_FROM_NAMESPACE;
 }
 
+bool StopsTheParse(const xmlError& error)
+{
+    return IsRefusalCause(error) && (error.level == XML_ERR_FATAL || error.code == XML_ERR_NO_MEMORY);
+}
+
 void KXmlMessages::Keep(const xmlError& error)
 {
     if (m_cause.empty() && IsRefusalCause(error)) {
         m_cause = FormatXmlError(&error);
         m_causeLine = std::size_t(std::max(0, error.line));
+    }
+    if (m_stop.empty() && StopsTheParse(error)) {
+        m_stop = FormatXmlError(&error);
+        m_stopLine = std::size_t(std::max(0, error.line));
     }
 }
 

@@ -497,7 +497,7 @@ const SXmlBounds kBounds{.maxDepth = std::numeric_limits<int>::max()};
 // A text in memory: UTF-8 its reader decoded from a document of kBounds' size (3 bytes a character).
 const SXmlBounds kTextBounds{.maxBytes = 3 * kBounds.maxBytes, .maxDepth = kBounds.maxDepth};
 
-// The first cause of a refusal libxml2 raises on a line before the one where the bounds refused a
+// The first error that stops libxml2 on a line before the one where the bounds refused a
 // document, reading only the text up to that place (which the bounds keep linear) the way the
 // document itself is read; "" when there is none. A parser reads the same up to there whatever
 // follows, so this is the cause the whole document gets before that line; the text's cut end only
@@ -514,7 +514,8 @@ std::string ErrorBeforeRefusal(const SXmlBoundsCheck& check, std::string_view te
     xmlDocPtr tree = ReadTree(ctxt.get(), text.data(), static_cast<int>(end));
     if (tree)
         xmlFreeDoc(tree);
-    return messages->CauseLine() < check.line ? messages->FirstCause() : std::string();
+    // An error libxml2 goes on after refuses nothing: the bound refuses the document.
+    return messages->StopLine() < check.line ? messages->StopCause() : std::string();
 }
 
 // False when the document is not within the bounds that keep its reading linear in its size.

@@ -6,6 +6,7 @@
 #include "XmlBounds.h"
 #include "XmlEntities.h"
 #include "XmlNames.h"
+#include "XmlTokenComparisons.h"
 #include "XmlUnits.h"
 
 #include <algorithm>
@@ -20,17 +21,17 @@ template<typename Units>
 class CXmlBoundsScanner
 {
 public:
-    // The look at a document, or (with the names of the document) at the text of one of its
-    // entities.
+    // The look at a document, or (with the names of the document and the work its declarations
+    // may take) at the text of one of its entities.
     CXmlBoundsScanner(const Units& units, const SXmlBounds& bounds, SXmlBoundsCheck& check,
-                      CNameSet* documentNames = nullptr)
+                      CNameSet* documentNames = nullptr, std::size_t documentWorkBudget = 0)
         : m_units(units)
         , m_bounds(bounds)
         , m_check(check)
         , m_nStepBudget(Multiply(bounds.maxNamespaceStepsPerByte, units.Size() * Units::kWidth))
-        , m_nDeclarationStepBudget(
-              Add(bounds.maxDeclarationSteps,
-                  units.Size() * Units::kWidth / std::max<std::size_t>(1, bounds.bytesPerDeclarationStep)))
+        , m_nDeclarationWorkBudget(documentNames ? documentWorkBudget
+                                                 : DeclarationWorkBudget(bounds, units.Size() * Units::kWidth))
+        , m_nBytesPerUnit(Utf8BytesPerUnit(check.encoding))
         , m_names(documentNames ? *documentNames : m_ownNames)
     {}
 
@@ -62,6 +63,30 @@ public:
 
 private:
     std::size_t Size() const { return m_units.Size(); }
+
+    // The work the declarations of a document of that many bytes may take besides the reading of
+    // its bytes: the document's reading may take maxWorkPerByte times a comment of its size, and
+    // at least the floor.
+    static std::size_t DeclarationWorkBudget(const SXmlBounds& bounds, std::size_t bytes)
+    {
+        const std::size_t budget = std::max(Multiply(bounds.maxWorkPerByte, bytes), bounds.workFloor);
+        return budget > bytes ? budget - bytes : 0;
+    }
+
+    // The most bytes a code unit of the encoding takes in UTF-8, in which libxml2 compares tokens.
+    static std::size_t Utf8BytesPerUnit(EXmlEncoding encoding)
+    {
+        switch (encoding) {
+        case EXmlEncoding::Utf8: return 1;
+        case EXmlEncoding::Latin1: return 2;
+        case EXmlEncoding::Utf32LE:
+        case EXmlEncoding::Utf32BE: return 4;
+        case EXmlEncoding::Utf16LE:
+        case EXmlEncoding::Utf16BE:
+        case EXmlEncoding::SingleByte: break;
+        }
+        return 3;
+    }
 
     bool Refuse(std::size_t at, std::string reason)
     {
@@ -480,10 +505,11 @@ private:
         if (m_check.declarationText > m_bounds.maxDeclarationText)
             return Refuse(at, "a document type whose declarations take more than "
                                   + std::to_string(m_bounds.maxDeclarationText) + " characters");
-        if (m_check.declarationSteps > m_nDeclarationStepBudget)
-            return Refuse(at, "a document type whose declarations take more than "
-                                  + std::to_string(m_bounds.maxDeclarationSteps) + " steps and one for every "
-                                  + std::to_string(m_bounds.bytesPerDeclarationStep) + " bytes");
+        if (m_check.declarationWork > m_nDeclarationWorkBudget)
+            return Refuse(at, "a document type whose reading costs more than "
+                                  + (m_bounds.maxWorkPerByte == 2 ? std::string("twice")
+                                                                  : std::to_string(m_bounds.maxWorkPerByte) + " times")
+                                  + " a comment of the document's size");
         return true;
     }
 
@@ -491,7 +517,7 @@ private:
     bool DocumentType();
     bool InternalSubset();
     bool CountDeclaration(std::size_t at, std::size_t names = 0);
-    bool CountSteps(std::size_t at, std::size_t steps);
+    bool CountWork(std::size_t at, std::size_t work);
     void Declaration();
     std::size_t NamedDeclaration();
     std::size_t ElementDeclaration();
@@ -509,10 +535,12 @@ private:
     const Units& m_units;
     const SXmlBounds& m_bounds;
     SXmlBoundsCheck& m_check;
-    // The steps the namespace look-ups of the whole document may take, and those of its
-    // declarations.
+    // The steps the namespace look-ups of the whole document may take, the work its declarations
+    // may take besides the reading of its bytes, and the bytes of UTF-8 a unit of its text takes
+    // at most.
     const std::size_t m_nStepBudget;
-    const std::size_t m_nDeclarationStepBudget;
+    const std::size_t m_nDeclarationWorkBudget;
+    const std::size_t m_nBytesPerUnit;
     // The distinct names of the document (the document's own when this looks at an entity's
     // text).
     CNameSet m_ownNames;

@@ -44,18 +44,31 @@ struct SXmlBounds
     // people write declare none or a few.
     std::size_t maxDeclarations = 10000;
     std::size_t maxDeclarationText = 1024 * 1024;
-    // The most steps the declarations of the document type may take a reader: maxDeclarationSteps,
-    // and one more for every bytesPerDeclarationStep bytes of the document. Every declaration,
-    // reference to a parameter entity, comment and instruction among the declarations takes two
-    // steps, every name a declaration gives one more (the name it declares, every attribute of an
-    // attribute list, every token of an enumeration or NOTATION type, every name and group of a
-    // content model), and every 64 comparisons of a token with the tokens before it in its
-    // enumeration one more (libxml2 compares each new token with all earlier ones). A step takes
-    // libxml2 about half a microsecond, what a reader spends on about a hundred bytes of a
-    // comment: a document type within the bound costs every reader less than a comment of twice
-    // the document's size (xmlbounds_bench), and documents people write declare none or a few.
-    std::size_t maxDeclarationSteps = 128;
-    std::size_t bytesPerDeclarationStep = 256;
+    // The work the document type may take a reader, counted in bytes of a comment (what a reader
+    // spends on a byte of a comment is one byte of work): a document's reading may take at most
+    // maxWorkPerByte times the work of a comment of the document's size, so that no document
+    // costs a reader more than twice its twin with a comment in place of its document type
+    // (xmlbounds_bench), and at least workFloor (what a reading may always take: about 3 ms of
+    // libxml2's work, the time a reader takes for a comment of 3 MB; every reading of a small
+    // document takes that little). Its bytes take a byte of work each. Every declaration,
+    // reference to a parameter entity, comment and instruction among the declarations takes
+    // workPerDeclaration more (a structure made, kept in a table and freed), every name a
+    // declaration gives workPerName (the name it declares, every attribute of an attribute list,
+    // every token of an enumeration or NOTATION type, every name and group of a content model:
+    // looked up in the dictionary, a node made or a string copied), and every character of a
+    // declaration workPerDeclarationCharacter (a parameter entity's text at every reference).
+    // libxml2 compares every token of an enumeration or NOTATION type with each distinct token
+    // before it, byte by byte up to the first byte that differs: every comparison takes
+    // workPerComparison (the node of its list of tokens it goes through) and a byte of work for
+    // every byte it compares. Measured with libxml2 2.9.14 against comments of the same size;
+    // documents people write (hundreds of declarations, enumerations of hundreds of tokens) are
+    // within.
+    std::size_t maxWorkPerByte = 2;
+    std::size_t workFloor = 3 * 1024 * 1024;
+    std::size_t workPerDeclaration = 300;
+    std::size_t workPerName = 100;
+    std::size_t workPerDeclarationCharacter = 4;
+    std::size_t workPerComparison = 3;
     // The most distinct names a document may hold: of elements and attributes (their prefixes and
     // local parts), of the namespaces it declares, of the targets of instructions, and those its
     // document type declares. libxml2 keeps every name in a dictionary of a few thousand lists,
@@ -112,8 +125,12 @@ struct SXmlBoundsCheck
     // answer.
     std::size_t declarations = 0;
     std::size_t declarationText = 0;
-    // The steps the declarations take a reader, and the distinct names counted, until the answer.
-    std::size_t declarationSteps = 0;
+    // The work the declarations take a reader besides the reading of the document's bytes
+    // (SXmlBounds::maxWorkPerByte), and of it the bytes libxml2 compares among the tokens of
+    // enumerations and NOTATION types (each comparison's shared prefix and one byte more); and the
+    // distinct names counted; until the answer.
+    std::size_t declarationWork = 0;
+    std::size_t comparedBytes = 0;
     std::size_t names = 0;
     // The encoding the text is read in, and the bytes of the byte order mark it starts with (a
     // reader starts after them).

@@ -7,14 +7,6 @@
 
 namespace xmlbounds
 {
-// The steps of a declaration as the bounds count them (SXmlBounds::maxDeclarationSteps): every
-// declaration, reference to a parameter entity, comment and instruction among the declarations
-// takes kStepsPerDeclaration, every name a declaration gives one more, and every
-// kComparisonsPerStep comparisons of a token of an enumeration or NOTATION type with the tokens
-// before it (libxml2 compares each new token with all earlier ones) one more.
-constexpr std::size_t kStepsPerDeclaration = 2;
-constexpr std::size_t kComparisonsPerStep = 64;
-
 // Appends the character to text in UTF-8.
 inline void AppendUtf8(std::string& text, char32_t c)
 {
@@ -81,10 +73,10 @@ bool CXmlBoundsScanner<Units>::InternalSubset()
         bool counted = true;
         if (m_units.Is(m_pos, "<!--")) {
             m_pos = m_units.After("-->", m_pos + 4);
-            counted = CountSteps(at, kStepsPerDeclaration);
+            counted = CountWork(at, m_bounds.workPerDeclaration);
         } else if (m_units.Is(m_pos, "<?")) {
             Instruction();
-            counted = CountSteps(at, kStepsPerDeclaration);
+            counted = CountWork(at, m_bounds.workPerDeclaration);
         } else if (m_units.Is(m_pos, "<!ENTITY")) {
             m_pos += 8;
             const std::size_t names = EntityDeclaration();
@@ -127,7 +119,8 @@ bool CXmlBoundsScanner<Units>::CountDeclaration(std::size_t at, std::size_t name
     SDeclarationCounts declared;
     declared.declarations = 1;
     declared.declarationText = m_units.Characters(at, m_pos);
-    declared.steps = Add(kStepsPerDeclaration, names);
+    declared.work = Add(Add(m_bounds.workPerDeclaration, Multiply(names, m_bounds.workPerName)),
+                        Multiply(declared.declarationText, m_bounds.workPerDeclarationCharacter));
     if (m_pParameter) {
         m_pParameter->own.Include(declared, 0);
         return true;
@@ -136,12 +129,12 @@ bool CXmlBoundsScanner<Units>::CountDeclaration(std::size_t at, std::size_t name
 }
 
 // Something among the declarations that is no declaration itself (a comment, an instruction) was
-// read from 'at': it takes a reader that many steps.
+// read from 'at': it takes a reader that much work.
 template<typename Units>
-bool CXmlBoundsScanner<Units>::CountSteps(std::size_t at, std::size_t steps)
+bool CXmlBoundsScanner<Units>::CountWork(std::size_t at, std::size_t work)
 {
     SDeclarationCounts declared;
-    declared.steps = steps;
+    declared.work = work;
     if (m_pParameter) {
         m_pParameter->own.Include(declared, 0);
         return true;
@@ -216,12 +209,16 @@ std::size_t CXmlBoundsScanner<Units>::ElementDeclaration()
 
 // From the "(" at the position past the ")" that ends the group of tokens of an enumeration or
 // of a NOTATION type (whose names the reader keeps): every token is a name of the declaration,
-// compared by the reader with every token before it.
+// compared by the reader with every distinct token before it (SXmlBounds::workPerComparison and the
+// bytes compared). Once the comparisons alone pass the work the declarations may take, the tokens after are no longer compared: the document is
+// refused (or, in a parameter entity's text, at a reference to it).
 template<typename Units>
 std::size_t CXmlBoundsScanner<Units>::TokenGroup(bool keepNames, SDeclarationCounts& declared)
 {
     ++m_pos;
     std::size_t tokens = 0;
+    std::size_t compared = 0;
+    CTokenComparisons<Units> comparisons(m_units);
     while (m_pos < Size() && m_units[m_pos] != ')' && m_units[m_pos] != '>') {
         if (!IsNameUnit(m_units[m_pos])) {
             ++m_pos;
@@ -233,11 +230,14 @@ std::size_t CXmlBoundsScanner<Units>::TokenGroup(bool keepNames, SDeclarationCou
         if (keepNames)
             KeepName(token, m_pos);
         ++tokens;
+        if (Add(compared, Multiply(comparisons.Comparisons(), m_bounds.workPerComparison)) <= m_nDeclarationWorkBudget)
+            compared = Add(compared, Multiply(comparisons.Add(token, m_pos), m_nBytesPerUnit));
     }
     if (m_units.Is(m_pos, ")"))
         ++m_pos;
-    const std::size_t comparisons = Multiply(tokens, tokens > 0 ? tokens - 1 : 0) / 2;
-    declared.steps = Add(declared.steps, Add(tokens, comparisons / kComparisonsPerStep));
+    declared.compared = Add(declared.compared, compared);
+    declared.work = Add(declared.work, Add(Multiply(tokens, m_bounds.workPerName),
+                                           Add(compared, Multiply(comparisons.Comparisons(), m_bounds.workPerComparison))));
     return tokens;
 }
 
@@ -290,12 +290,12 @@ bool CXmlBoundsScanner<Units>::AttributeListDeclaration(std::size_t at)
             switch (expect) {
             case EExpect::ElementName:
                 KeepName(token, m_pos);
-                declared.steps = Add(declared.steps, 1);
+                declared.work = Add(declared.work, m_bounds.workPerName);
                 expect = EExpect::AttributeName;
                 break;
             case EExpect::AttributeName:
                 KeepName(token, m_pos);
-                declared.steps = Add(declared.steps, 1);
+                declared.work = Add(declared.work, m_bounds.workPerName);
                 namespaceAttribute = DeclaresNamespace(token, m_pos);
                 expect = EExpect::Type;
                 break;
@@ -340,7 +340,8 @@ bool CXmlBoundsScanner<Units>::Declare(const SDeclarationCounts& declared, std::
     m_check.entityText = Add(m_check.entityText, declared.text);
     m_check.declarations = Add(m_check.declarations, declared.declarations);
     m_check.declarationText = Add(m_check.declarationText, declared.declarationText);
-    m_check.declarationSteps = Add(m_check.declarationSteps, declared.steps);
+    m_check.declarationWork = Add(m_check.declarationWork, declared.work);
+    m_check.comparedBytes = Add(m_check.comparedBytes, declared.compared);
     m_nDefinitions = Add(m_nDefinitions, declared.definitions);
     m_nDefaults = Add(m_nDefaults, declared.defaults);
     m_nDefaultDeclarations = Add(m_nDefaultDeclarations, declared.namespaceDefaults);
@@ -453,7 +454,8 @@ Entity CXmlBoundsScanner<Units>::EntityOf(std::size_t from, std::size_t end)
     entity.own.text = ReplacementText(from, end, text);
     SXmlBoundsCheck unused;
     const CUnits<1, false> units(reinterpret_cast<const unsigned char*>(text.data()), text.size(), true);
-    CXmlBoundsScanner<CUnits<1, false>>(units, m_bounds, unused, &m_names).ScanFragment(entity);
+    CXmlBoundsScanner<CUnits<1, false>>(units, m_bounds, unused, &m_names, m_nDeclarationWorkBudget)
+        .ScanFragment(entity);
     return entity;
 }
 

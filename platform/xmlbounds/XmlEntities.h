@@ -43,8 +43,9 @@ struct SCounts
 };
 
 // What a piece of the document type brings where it stands: the text of the entities it is made
-// of, its declarations and references to parameter entities, the characters they take and the
-// steps they take a reader (SXmlBounds::maxDeclarationSteps), the attributes it declares (those
+// of, its declarations and references to parameter entities, the characters they take, the work
+// they take a reader and of it the bytes libxml2 compares among tokens (SXmlBounds::maxWorkPerByte),
+// the attributes it declares (those
 // with a default value, and of these the namespace declarations), whether it declares entities,
 // and whether it refers to text that is not counted (an entity that is not declared, or a general
 // entity in a default value).
@@ -53,7 +54,8 @@ struct SDeclarationCounts
     std::size_t text = 0;
     std::size_t declarations = 0;
     std::size_t declarationText = 0;
-    std::size_t steps = 0;
+    std::size_t work = 0;
+    std::size_t compared = 0;
     std::size_t definitions = 0;
     std::size_t defaults = 0;
     std::size_t namespaceDefaults = 0;
@@ -65,7 +67,8 @@ struct SDeclarationCounts
         text = Add(text, other.text);
         declarations = Add(declarations, other.declarations);
         declarationText = Add(declarationText, other.declarationText);
-        steps = Add(steps, other.steps);
+        work = Add(work, other.work);
+        compared = Add(compared, other.compared);
         definitions = Add(definitions, other.definitions);
         defaults = Add(defaults, other.defaults);
         namespaceDefaults = Add(namespaceDefaults, other.namespaceDefaults);

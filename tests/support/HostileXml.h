@@ -250,6 +250,50 @@ inline QByteArray CommentTwin(const QByteArray& document)
     return document.left(start) + "<!--" + QByteArray(end + 2 - start - 7, 'x') + "-->" + document.mid(end + 2);
 }
 
+// The refusal of a document type whose reading would cost more than twice a comment of the
+// document's size.
+inline constexpr const char* kDeclarationWorkBound =
+    "a document type whose reading costs more than twice a comment of the document's size";
+
+// The document types people write, by file name: 22, 100 and 500 element declarations of a
+// sequence of two names, enumerations of 100 and 1,000 tokens, 100 notations, a content model of a
+// choice of 128 names (each document under 2 KB but the largest). Every reader reads them.
+inline std::vector<std::pair<QByteArray, QByteArray>> SmallDocumentTypes(const QByteArray& document)
+{
+    const QByteArray root = RootName(document);
+    std::vector<std::pair<QByteArray, QByteArray>> types;
+    for (const int count : {22, 100, 500}) {
+        QByteArray subset;
+        for (int i = 0; i < count; ++i)
+            subset += "<!ELEMENT e" + QByteArray::number(i) + " (a,b)>\n";
+        types.emplace_back("elements" + QByteArray::number(count) + ".xml", WithDocumentType(document, subset));
+    }
+    for (const int count : {100, 1000})
+        types.emplace_back("enumeration" + QByteArray::number(count) + ".xml",
+                           WithDocumentType(document, DeclaredNames(root, EDeclaredNames::Enumeration, count)));
+    QByteArray notations;
+    for (int i = 0; i < 100; ++i)
+        notations += "<!NOTATION n" + QByteArray::number(i) + " SYSTEM \"n\">\n";
+    types.emplace_back("notations100.xml", WithDocumentType(document, notations));
+    types.emplace_back("choice128.xml",
+                       WithDocumentType(document, DeclaredNames(root, EDeclaredNames::ContentModel, 128)));
+    return types;
+}
+
+// An internal subset of one enumeration (or NOTATION type) of the element of 'count' tokens of
+// 'length' characters that share all but their last characters: a reader compares every token with
+// each before it up to their end.
+inline QByteArray LongPrefixTokens(const QByteArray& element, EDeclaredNames kind, int count, int length)
+{
+    QByteArray tokens;
+    const QByteArray prefix(std::max(1, length - 4), 'p');
+    tokens.reserve(qsizetype(count) * (prefix.size() + 8));
+    for (int i = 0; i < count; ++i)
+        tokens += (i ? "|" : "") + prefix + NameToken(i);
+    return "<!ATTLIST " + element + " a " + (kind == EDeclaredNames::NotationType ? "NOTATION " : "") + "("
+           + tokens + ") #IMPLIED>\n";
+}
+
 // The document with a document type that gives very many names in one declaration (one
 // enumeration, one NOTATION type, one content model of 10,000, 40,000 and 209,000 names, the
 // largest about 1 MB) or holds 10,000 declarations of about 100 bytes (about 1 MB), by file name.
@@ -276,7 +320,7 @@ inline const char* DeclaredNamesBound(const QByteArray& fileName)
 {
     return fileName.startsWith("notation") || fileName.startsWith("content")
                ? "more than 8192 distinct names"
-               : "a document type whose declarations take more than 128 steps and one for every 256 bytes";
+               : kDeclarationWorkBound;
 }
 
 // The documents of unused declarations of every kind, 100,000 and 1,000,000 of them (about 2.5

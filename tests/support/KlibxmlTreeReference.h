@@ -104,14 +104,26 @@ inline std::string ErrorText(const xmlError* error)
     return std::to_string(error->line) + ": " + message;
 }
 
-// The cause of a refusal among what libxml2 raised: its first error (fatal, or one that stops it)
-// that is no finding of the checks of validity or namespaces.
+// The cause of a refusal among what libxml2 raised: its first error that stops it (fatal, or memory
+// refused, as for a text over its limit); without one, its first error that is no finding of the
+// checks of validity or namespaces.
+struct SCause
+{
+    std::string stop;
+    std::string first;
+    const std::string& Text() const { return stop.empty() ? first : stop; }
+};
+
 inline void KeepFirstCause(void* cause, xmlErrorPtr error)
 {
-    auto* first = static_cast<std::string*>(cause);
-    if (error && first->empty() && error->level >= XML_ERR_ERROR && error->domain != XML_FROM_VALID
-        && error->domain != XML_FROM_NAMESPACE)
-        *first = ErrorText(error);
+    auto* kept = static_cast<SCause*>(cause);
+    if (!error || error->level < XML_ERR_ERROR || error->domain == XML_FROM_VALID
+        || error->domain == XML_FROM_NAMESPACE)
+        return;
+    if (kept->first.empty())
+        kept->first = ErrorText(error);
+    if (kept->stop.empty() && (error->level == XML_ERR_FATAL || error->code == XML_ERR_NO_MEMORY))
+        kept->stop = ErrorText(error);
 }
 
 class Reference
@@ -125,7 +137,7 @@ public:
             return;
         const bool mark = text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0;
         Pieces pieces{text.data() + (mark ? 3 : 0), text.data() + text.size()};
-        std::string cause;
+        SCause cause;
         void* const previousContext = xmlStructuredErrorContext;
         const xmlStructuredErrorFunc previous = xmlStructuredError;
         xmlSetStructuredErrorFunc(&cause, KeepFirstCause);
@@ -133,7 +145,7 @@ public:
         xmlSetStructuredErrorFunc(previousContext, previous);
         m_root = m_doc ? xmlDocGetRootElement(m_doc) : nullptr;
         if (!m_root)
-            m_error = cause.empty() ? ErrorText(xmlCtxtGetLastError(ctxt)) : cause;
+            m_error = cause.Text().empty() ? ErrorText(xmlCtxtGetLastError(ctxt)) : cause.Text();
         xmlFreeParserCtxt(ctxt);
     }
     ~Reference()

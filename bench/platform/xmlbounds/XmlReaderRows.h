@@ -30,12 +30,17 @@ using HostileXml::EDeclaredNames;
 // The iterations of every row (one in a smoke run).
 inline const benchmark::IterationCount kIterations = BenchIterations(8);
 
-// The shapes of document types: each gives the internal subset of 'count' of its kind.
+// The shapes of document types: each gives the internal subset of 'count' of its kind. Those of
+// tokens of long shared prefixes are read in larger documents.
 struct SShape
 {
     const char* name;
     std::function<QByteArray(const QByteArray& root, int count)> subset;
+    bool large = false;
 };
+
+// The characters of a token of the shapes of long shared prefixes, all but the last four shared.
+constexpr int kLongTokenLength = 1600;
 
 inline const SShape kShapes[] = {
     {"enumeration", [](const QByteArray& root,
@@ -52,6 +57,16 @@ inline const SShape kShapes[] = {
          return "<!ENTITY % d '<!ELEMENT q ANY>'>" + QByteArray("%d;").repeated(count);
      }},
     {"comments", [](const QByteArray&, int count) { return QByteArray("<!---->").repeated(count); }},
+    {"long-prefix enumeration",
+     [](const QByteArray& root, int count) {
+         return HostileXml::LongPrefixTokens(root, EDeclaredNames::Enumeration, count, kLongTokenLength);
+     },
+     true},
+    {"long-prefix notation type",
+     [](const QByteArray& root, int count) {
+         return HostileXml::LongPrefixTokens(root, EDeclaredNames::NotationType, count, kLongTokenLength);
+     },
+     true},
 };
 
 // The documents each reader reads: its root element with what the reader looks for.
@@ -173,12 +188,22 @@ void ReaderRow(benchmark::State& state, const SReaderDocument& reader, Reader re
     read(state, document, documentFolder, twinFolder);
 }
 
-// Every shape at 16 KB, 256 KB and 2 MB.
+// Every shape at 16 KB, 256 KB and 2 MB; those of long shared prefixes at 1, 16 and 63 MB (the
+// smoke run, which runs every row once, leaves out the two large sizes: their documents take
+// seconds to make and to read).
 inline void Shapes(benchmark::internal::Benchmark* benchmark)
 {
     for (int shape = 0; shape < int(std::size(kShapes)); ++shape) {
-        for (const int kilobytes : {16, 256, 2048})
-            benchmark->Args({shape, kilobytes});
+        if (!kShapes[shape].large) {
+            for (const int kilobytes : {16, 256, 2048})
+                benchmark->Args({shape, kilobytes});
+            continue;
+        }
+        benchmark->Args({shape, 1024});
+        if (!BenchSmokeRun()) {
+            for (const int kilobytes : {16 * 1024, 63 * 1024})
+                benchmark->Args({shape, kilobytes});
+        }
     }
     benchmark->Iterations(kIterations)->UseManualTime()->Unit(benchmark::kMillisecond);
 }

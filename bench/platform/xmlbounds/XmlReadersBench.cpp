@@ -7,8 +7,13 @@
 // of one shape as the bounds let a document of that size hold: one enumeration, one NOTATION type
 // or one content model of as many names as allowed, declarations of about 100 bytes, the smallest
 // declarations, references to a parameter entity that declares one, comments among the
-// declarations. Target: every document read by every reader in at most twice its twin's time
-// ("ratio").
+// declarations; and (at 1, 16 and 63 MB) one enumeration or NOTATION type of as many tokens of
+// 1,600 characters that differ only in their last four as allowed, which libxml2 compares with
+// each other byte by byte. Target: every document read by the catalogue, the control set folder,
+// the definition model and the calculator in at most twice its twin's time ("ratio"). The bounds
+// give every document the work of what every reading of these readers takes besides its bytes
+// (SXmlBounds::workFloor): klibxml and Qt's stream reader alone, which take nothing of the kind,
+// show what the readers behind them spend.
 //
 // Every row reads its document and its twin in turn, each once untimed first; the row's time is the
 // document's, the twin's is the counter "twin_ms".

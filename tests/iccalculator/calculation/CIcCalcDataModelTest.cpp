@@ -643,6 +643,27 @@ TEST_F(IcCalcFolders, ProtocolsOfManyDeclaredNamesAreRefusedWithTheBound)
     EXPECT_EQ(traces.Count(QStringLiteral("INFO"), QStringLiteral(" -> ok")), 2);
 }
 
+// Protocols under the document types people write (22, 100 and 500 element declarations,
+// enumerations of 100 and 1,000 tokens, 100 notations, a choice of 128 names) are read: the
+// control set of each finds its protocol.
+TEST_F(IcCalcFolders, ProtocolsOfTheDocumentTypesPeopleWriteAreRead)
+{
+    const QString protocols = Folder(QStringLiteral("protocols"));
+    const std::size_t count = HostileXml::SmallDocumentTypes(ProtocolText(SProtocol{}).toUtf8()).size();
+    for (std::size_t i = 0; i < count; ++i) {
+        SProtocol protocol;
+        protocol.m_strName = QStringLiteral("Protocol %1").arg(i);
+        const auto [name, text] = HostileXml::SmallDocumentTypes(ProtocolText(protocol).toUtf8())[i];
+        WriteFile(QDir(protocols).filePath(QLatin1String(name)), QString::fromUtf8(text));
+        SAcs acs{QStringLiteral("ACS %1").arg(i)};
+        acs.m_strProtocol = protocol.m_strName;
+        WriteAcs(QStringLiteral("acs%1.xml").arg(i), acs);
+    }
+    const std::unique_ptr<CIcCalcDataModel> model = Model();
+    for (std::size_t i = 0; i < count; ++i)
+        EXPECT_NE(model->GetBioScript(QStringLiteral("ACS %1").arg(i)), nullptr) << i;
+}
+
 // What libxml2 says while the calculator reads its folders reaches no byte of standard error, when
 // the folders are read on the program's thread and on another: protocols whose elements are
 // declared again (as a parameter entity's declarations at every reference, 9,999 times the same

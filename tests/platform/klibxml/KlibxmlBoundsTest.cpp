@@ -116,28 +116,30 @@ TEST_F(KlibxmlBounds, DocumentsBeyondTheBoundsAreRefusedWithTheBoundTheyPass)
 TEST_F(KlibxmlBounds, DeclarationsAreReadUpToTheBoundAndNoFurther)
 {
     std::string errors[2];
-    // A comment that gives the declarations 512 steps more than every document may take.
-    const QByteArray room = "<!--" + QByteArray(512 * 256, ' ') + "-->\n";
+    // A comment that gives the declarations room besides what every document may take.
+    const QByteArray room = "<!--" + QByteArray(128 * 1024, ' ') + "-->\n";
     for (const QByteArray kind : {"ENTITY", "ELEMENT", "NOTATION"}) {
         const auto document = [&](int count) { return HostileXml::UnusedDeclarations("R", kind, count) + room; };
-        int most = 0;
-        while (CheckXmlBounds(document(most + 1).toStdString()).within)
-            ++most;
-        // Three steps each (two for a declaration, one for its name) of 640 at least.
-        EXPECT_GE(most, 640 / 3) << kind.constData();
+        int low = 0;
+        int high = 8192;
+        while (high - low > 1) {
+            const int middle = (low + high) / 2;
+            (CheckXmlBounds(document(middle).toStdString()).within ? low : high) = middle;
+        }
+        const int most = low;
+        // Hundreds of declarations at least, in a document of 130 KB.
+        EXPECT_GE(most, 500) << kind.constData();
         EXPECT_TRUE(Reads(document(most), errors)) << kind.constData() << errors[0] << errors[1];
         EXPECT_FALSE(Reads(document(most + 1), errors)) << kind.constData();
         for (const std::string& error : errors) {
-            EXPECT_EQ(error, std::to_string(most + 3)
-                                 + ": document out of bounds: a document type whose declarations take more than 128 "
-                                   "steps and one for every 256 bytes")
+            EXPECT_EQ(error, std::to_string(most + 3) + ": document out of bounds: "
+                                 + HostileXml::kDeclarationWorkBound)
                 << kind.constData();
         }
     }
-    // Attribute lists of one attribute each take four steps.
-    const QByteArray wide = "<!--" + QByteArray(600 * 256, ' ') + "-->\n";
-    EXPECT_TRUE(Reads(HostileXml::UnusedDeclarations("R", "ATTLIST", 128) + wide, errors)) << errors[0] << errors[1];
-    EXPECT_FALSE(Reads(HostileXml::UnusedDeclarations("R", "ATTLIST", 129) + wide, errors));
+    // Attribute lists of one attribute each.
+    EXPECT_TRUE(Reads(HostileXml::UnusedDeclarations("R", "ATTLIST", 128), errors)) << errors[0] << errors[1];
+    EXPECT_FALSE(Reads(HostileXml::UnusedDeclarations("R", "ATTLIST", 129), errors));
     for (const std::string& error : errors)
         EXPECT_EQ(error, "131: document out of bounds: a document type declaring more than 128 attributes");
 }
@@ -161,6 +163,9 @@ TEST_F(KlibxmlBounds, AnEarlierErrorOfTheParserGoesBeforeTheBound)
          "2: Attribute x redefined"},
         {"a broken comment before", "<r>\n<!-- x -- y -->\n<s" + attributes + "/></r>",
          "2: Double hyphen within comment: <!-- x "},
+        // libxml2 goes on after the finding: the bound refuses the document.
+        {"an xml:id that is no name lines before", "<r xml:id='1'>\n<s" + attributes + "/></r>",
+         "2: document out of bounds: an element with more than 128 attributes"},
         {"well-formed up to the bound", "<?xml version='1.0'?>\n<r" + attributes + "/>",
          "2: document out of bounds: an element with more than 128 attributes"},
         {"the error on the line of the bound", "<r x='1' x='1'" + attributes + "/>",

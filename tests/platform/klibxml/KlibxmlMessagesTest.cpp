@@ -117,4 +117,39 @@ TEST_F(KlibxmlMessages, NothingReachesStandardErrorAndARefusalNamesItsFirstCause
     standardError.Stop();
     EXPECT_EQ(standardError.Text().toStdString(), "");
 }
+// libxml2 goes on after some of its errors (an xml:id value that is no name, a reference to an
+// entity not declared where parameter entities may have declared it): they refuse nothing. A
+// document refused later names the error that stopped libxml2, or the bound that refused it, with
+// a schema or without, from memory and from a file.
+TEST_F(KlibxmlMessages, ARefusalNamesTheErrorThatStoppedTheParseNotAFindingBefore)
+{
+    const std::string schema = Write("r.xsd", "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">"
+                                              "<xs:element name=\"r\"><xs:complexType mixed=\"true\">"
+                                              "<xs:sequence><xs:any processContents=\"skip\" minOccurs=\"0\" "
+                                              "maxOccurs=\"unbounded\"/></xs:sequence><xs:anyAttribute "
+                                              "processContents=\"skip\"/></xs:complexType></xs:element></xs:schema>");
+    QByteArray attributes;
+    for (int i = 0; i < 129; ++i)
+        attributes += " a" + QByteArray::number(i) + "='1'";
+    const struct
+    {
+        const char* name;
+        QByteArray text;
+        std::string answer;
+    } cases[] = {
+        {"an xml:id that is no name, then an entity not declared", "<r xml:id='1'>\n&u;</r>",
+         "2: Entity 'u' not defined"},
+        {"an xml:id that is no name, then a tag that does not match", "<r xml:id='1'>\n<a></r>",
+         "2: Opening and ending tag mismatch: a line 2 and r"},
+        {"an xml:id that is no name, then an element over the bound", "<r xml:id='1'>\n<s" + attributes + "/></r>",
+         "2: document out of bounds: an element with more than 128 attributes"},
+        {"an xml:id that is no name, and nothing else", "<r xml:id='1'>\n<a/></r>", "read"},
+    };
+    for (const auto& c : cases) {
+        for (const bool validate : {true, false}) {
+            EXPECT_EQ(Read(c.text, validate ? schema : std::string()), c.answer + " | " + c.answer)
+                << c.name << (validate ? " (with the schema)" : "");
+        }
+    }
+}
 } // namespace KlibxmlMessagesTests

@@ -11,8 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace XmlBoundsTests
 {
@@ -363,18 +366,6 @@ TEST(XmlBounds, EveryBoundTakesItsLimitAndRefusesOneMore)
     const auto stepsPerByte = [&](int bytes) {
         return prefixes + std::string(std::size_t(bytes) - std::min(prefixes.size(), std::size_t(bytes)), ' ');
     };
-    // An attribute list of n - 4 tokens takes n steps (two for the declaration, one for each of its
-    // names): fewer than twelve tokens make fewer than 64 comparisons.
-    const auto tokens = [](int n) {
-        std::string xml = "<!DOCTYPE r [<!ATTLIST r a (t0";
-        for (int i = 1; i < n - 4; ++i)
-            xml += "|t" + std::to_string(i);
-        return xml + ") #IMPLIED>]><r/>";
-    };
-    // A document type of one step more than one for every 'bytesPerStep' bytes of the document.
-    const std::string declarations = "<!DOCTYPE r [<!ELEMENT r ANY><!---->]>\n<r/>" + std::string(200, ' ');
-    const std::size_t declarationSteps = CheckXmlBounds(declarations).declarationSteps;
-    const int bytesPerStep = int(declarations.size() / declarationSteps);
     const struct
     {
         const char* name;
@@ -414,12 +405,6 @@ TEST(XmlBounds, EveryBoundTakesItsLimitAndRefusesOneMore)
         {"the text of declarations", &SXmlBounds::maxDeclarationText, nullptr, 60,
          [](int n) { return "<!DOCTYPE r [<!ENTITY e '" + std::string(std::size_t(n) - 14, 'x') + "'>]><r/>"; },
          "a document type whose declarations take more than 60 characters"},
-        {"the steps of declarations", &SXmlBounds::maxDeclarationSteps, nullptr, 12, tokens,
-         "a document type whose declarations take more than 12 steps and one for every 256 bytes"},
-        {"the steps of declarations per byte", &SXmlBounds::bytesPerDeclarationStep, nullptr, bytesPerStep,
-         [&](int) { return declarations; },
-         "a document type whose declarations take more than 0 steps and one for every "
-             + std::to_string(bytesPerStep + 1) + " bytes"},
         {"distinct names", &SXmlBounds::maxNames, nullptr, 6,
          [](int n) {
              std::string xml = "<r>";
@@ -431,9 +416,6 @@ TEST(XmlBounds, EveryBoundTakesItsLimitAndRefusesOneMore)
     };
     for (const auto& c : cases) {
         SXmlBounds bounds;
-        // The steps of declarations per byte are counted without those every document may take.
-        if (c.bound == &SXmlBounds::bytesPerDeclarationStep)
-            bounds.maxDeclarationSteps = 0;
         if (c.bound)
             bounds.*c.bound = std::size_t(c.limit);
         else
@@ -442,8 +424,6 @@ TEST(XmlBounds, EveryBoundTakesItsLimitAndRefusesOneMore)
         // many steps as it has bytes, the one past it a byte less.
         const SXmlBoundsCheck at = CheckXmlBounds(c.document(c.limit), bounds);
         EXPECT_TRUE(at.within) << c.name << ": " << at.reason;
-        if (c.bound == &SXmlBounds::bytesPerDeclarationStep)
-            bounds.bytesPerDeclarationStep = std::size_t(c.limit + 1);
         const SXmlBoundsCheck over = CheckXmlBounds(c.document(c.limit + 1), bounds);
         EXPECT_FALSE(over.within) << c.name;
         EXPECT_EQ(over.reason, c.reason) << c.name;
@@ -480,44 +460,151 @@ TEST(XmlBounds, CountsTheDeclarationsOfTheDocumentType)
     }
 }
 
-// The steps every part of a document type takes a reader: two for every declaration, reference to
-// a parameter entity, comment and instruction among the declarations, one for every name a
-// declaration gives (of what it declares, of its attributes, of the tokens of an enumeration or
-// NOTATION type, of the names and groups of a content model), one for every 64 comparisons of a
-// token with those before it; and the distinct names a reader keeps.
-TEST(XmlBounds, CountsTheStepsOfDeclarationsAndTheNamesAReaderKeeps)
+// The work every part of a document type takes a reader: for every declaration, reference to a
+// parameter entity, comment and instruction among the declarations, for every name a declaration
+// gives (of what it declares, of its attributes, of the tokens of an enumeration or NOTATION type,
+// of the names and groups of a content model), for every character of a declaration; and every
+// comparison and every byte libxml2 compares among the tokens of an enumeration or NOTATION type (each token with each
+// distinct one before it, up to the first byte that differs). And the distinct names a reader
+// keeps.
+TEST(XmlBounds, CountsTheWorkOfDeclarationsAndTheNamesAReaderKeeps)
 {
-    std::string tokens = "t0";
-    for (int i = 1; i < 65; ++i)
-        tokens += "|t" + std::to_string(i);
+    const SXmlBounds bounds;
     const struct
     {
         const char* name;
         std::string text;
-        std::size_t steps;
+        std::size_t declarations; // and references and comments and instructions among them
+        std::size_t declaredNames;
+        std::size_t characters;
+        std::size_t comparisons;
+        std::size_t compared;
         std::size_t names;
     } cases[] = {
-        {"no document type", "<p:r xmlns:p='urn:p' a='1' p:b='2'><?t x?><c/></p:r>", 0, 8},
+        {"no document type", "<p:r xmlns:p='u:p' a='1' p:b='2'><?t x?><c/></p:r>", 0, 0, 0, 0, 0, 8},
         {"one of every kind",
-         "<!DOCTYPE r [<!ENTITY e 'x'><!ELEMENT r ANY><!ATTLIST r a CDATA #IMPLIED><!NOTATION n SYSTEM 'n'>]><r/>",
-         3 + 3 + 4 + 3, 4},
-        {"an enumeration", "<!DOCTYPE r [<!ATTLIST r a (x|y|z) #IMPLIED>]><r/>", 2 + 2 + 3, 2},
-        {"an enumeration of 65 tokens", "<!DOCTYPE r [<!ATTLIST r a (" + tokens + ") #IMPLIED>]><r/>",
-         2 + 2 + 65 + 65 * 64 / 2 / 64, 2},
-        {"a NOTATION type", "<!DOCTYPE r [<!ATTLIST r a NOTATION (m|n) #IMPLIED>]><r/>", 2 + 2 + 2, 4},
-        {"a content model", "<!DOCTYPE r [<!ELEMENT r (a,(b|c)*,a?)>]><r/>", 2 + 1 + 2 + 4, 4},
-        {"mixed content", "<!DOCTYPE r [<!ELEMENT r (#PCDATA|a)*>]><r/>", 2 + 1 + 1 + 1, 2},
-        {"comments and instructions", "<!DOCTYPE r [<!-- c --><?t x?>]><r/>", 2 + 2, 2},
-        // The entity's declaration, and twice the reference (2) and its text's declaration (3).
+         "<!DOCTYPE r [<!ENTITY e 'x'><!ELEMENT r ANY><!ATTLIST r a CDATA #IMPLIED><!NOTATION n SYSTEM 'n'>]><r/>", 4,
+         1 + 1 + 2 + 1, 15 + 16 + 29 + 24, 0, 0, 4},
+        // y against x (one byte), z against x and y (one each).
+        {"an enumeration", "<!DOCTYPE r [<!ATTLIST r a (x|y|z) #IMPLIED>]><r/>", 1, 5, 31, 3, 3, 2},
+        // abd against abc (three bytes), ab against abc and abd (three each: the end against c, d).
+        {"an enumeration of a shared prefix", "<!DOCTYPE r [<!ATTLIST r a (abc|abd|ab) #IMPLIED>]><r/>", 1, 5, 36, 3,
+         9, 2},
+        // A duplicate is compared with every distinct token before it, and not kept.
+        {"an enumeration with a duplicate", "<!DOCTYPE r [<!ATTLIST r a (ab|ab|ac) #IMPLIED>]><r/>", 1, 5, 34, 2,
+         3 + 2, 2},
+        {"a NOTATION type", "<!DOCTYPE r [<!ATTLIST r a NOTATION (m|n) #IMPLIED>]><r/>", 1, 4, 38, 1, 1, 4},
+        {"a content model", "<!DOCTYPE r [<!ELEMENT r (a,(b|c)*,a?)>]><r/>", 1, 7, 26, 0, 0, 4},
+        {"mixed content", "<!DOCTYPE r [<!ELEMENT r (#PCDATA|a)*>]><r/>", 1, 3, 25, 0, 0, 2},
+        {"comments and instructions", "<!DOCTYPE r [<!-- c --><?t x?>]><r/>", 2, 0, 0, 0, 0, 2},
+        // The entity's declaration, and twice the reference and its text's declaration.
         {"a parameter entity's declarations at every reference",
-         "<!DOCTYPE r [<!ENTITY % p '<!ELEMENT a ANY>'>%p;%p;]><r/>", 3 + 2 * (2 + 3), 3},
-        {"names an entity brings", "<!DOCTYPE r [<!ENTITY e '<a b=\"1\"/>'>]><r>&e;&e;</r>", 3, 4},
+         "<!DOCTYPE r [<!ENTITY % p '<!ELEMENT a ANY>'>%p;%p;]><r/>", 1 + 2 * 2, 1 + 2, 32 + 2 * (3 + 16), 0, 0, 3},
+        {"names an entity brings", "<!DOCTYPE r [<!ENTITY e '<a b=\"1\"/>'>]><r>&e;&e;</r>", 1, 1, 24, 0, 0, 4},
     };
     for (const auto& c : cases) {
         const SXmlBoundsCheck check = CheckXmlBounds(c.text);
         EXPECT_TRUE(check.within) << c.name << ": " << check.reason;
-        EXPECT_EQ(check.declarationSteps, c.steps) << c.name;
+        EXPECT_EQ(check.comparedBytes, c.compared) << c.name;
+        EXPECT_EQ(check.declarationWork, c.declarations * bounds.workPerDeclaration
+                                             + c.declaredNames * bounds.workPerName
+                                             + c.characters * bounds.workPerDeclarationCharacter
+                                             + c.comparisons * bounds.workPerComparison + c.compared)
+            << c.name;
         EXPECT_EQ(check.names, c.names) << c.name;
+    }
+}
+
+// The bytes libxml2 compares among the tokens of an enumeration, counted to the byte for groups of
+// random tokens of long shared prefixes: each token against each token before it (all distinct),
+// byte by byte up to the first that differs.
+TEST(XmlBounds, CountsTheBytesComparedAmongTokensToTheByte)
+{
+    std::mt19937 random(111);
+    for (int group = 0; group < 200; ++group) {
+        std::vector<std::string> tokens;
+        const std::string stem(std::size_t(random() % 300), 'p');
+        const int count = 1 + int(random() % 60);
+        while (int(tokens.size()) < count) {
+            std::string token = stem.substr(0, random() % (stem.size() + 1));
+            for (std::size_t i = 0, n = random() % 4; i <= n; ++i)
+                token += char('a' + random() % 3);
+            if (std::find(tokens.begin(), tokens.end(), token) == tokens.end())
+                tokens.push_back(token);
+        }
+        std::size_t compared = 0;
+        std::string group_ = "<!DOCTYPE r [<!ATTLIST r a (";
+        for (std::size_t j = 0; j < tokens.size(); ++j) {
+            group_ += (j ? "|" : "") + tokens[j];
+            for (std::size_t i = 0; i < j; ++i) {
+                std::size_t shared = 0;
+                while (shared < tokens[i].size() && shared < tokens[j].size() && tokens[i][shared] == tokens[j][shared])
+                    ++shared;
+                compared += shared + 1;
+            }
+        }
+        SXmlBounds bounds;
+        bounds.workFloor = std::size_t(1) << 40;
+        const SXmlBoundsCheck check = CheckXmlBounds(group_ + ") #IMPLIED>]><r/>", bounds);
+        ASSERT_TRUE(check.within) << check.reason;
+        EXPECT_EQ(check.comparedBytes, compared) << group;
+    }
+}
+
+// The document types people write read in every reader, well within the bound of work: 22, 100
+// and 500 element declarations, enumerations of 100 and 1,000 tokens, 100 notations, a choice of
+// 128 names.
+TEST(XmlBounds, TheDocumentTypesPeopleWriteAreWithin)
+{
+    const QByteArray document = "<?xml version=\"1.0\"?>\n<BioScript Type=\"Object\"/>\n";
+    for (const auto& [name, text] : HostileXml::SmallDocumentTypes(document)) {
+        const SXmlBoundsCheck check = CheckXmlBounds(std::string_view(text.constData(), std::size_t(text.size())));
+        EXPECT_TRUE(check.within) << name.constData() << ": " << check.reason;
+        EXPECT_GT(check.declarationWork, 0u) << name.constData();
+    }
+}
+
+// The work of the document type against the budget: the document may take maxWorkPerByte times a
+// comment of its size, and the floor at least; the declarations take what is left after a byte
+// of work for each of the document's bytes. At the budget it is within, a byte of work past it
+// refused, naming the bound.
+TEST(XmlBounds, TheWorkOfTheDocumentTypeTakesItsBudgetAndRefusesAByteMore)
+{
+    const std::string text = "<!DOCTYPE r [<!ATTLIST r a (ab|ac|ad) #IMPLIED><!ELEMENT r (a|b)*>]>\n<r/>";
+    SXmlBounds bounds;
+    bounds.maxWorkPerByte = 1;
+    bounds.workFloor = text.size() + CheckXmlBounds(text).declarationWork;
+    EXPECT_TRUE(CheckXmlBounds(text, bounds).within);
+    --bounds.workFloor;
+    const SXmlBoundsCheck over = CheckXmlBounds(text, bounds);
+    EXPECT_FALSE(over.within);
+    EXPECT_EQ(over.reason, "a document type whose reading costs more than 1 times a comment of the document's size");
+    EXPECT_EQ(over.line, 1u);
+    // By default, twice a comment of the document's size, and the floor at least.
+    bounds = SXmlBounds();
+    const SXmlBoundsCheck within = CheckXmlBounds(text, bounds);
+    EXPECT_TRUE(within.within);
+    EXPECT_LE(text.size() + within.declarationWork, bounds.workFloor);
+    bounds.workFloor = 0;
+    bounds.workPerDeclaration = text.size() / 2 + 1;
+    EXPECT_EQ(CheckXmlBounds(text, bounds).reason, HostileXml::kDeclarationWorkBound);
+}
+
+// Enumerations and NOTATION types of long tokens that differ only at their end (650 tokens of 1,600
+// characters, 2,800 of 370), with nothing else (1 and 1.3 MB): refused at the declaration, and at
+// once, whatever the number of tokens after.
+TEST(XmlBounds, TokensOfLongSharedPrefixesAreRefusedWithTheBound)
+{
+    for (const auto kind : {HostileXml::EDeclaredNames::Enumeration, HostileXml::EDeclaredNames::NotationType}) {
+        for (const auto& [count, length] : {std::pair{650, 1600}, std::pair{2800, 370}}) {
+            const QByteArray text = HostileXml::WithDocumentType("<?xml version=\"1.0\"?>\n<BioScript Type=\"Object\"/>\n",
+                                                                 HostileXml::LongPrefixTokens("BioScript", kind, count,
+                                                                                              length));
+            const SXmlBoundsCheck check = CheckXmlBounds(std::string_view(text.constData(), std::size_t(text.size())));
+            EXPECT_FALSE(check.within) << count;
+            EXPECT_EQ(check.reason, HostileXml::kDeclarationWorkBound) << count;
+            EXPECT_LT(check.bytesLooked, 100u) << count;
+        }
     }
 }
 

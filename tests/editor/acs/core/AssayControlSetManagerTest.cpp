@@ -170,6 +170,31 @@ TEST_F(AssayControlSetManagerTest, SetsOfManyDeclaredNamesAreLeftOutWithTheBound
         EXPECT_EQ(traces.Count(QStringLiteral("ERROR"), refusal), count) << refusal.toStdString();
 }
 
+// Sets under the document types people write (22, 100 and 500 element declarations, enumerations
+// of 100 and 1,000 tokens, 100 notations, a choice of 128 names) are listed, each under its name.
+TEST_F(AssayControlSetManagerTest, SetsOfTheDocumentTypesPeopleWriteAreListed)
+{
+    WriteSet(QStringLiteral("ACS_0.xml"), SSetFile(QStringLiteral("S0")));
+    const std::size_t count = HostileXml::SmallDocumentTypes(ReadAll(AcsPath(QStringLiteral("ACS_0.xml")))).size();
+    QStringList names;
+    for (std::size_t i = 0; i < count; ++i) {
+        const QString set = QStringLiteral("S%1").arg(i);
+        WriteSet(QStringLiteral("ACS_%1.xml").arg(i), SSetFile(set));
+        const auto [name, text] =
+            HostileXml::SmallDocumentTypes(ReadAll(AcsPath(QStringLiteral("ACS_%1.xml").arg(i))))[i];
+        ASSERT_TRUE(QFile::remove(AcsPath(QStringLiteral("ACS_%1.xml").arg(i))));
+        ASSERT_TRUE(WriteAll(AcsPath(QLatin1String(name)), text));
+        names << set;
+    }
+    OpenFolder();
+    QStringList listed;
+    for (const auto& info : m_manager->GetExistingACSInfo())
+        listed << info.acsName;
+    listed.sort();
+    names.sort();
+    EXPECT_EQ(listed, names);
+}
+
 TEST_F(AssayControlSetManagerTest, PackagesThatDifferInCaseLeaveTheOneReadLast)
 {
     WriteSet(QStringLiteral("a.xml"), SSetFile(QStringLiteral("A")).WithCategory(QStringLiteral("Viral")));

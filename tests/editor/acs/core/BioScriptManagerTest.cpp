@@ -544,6 +544,25 @@ TEST_F(BioScriptManager, ProtocolsOfManyDeclaredNamesAreLeftOutWithTheBound)
     }
 }
 
+// Protocols under the document types people write (22, 100 and 500 element declarations,
+// enumerations of 100 and 1,000 tokens, 100 notations, a choice of 128 names) are read, each under
+// its name, and nothing is logged.
+TEST_F(BioScriptManager, ProtocolsOfTheDocumentTypesPeopleWriteAreRead)
+{
+    const auto types = HostileXml::SmallDocumentTypes(SProtocol().Xml());
+    QStringList names;
+    for (const auto& [name, text] : types) {
+        Write(QDir(Scripts()).filePath(QLatin1String(name)), text);
+        names << QFileInfo(QLatin1String(name)).completeBaseName();
+    }
+    EXPECT_NO_THROW(m_catalogue.SetDirectory(Scripts()));
+    QStringList read = m_catalogue.GetScriptNames();
+    read.sort();
+    names.sort();
+    EXPECT_EQ(read, names);
+    EXPECT_EQ(LogLines(), QStringList());
+}
+
 // A readable protocol in another form: in UTF-16 with its mark, declared in ISO-8859-1 with a
 // letter of it, with its second script version from an entity and a few namespaces.
 QByteArray InUtf16(const QByteArray& xml)

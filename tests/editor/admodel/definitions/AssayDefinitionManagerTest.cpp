@@ -275,6 +275,39 @@ TEST_F(AssayDefinitionManager, DefinitionsOfManyDeclaredNamesAreRefusedWithTheBo
     EXPECT_EQ(manager->GetNames(), QStringList{QStringLiteral("Clean")});
 }
 
+// Signed definitions under the document types people write (22, 100 and 500 element
+// declarations, enumerations of 100 and 1,000 tokens, 100 notations, a choice of 128 names) are
+// loaded, each under its name, and nothing is reported.
+TEST_F(AssayDefinitionManager, DefinitionsOfTheDocumentTypesPeopleWriteAreLoaded)
+{
+    ASSERT_TRUE(m_files.Write(QStringLiteral("d.xml"), CleanDefinition(QStringLiteral("D0"))));
+    const std::size_t count =
+        HostileXml::SmallDocumentTypes(m_files.Documents().Content(QStringLiteral("AssayDefinitions/d.xml"))).size();
+    QStringList names;
+    for (std::size_t i = 0; i < count; ++i) {
+        const QString definition = QStringLiteral("D%1").arg(i);
+        ASSERT_TRUE(m_files.Write(QStringLiteral("d.xml"), CleanDefinition(definition)));
+        const auto [name, text] =
+            HostileXml::SmallDocumentTypes(m_files.Documents().Content(QStringLiteral("AssayDefinitions/d.xml")))[i];
+        QString signedText = QString::fromUtf8(text);
+        CXMLChecksumSignature tool;
+        CProcEvent event;
+        ASSERT_TRUE(tool.Sign(event, signedText));
+        m_files.Documents().SetContent(QStringLiteral("AssayDefinitions/") + QLatin1String(name), signedText.toUtf8());
+        names << definition;
+    }
+    ASSERT_TRUE(QFile::remove(m_files.Documents().Path(QStringLiteral("AssayDefinitions/d.xml"))));
+    auto manager = MakeManager();
+    ASSERT_TRUE(manager->Init());
+    std::list<CProcEvent> events;
+    EXPECT_TRUE(manager->ReloadAssayDefinitions(events));
+    EXPECT_TRUE(events.empty()) << CProcEventListToStringList(events, 0).join(QLatin1Char('\n')).toStdString();
+    QStringList loaded = manager->GetNames();
+    loaded.sort();
+    names.sort();
+    EXPECT_EQ(loaded, names);
+}
+
 // A signed definition without a name (its header gone) is refused, never loaded under an empty
 // name.
 TEST_F(AssayDefinitionManager, ADefinitionWithoutANameIsRefused)

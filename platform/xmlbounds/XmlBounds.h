@@ -48,9 +48,9 @@ struct SXmlBounds
     // spends on a byte of a comment is one byte of work): a document's reading may take at most
     // maxWorkPerByte times the work of a comment of the document's size, so that no document
     // costs a reader more than twice its twin with a comment in place of its document type
-    // (xmlbounds_bench), and at least workFloor (what a reading may always take: about 3 ms of
-    // libxml2's work, the time a reader takes for a comment of 3 MB; every reading of a small
-    // document takes that little). Its bytes take a byte of work each. Every declaration,
+    // (xmlbounds_bench), and at least workFloor (what a reading may always take: a few milliseconds,
+    // what a reader takes for a comment of 2.5 MB, which nobody waiting for a file notices). Its
+    // bytes take a byte of work each. Every declaration,
     // reference to a parameter entity, comment and instruction among the declarations takes
     // workPerDeclaration more (a structure made, kept in a table and freed), every name a
     // declaration gives workPerName (the name it declares, every attribute of an attribute list,
@@ -64,9 +64,9 @@ struct SXmlBounds
     // documents people write (hundreds of declarations, enumerations of hundreds of tokens) are
     // within.
     std::size_t maxWorkPerByte = 2;
-    std::size_t workFloor = 3 * 1024 * 1024;
-    std::size_t workPerDeclaration = 300;
-    std::size_t workPerName = 100;
+    std::size_t workFloor = 5 * 512 * 1024;
+    std::size_t workPerDeclaration = 600;
+    std::size_t workPerName = 250;
     std::size_t workPerDeclarationCharacter = 4;
     std::size_t workPerComparison = 3;
     // The most distinct names a document may hold: of elements and attributes (their prefixes and

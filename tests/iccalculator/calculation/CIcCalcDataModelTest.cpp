@@ -704,8 +704,8 @@ TEST_F(IcCalcFolders, LibxmlSaysNothingOnStandardError)
     // set, by each of the two models; a refusal is traced once.
     EXPECT_EQ(names, QStringList(2, QStringLiteral("ACS")));
     EXPECT_EQ(traces.Count(QStringLiteral("INFO"), QStringLiteral(" -> ok")), 2 * 3);
-    EXPECT_EQ(traces.Count(QStringLiteral("ERROR"), QStringLiteral(": document out of bounds: a document type whose "
-                                                                   "declarations take more than 128 steps")),
+    EXPECT_EQ(traces.Count(QStringLiteral("ERROR"), QStringLiteral(": document out of bounds: ")
+                                                        + QLatin1String(HostileXml::kDeclarationWorkBound)),
               2);
     // The text over the limit is refused naming that cause (not what libxml2 says after it).
     EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("longtext.xml")));

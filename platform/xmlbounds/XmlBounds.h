@@ -49,8 +49,8 @@ struct SXmlBounds
     // maxWorkPerByte times the work of a comment of the document's size, so that no document
     // costs a reader more than twice its twin with a comment in place of its document type
     // (xmlbounds_bench), and at least workFloor (what a reading may always take: a few milliseconds,
-    // what a reader takes for a comment of 2.5 MB, which nobody waiting for a file notices). Its
-    // bytes take a byte of work each. Every declaration,
+    // what a reader takes for a comment of 1 MB, which nobody waiting for a file notices; from 1 MB
+    // on, twice a comment is more). Its bytes take a byte of work each. Every declaration,
     // reference to a parameter entity, comment and instruction among the declarations takes
     // workPerDeclaration more (a structure made, kept in a table and freed), every name a
     // declaration gives workPerName (the name it declares, every attribute of an attribute list,
@@ -64,11 +64,11 @@ struct SXmlBounds
     // documents people write (hundreds of declarations, enumerations of hundreds of tokens) are
     // within.
     std::size_t maxWorkPerByte = 2;
-    std::size_t workFloor = 5 * 512 * 1024;
+    std::size_t workFloor = 2 * 1024 * 1024;
     std::size_t workPerDeclaration = 600;
     std::size_t workPerName = 250;
     std::size_t workPerDeclarationCharacter = 4;
-    std::size_t workPerComparison = 3;
+    std::size_t workPerComparison = 2;
     // The most distinct names a document may hold: of elements and attributes (their prefixes and
     // local parts), of the namespaces it declares, of the targets of instructions, and those its
     // document type declares. libxml2 keeps every name in a dictionary of a few thousand lists,

@@ -73,6 +73,12 @@ private:
         return budget > bytes ? budget - bytes : 0;
     }
 
+    // The work of that many comparisons of tokens, of that many bytes in all.
+    std::size_t ComparisonWork(std::size_t comparisons, std::size_t bytes) const
+    {
+        return Add(Multiply(comparisons, m_bounds.workPerComparison), Multiply(bytes, m_bounds.workPerComparedByte));
+    }
+
     // The most bytes a code unit of the encoding takes in UTF-8, in which libxml2 compares tokens.
     static std::size_t Utf8BytesPerUnit(EXmlEncoding encoding)
     {

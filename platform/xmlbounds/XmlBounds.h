@@ -59,8 +59,8 @@ struct SXmlBounds
     // declaration workPerDeclarationCharacter (a parameter entity's text at every reference).
     // libxml2 compares every token of an enumeration or NOTATION type with each distinct token
     // before it, byte by byte up to the first byte that differs: every comparison takes
-    // workPerComparison (the node of its list of tokens it goes through) and a byte of work for
-    // every byte it compares. Measured with libxml2 2.9.14 against comments of the same size;
+    // workPerComparison (the node of its list of tokens it goes through) and workPerComparedByte
+    // for every byte it compares (a byte of each of the two tokens). Measured with libxml2 2.9.14 against comments of the same size;
     // documents people write (hundreds of declarations, enumerations of hundreds of tokens) are
     // within.
     std::size_t maxWorkPerByte = 2;
@@ -68,7 +68,8 @@ struct SXmlBounds
     std::size_t workPerDeclaration = 600;
     std::size_t workPerName = 250;
     std::size_t workPerDeclarationCharacter = 4;
-    std::size_t workPerComparison = 2;
+    std::size_t workPerComparison = 1;
+    std::size_t workPerComparedByte = 2;
     // The most distinct names a document may hold: of elements and attributes (their prefixes and
     // local parts), of the namespaces it declares, of the targets of instructions, and those its
     // document type declares. libxml2 keeps every name in a dictionary of a few thousand lists,

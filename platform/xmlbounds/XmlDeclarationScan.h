@@ -209,8 +209,8 @@ std::size_t CXmlBoundsScanner<Units>::ElementDeclaration()
 
 // From the "(" at the position past the ")" that ends the group of tokens of an enumeration or
 // of a NOTATION type (whose names the reader keeps): every token is a name of the declaration,
-// compared by the reader with every distinct token before it (SXmlBounds::workPerComparison and the
-// bytes compared). Once the comparisons alone pass the work the declarations may take, the tokens after are no longer compared: the document is
+// compared by the reader with every distinct token before it (SXmlBounds::workPerComparison and
+// workPerComparedByte). Once the comparisons alone pass the work the declarations may take, the tokens after are no longer compared: the document is
 // refused (or, in a parameter entity's text, at a reference to it).
 template<typename Units>
 std::size_t CXmlBoundsScanner<Units>::TokenGroup(bool keepNames, SDeclarationCounts& declared)
@@ -230,14 +230,14 @@ std::size_t CXmlBoundsScanner<Units>::TokenGroup(bool keepNames, SDeclarationCou
         if (keepNames)
             KeepName(token, m_pos);
         ++tokens;
-        if (Add(compared, Multiply(comparisons.Comparisons(), m_bounds.workPerComparison)) <= m_nDeclarationWorkBudget)
+        if (ComparisonWork(comparisons.Comparisons(), compared) <= m_nDeclarationWorkBudget)
             compared = Add(compared, Multiply(comparisons.Add(token, m_pos), m_nBytesPerUnit));
     }
     if (m_units.Is(m_pos, ")"))
         ++m_pos;
     declared.compared = Add(declared.compared, compared);
     declared.work = Add(declared.work, Add(Multiply(tokens, m_bounds.workPerName),
-                                           Add(compared, Multiply(comparisons.Comparisons(), m_bounds.workPerComparison))));
+                                           ComparisonWork(comparisons.Comparisons(), compared)));
     return tokens;
 }
 

@@ -509,7 +509,8 @@ TEST(XmlBounds, CountsTheWorkOfDeclarationsAndTheNamesAReaderKeeps)
         EXPECT_EQ(check.declarationWork, c.declarations * bounds.workPerDeclaration
                                              + c.declaredNames * bounds.workPerName
                                              + c.characters * bounds.workPerDeclarationCharacter
-                                             + c.comparisons * bounds.workPerComparison + c.compared)
+                                             + c.comparisons * bounds.workPerComparison
+                                             + c.compared * bounds.workPerComparedByte)
             << c.name;
         EXPECT_EQ(check.names, c.names) << c.name;
     }

@@ -87,6 +87,8 @@ private:
         case EXmlEncoding::Latin1: return 2;
         case EXmlEncoding::Utf32LE:
         case EXmlEncoding::Utf32BE: return 4;
+        // A byte of TSCII may stand for a syllable of several letters.
+        case EXmlEncoding::Converted: return 12;
         case EXmlEncoding::Utf16LE:
         case EXmlEncoding::Utf16BE:
         case EXmlEncoding::SingleByte: break;

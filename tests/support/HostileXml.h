@@ -290,8 +290,8 @@ inline QByteArray LongPrefixTokens(const QByteArray& element, EDeclaredNames kin
     tokens.reserve(qsizetype(count) * (prefix.size() + 8));
     for (int i = 0; i < count; ++i)
         tokens += (i ? "|" : "") + prefix + NameToken(i);
-    return "<!ATTLIST " + element + " a " + (kind == EDeclaredNames::NotationType ? "NOTATION " : "") + "("
-           + tokens + ") #IMPLIED>\n";
+    return "<!ATTLIST " + element + " a " + (kind == EDeclaredNames::NotationType ? "NOTATION " : "") + "(" + tokens
+           + ") #IMPLIED>\n";
 }
 
 // The document with a document type that gives very many names in one declaration (one
@@ -318,9 +318,8 @@ inline std::vector<std::pair<QByteArray, QByteArray>> DeclaredNameShapes(const Q
 // and many declarations take a reader too many steps.
 inline const char* DeclaredNamesBound(const QByteArray& fileName)
 {
-    return fileName.startsWith("notation") || fileName.startsWith("content")
-               ? "more than 8192 distinct names"
-               : kDeclarationWorkBound;
+    return fileName.startsWith("notation") || fileName.startsWith("content") ? "more than 8192 distinct names"
+                                                                             : kDeclarationWorkBound;
 }
 
 // The documents of unused declarations of every kind, 100,000 and 1,000,000 of them (about 2.5

@@ -132,8 +132,8 @@ TEST_F(KlibxmlBounds, DeclarationsAreReadUpToTheBoundAndNoFurther)
         EXPECT_TRUE(Reads(document(most), errors)) << kind.constData() << errors[0] << errors[1];
         EXPECT_FALSE(Reads(document(most + 1), errors)) << kind.constData();
         for (const std::string& error : errors) {
-            EXPECT_EQ(error, std::to_string(most + 3) + ": document out of bounds: "
-                                 + HostileXml::kDeclarationWorkBound)
+            EXPECT_EQ(error,
+                      std::to_string(most + 3) + ": document out of bounds: " + HostileXml::kDeclarationWorkBound)
                 << kind.constData();
         }
     }

@@ -488,11 +488,11 @@ TEST(XmlBounds, CountsTheWorkOfDeclarationsAndTheNamesAReaderKeeps)
         // y against x (one byte), z against x and y (one each).
         {"an enumeration", "<!DOCTYPE r [<!ATTLIST r a (x|y|z) #IMPLIED>]><r/>", 1, 5, 31, 3, 3, 2},
         // abd against abc (three bytes), ab against abc and abd (three each: the end against c, d).
-        {"an enumeration of a shared prefix", "<!DOCTYPE r [<!ATTLIST r a (abc|abd|ab) #IMPLIED>]><r/>", 1, 5, 36, 3,
-         9, 2},
+        {"an enumeration of a shared prefix", "<!DOCTYPE r [<!ATTLIST r a (abc|abd|ab) #IMPLIED>]><r/>", 1, 5, 36, 3, 9,
+         2},
         // A duplicate is compared with every distinct token before it, and not kept.
-        {"an enumeration with a duplicate", "<!DOCTYPE r [<!ATTLIST r a (ab|ab|ac) #IMPLIED>]><r/>", 1, 5, 34, 2,
-         3 + 2, 2},
+        {"an enumeration with a duplicate", "<!DOCTYPE r [<!ATTLIST r a (ab|ab|ac) #IMPLIED>]><r/>", 1, 5, 34, 2, 3 + 2,
+         2},
         {"a NOTATION type", "<!DOCTYPE r [<!ATTLIST r a NOTATION (m|n) #IMPLIED>]><r/>", 1, 4, 38, 1, 1, 4},
         {"a content model", "<!DOCTYPE r [<!ELEMENT r (a,(b|c)*,a?)>]><r/>", 1, 7, 26, 0, 0, 4},
         {"mixed content", "<!DOCTYPE r [<!ELEMENT r (#PCDATA|a)*>]><r/>", 1, 3, 25, 0, 0, 2},
@@ -506,11 +506,10 @@ TEST(XmlBounds, CountsTheWorkOfDeclarationsAndTheNamesAReaderKeeps)
         const SXmlBoundsCheck check = CheckXmlBounds(c.text);
         EXPECT_TRUE(check.within) << c.name << ": " << check.reason;
         EXPECT_EQ(check.comparedBytes, c.compared) << c.name;
-        EXPECT_EQ(check.declarationWork, c.declarations * bounds.workPerDeclaration
-                                             + c.declaredNames * bounds.workPerName
-                                             + c.characters * bounds.workPerDeclarationCharacter
-                                             + c.comparisons * bounds.workPerComparison
-                                             + c.compared * bounds.workPerComparedByte)
+        EXPECT_EQ(check.declarationWork,
+                  c.declarations * bounds.workPerDeclaration + c.declaredNames * bounds.workPerName
+                      + c.characters * bounds.workPerDeclarationCharacter + c.comparisons * bounds.workPerComparison
+                      + c.compared * bounds.workPerComparedByte)
             << c.name;
         EXPECT_EQ(check.names, c.names) << c.name;
     }
@@ -598,9 +597,9 @@ TEST(XmlBounds, TokensOfLongSharedPrefixesAreRefusedWithTheBound)
 {
     for (const auto kind : {HostileXml::EDeclaredNames::Enumeration, HostileXml::EDeclaredNames::NotationType}) {
         for (const auto& [count, length] : {std::pair{650, 1600}, std::pair{2800, 370}}) {
-            const QByteArray text = HostileXml::WithDocumentType("<?xml version=\"1.0\"?>\n<BioScript Type=\"Object\"/>\n",
-                                                                 HostileXml::LongPrefixTokens("BioScript", kind, count,
-                                                                                              length));
+            const QByteArray text = HostileXml::WithDocumentType(
+                "<?xml version=\"1.0\"?>\n<BioScript Type=\"Object\"/>\n",
+                HostileXml::LongPrefixTokens("BioScript", kind, count, length));
             const SXmlBoundsCheck check = CheckXmlBounds(std::string_view(text.constData(), std::size_t(text.size())));
             EXPECT_FALSE(check.within) << count;
             EXPECT_EQ(check.reason, HostileXml::kDeclarationWorkBound) << count;

@@ -180,8 +180,8 @@ TEST_F(AssayControlSetManagerTest, SetsOfTheDocumentTypesPeopleWriteAreListed)
     for (std::size_t i = 0; i < count; ++i) {
         const QString set = QStringLiteral("S%1").arg(i);
         WriteSet(QStringLiteral("ACS_%1.xml").arg(i), SSetFile(set));
-        const auto [name, text] =
-            HostileXml::SmallDocumentTypes(ReadAll(AcsPath(QStringLiteral("ACS_%1.xml").arg(i))))[i];
+        const auto [name,
+                    text] = HostileXml::SmallDocumentTypes(ReadAll(AcsPath(QStringLiteral("ACS_%1.xml").arg(i))))[i];
         ASSERT_TRUE(QFile::remove(AcsPath(QStringLiteral("ACS_%1.xml").arg(i))));
         ASSERT_TRUE(WriteAll(AcsPath(QLatin1String(name)), text));
         names << set;

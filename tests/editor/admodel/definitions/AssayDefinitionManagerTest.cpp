@@ -287,8 +287,8 @@ TEST_F(AssayDefinitionManager, DefinitionsOfTheDocumentTypesPeopleWriteAreLoaded
     for (std::size_t i = 0; i < count; ++i) {
         const QString definition = QStringLiteral("D%1").arg(i);
         ASSERT_TRUE(m_files.Write(QStringLiteral("d.xml"), CleanDefinition(definition)));
-        const auto [name, text] =
-            HostileXml::SmallDocumentTypes(m_files.Documents().Content(QStringLiteral("AssayDefinitions/d.xml")))[i];
+        const auto [name, text] = HostileXml::SmallDocumentTypes(
+            m_files.Documents().Content(QStringLiteral("AssayDefinitions/d.xml")))[i];
         QString signedText = QString::fromUtf8(text);
         CXMLChecksumSignature tool;
         CProcEvent event;

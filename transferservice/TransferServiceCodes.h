@@ -91,4 +91,24 @@ inline constexpr int PRINT_PROGRAM_NOT_STARTED = 310031;
 // device and inode); it is neither sent, printed nor moved (warning, logged once until it
 // changes).
 inline constexpr int OWN_FILE = 310032;
+// p1 folder, p2 the step in its place (the folder or a folder on the way to it), p3 what the step
+// is ("a FIFO", "a socket", "a plain file", "a device"): something other than a folder stands
+// there; a transfer folder is left out alone, an instrument's own folder leaves out the
+// instrument (error, logged once until it changes).
+inline constexpr int NOT_A_FOLDER = 310033;
+// p1 folder, p2 the link where the way stopped, p3 the links followed at most: more symbolic links
+// lead to the folder than the system follows (a loop of links, say); left out as 310033 says
+// (error, logged once until it changes).
+inline constexpr int TOO_MANY_LINKS = 310034;
+// p1 the data root, p2 the process id of the agent that works there: another transfer agent (the
+// installed service, or one run in the foreground) holds the data root's lock; this one does not
+// start (error).
+inline constexpr int DATA_ROOT_IN_USE = 310035;
+// p1 the service's settings file, p2 the data root read there at the start: the file is gone
+// since; the service works on with what it read (error, logged once while it lasts).
+inline constexpr int SETTINGS_FILE_GONE = 310036;
+// p1 the suite's settings file, p2 the cipher key file it named at the start: the file is gone
+// since, so the stored passwords cannot be deciphered; named instead of each password's 510009
+// (error, logged once while it lasts).
+inline constexpr int KEY_SETTINGS_FILE_GONE = 310037;
 } // namespace TransferServiceEvents

@@ -29,15 +29,20 @@ bool IsHexText(const QByteArray& text)
 // The innermost key scope of the thread, or null.
 thread_local CipherKey::CKeyScope* t_pScope = nullptr;
 
+QSettings& OpenSettings(std::optional<QSettings>& settings)
+{
+    platform::ApplySystemSettingsDirectory();
+    return settings.emplace(QSettings::SystemScope, QString::fromLatin1(CipherKey::SETTINGS_ORGANISATION),
+                            QString::fromLatin1(CipherKey::SETTINGS_APPLICATION));
+}
+
 QString ReadKeyFilePath()
 {
     const QString fromEnvironment = qEnvironmentVariable(CipherKey::ENV_KEY_FILE);
     if (!fromEnvironment.isEmpty())
         return fromEnvironment;
-    platform::ApplySystemSettingsDirectory();
-    const QSettings settings(QSettings::SystemScope, QString::fromLatin1(CipherKey::SETTINGS_ORGANISATION),
-                             QString::fromLatin1(CipherKey::SETTINGS_APPLICATION));
-    return settings.value(QString::fromLatin1(CipherKey::SETTING_KEY_FILE)).toString();
+    std::optional<QSettings> settings;
+    return OpenSettings(settings).value(QString::fromLatin1(CipherKey::SETTING_KEY_FILE)).toString();
 }
 
 std::optional<QByteArray> ReadKey(const QString& path)
@@ -77,6 +82,12 @@ std::optional<QByteArray> ParseKeyFile(const QByteArray& content)
 QString KeyFilePath()
 {
     return t_pScope ? t_pScope->m_strPath : ReadKeyFilePath();
+}
+
+QString SettingsFilePath()
+{
+    std::optional<QSettings> settings;
+    return OpenSettings(settings).fileName();
 }
 
 std::optional<QByteArray> Key()

@@ -30,6 +30,10 @@ inline constexpr int KEY_SIZE = 16;
 // The key file named by the environment or the setting; empty for the built-in key.
 QString KeyFilePath();
 
+// The settings file (system scope) that holds the setting naming the key file, whether it is
+// there or not.
+QString SettingsFilePath();
+
 // The key in effect; nothing when a key file is named but cannot be read or
 // holds no valid key (an error is traced with the file's path).
 std::optional<QByteArray> Key();

@@ -17,12 +17,24 @@ CPidFile::~CPidFile()
 
 bool CPidFile::Acquire(const QString& path, QString& error)
 {
-    Release();
     QString name;
     SFolderOpening opening;
-    CFolder folder = OpenFolderOf(path, name, &opening);
+    const CFolder folder = OpenFolderOf(path, name, &opening);
     if (!folder.IsOpen()) {
+        Release();
         error = QStringLiteral("cannot open %1: %2").arg(path, SystemErrorText(opening.error));
+        return false;
+    }
+    return Acquire(folder, name, error);
+}
+
+bool CPidFile::Acquire(const CFolder& from, const QString& name, QString& error)
+{
+    Release();
+    const QString path = from.PathOf(name);
+    CFolder folder = from.Duplicate();
+    if (!folder.IsOpen()) {
+        error = QStringLiteral("cannot open %1: %2").arg(path, SystemErrorText(errno));
         return false;
     }
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -71,6 +83,11 @@ qint64 CPidFile::RunningProcessId(const QString& path)
 {
     QString name;
     const CFolder folder = OpenFolderOf(path, name);
+    return RunningProcessId(folder, name);
+}
+
+qint64 CPidFile::RunningProcessId(const CFolder& folder, const QString& name)
+{
     QFile file;
     if (folder.OpenPlainFile(file, name) != EPlainOpen::Opened)
         return 0;

@@ -23,6 +23,8 @@ public:
     // Creates the file, locks it and writes this process's id; false when another process holds
     // it (or it cannot be created).
     bool Acquire(const QString& path, QString& error);
+    // The same for the file of the name in a folder the caller opened (a duplicate of it is kept).
+    bool Acquire(const CFolder& folder, const QString& name, QString& error);
     // Unlocks and removes the file.
     void Release();
     // Whether this object holds the file.
@@ -30,6 +32,8 @@ public:
 
     // The id of the process that holds the file's lock, or 0 when none does.
     static qint64 RunningProcessId(const QString& path);
+    // The same for the file of the name in a folder the caller opened.
+    static qint64 RunningProcessId(const CFolder& folder, const QString& name);
 
 private:
     CFolder m_folder;

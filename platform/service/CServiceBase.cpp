@@ -13,6 +13,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <syslog.h>
 
 KLOG_FILE_CATEGORY("Service")
@@ -142,6 +143,9 @@ int CServiceBase::Terminate()
     CServiceController controller(m_name);
     if (!controller.Stop()) {
         Print(QStringLiteral("The service %1 could not be stopped: %2").arg(m_name, controller.GetLastError()));
+        const QString apart = WorkingApart(controller);
+        if (!apart.isEmpty())
+            Print(apart + QStringLiteral(" It ends with Ctrl+C where it runs in the foreground."));
         return -1;
     }
     Print(QStringLiteral("The service %1 has been stopped.").arg(m_name));
@@ -156,7 +160,27 @@ int CServiceBase::Version()
                                                     : QStringLiteral("installed and not running");
     const QString version = QCoreApplication::applicationVersion();
     Print(QStringLiteral("The service\n\t%1 %2\n\nis %3.").arg(m_name, version, state));
+    const QString apart = WorkingApart(controller);
+    if (!apart.isEmpty())
+        Print(apart);
     return 0;
+}
+
+QString CServiceBase::WorkingApart(const CServiceController& controller) const
+{
+    // The program's paths (a default of where it works among them) need the application object.
+    int argc = m_argc;
+    std::unique_ptr<QCoreApplication> application;
+    if (!QCoreApplication::instance())
+        application = std::make_unique<QCoreApplication>(argc, m_argv);
+    QString where;
+    const qint64 process = GetWorkingProcess(&where);
+    if (process == 0 || (process > 0 && process == controller.GetProcessId()))
+        return QString();
+    const QString id = process > 0 ? QString::number(process) : QStringLiteral("(starting)");
+    return QStringLiteral("Process %1 of the program, started apart from the installed service (with -e), works on "
+                          "%2.")
+        .arg(id, where);
 }
 
 void CServiceBase::OnSignal(int signal)

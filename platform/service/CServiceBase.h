@@ -7,6 +7,8 @@
 
 namespace platform
 {
+class CServiceController;
+
 // The frame of a service program: it reads the command line of the service and installs,
 // uninstalls, runs, stops or reports the service, or runs it as the daemon that the service
 // controller starts (no arguments). While the service runs, SIGTERM, SIGINT and SIGHUP stop it,
@@ -16,9 +18,10 @@ namespace platform
 //
 //   -i(nstall) [account] [password]   write the service record (the password is not kept)
 //   -u(ninstall)                      stop the service and remove its record
-//   -e(xec)                           run as a regular program in the foreground
+//   -e(xec)                           run as a regular program in the foreground, apart from the
+//                                     installed service (Ctrl+C ends it)
 //   -t(erminate)                      stop the running service
-//   -v(ersion)                        print version and state
+//   -v(ersion)                        print version and state, and a process run with -e
 //   no argument                       run as the installed service (process id file, syslog)
 class CServiceBase
 {
@@ -68,6 +71,11 @@ protected:
     virtual void resume() {}
     // A numbered command of the controller; nothing by default.
     virtual void processCommand(int code) {}
+    // Where one process of the program at a time does its work (the transfer service: its data
+    // root), for -v and -t to see a process that works there, the installed service's or one run
+    // with -e: its process id (-1 while it is writing its id), 0 when none works there (and by
+    // default), the place in pWhere.
+    virtual qint64 GetWorkingProcess(QString* pWhere) const { return 0; }
     // The application object of the running service, and its event loop.
     virtual void createApplication(int& argc, char** argv) = 0;
     virtual int executeApplication() = 0;
@@ -77,6 +85,9 @@ private:
     int Uninstall();
     int Terminate();
     int Version();
+    // A sentence naming the process that works where the service works (GetWorkingProcess) when
+    // it is not the installed service's; empty when there is none.
+    QString WorkingApart(const CServiceController& controller) const;
     // Runs the service: application, signals, start, event loop, stop.
     int Run(bool asDaemon);
     // Dispatches a signal received while running.

@@ -9,11 +9,13 @@
 #include "transferservice/agent/CFileTransferAgent.h"
 
 #include <QCoreApplication>
+#include <QLocalServer>
 #include <QTemporaryDir>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace ServiceTestSupport;
@@ -96,6 +98,89 @@ TEST_F(LinkedFolders, AreFollowedWhenTheInstallationMadeThemAndLeftOutAloneOther
         }
         EXPECT_TRUE(Traced(QStringLiteral(" is left out of this cycle")).isEmpty());
         EXPECT_TRUE(Traced(QStringLiteral("where a folder belongs")).isEmpty());
+    }
+}
+
+// A transfer folder replaced by something that is no folder (a FIFO, a socket, a plain file, the
+// installation's link to a device), or reached through more links than the system follows (a loop
+// of links, a chain of 41): that folder alone is left out, named once with what stands there, not
+// as missing; the instrument's other folder transfers and nothing is put in the folder's place.
+TEST_F(LinkedFolders, AFolderReplacedByAnythingButAFolderIsNamedAsWhatIsThereAndLeftOutAlone)
+{
+    struct Case
+    {
+        const char* what;
+        int code;
+        const char* named; // what the event says of the step
+    };
+    const Case cases[] = {
+        {"fifo", TransferServiceEvents::NOT_A_FOLDER, "is a FIFO, not a folder"},
+        {"socket", TransferServiceEvents::NOT_A_FOLDER, "is a socket, not a folder"},
+        {"file", TransferServiceEvents::NOT_A_FOLDER, "is a plain file, not a folder"},
+        {"device", TransferServiceEvents::NOT_A_FOLDER, "is a device, not a folder"},
+        {"loop", TransferServiceEvents::TOO_MANY_LINKS, "meets more than 40 symbolic links"},
+        {"41 links", TransferServiceEvents::TOO_MANY_LINKS, "meets more than 40 symbolic links"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        ASSERT_TRUE(QDir(Base()).removeRecursively());
+        const QString instrument = QStringLiteral("Ondrivo-1");
+        Install(
+            Configuration({Directory(QStringLiteral("import/Results"), FT_RESULT_AS, false, QStringLiteral("*")),
+                           Directory(QStringLiteral("export/Worklists"), FT_WORKLIST, true, QStringLiteral("*.xml"))}));
+        const QString worklists = Local(instrument, QStringLiteral("export/Worklists"));
+        ASSERT_TRUE(QDir(worklists).removeRecursively());
+        const QByteArray native = QFile::encodeName(worklists);
+        const QString what = QLatin1String(c.what);
+        QLocalServer socket;
+        QTemporaryDir chain;
+        if (what == QLatin1String("fifo")) {
+            ASSERT_EQ(::mkfifo(native.constData(), 0600), 0);
+        } else if (what == QLatin1String("socket")) {
+            ASSERT_TRUE(socket.listen(worklists)) << qPrintable(socket.errorString());
+        } else if (what == QLatin1String("file")) {
+            ASSERT_TRUE(WriteFile(worklists, "<not a folder/>"));
+        } else if (what == QLatin1String("device")) {
+            ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), worklists));
+        } else if (what == QLatin1String("loop")) {
+            ASSERT_TRUE(QFile::link(chain.filePath(QStringLiteral("b")), chain.filePath(QStringLiteral("a"))));
+            ASSERT_TRUE(QFile::link(chain.filePath(QStringLiteral("a")), chain.filePath(QStringLiteral("b"))));
+            ASSERT_TRUE(QFile::link(chain.filePath(QStringLiteral("a")), worklists));
+        } else {
+            // 41 links in a row, the last to a folder: one more than the system follows.
+            ASSERT_TRUE(QDir().mkpath(chain.filePath(QStringLiteral("real"))));
+            QString next = chain.filePath(QStringLiteral("real"));
+            for (int link = 1; link <= 40; ++link) {
+                const QString name = chain.filePath(QStringLiteral("l%1").arg(link));
+                ASSERT_TRUE(QFile::link(next, name));
+                next = name;
+            }
+            ASSERT_TRUE(QFile::link(next, worklists));
+        }
+        ASSERT_TRUE(WriteFile(Remote(QStringLiteral("RESULT_AS"), QStringLiteral("data.bin")), "result"));
+
+        CFileTransferAgent agent(ConfigurationPath());
+        for (int cycle = 0; cycle < 3; ++cycle)
+            ASSERT_TRUE(agent.Execute());
+
+        // The other folder of the instrument transfers; nothing is sent or made in the folder's place.
+        EXPECT_EQ(ReadFile(Local(instrument, QStringLiteral("import/Results/data.bin"))), QByteArray("result"));
+        EXPECT_EQ(Files(Remote(QStringLiteral("WORKLIST"))), QStringList());
+        EXPECT_FALSE(QFileInfo(worklists).isDir() && !QFileInfo(worklists).isSymLink());
+        if (what == QLatin1String("41 links")) {
+            EXPECT_EQ(Files(chain.filePath(QStringLiteral("real"))), QStringList());
+        }
+        // What is there, once over three cycles, not "does not exist"; the instrument goes on.
+        EXPECT_TRUE(Events(QString::number(TransferServiceEvents::DIRECTORY_MISSING)).isEmpty());
+        const QStringList named = Events(QString::number(c.code));
+        ASSERT_EQ(named.size(), 1) << qPrintable(ReadFile(EventLog()).mid(m_logOffset));
+        EXPECT_TRUE(named.front().contains(QStringLiteral("The folder %1 is left out").arg(worklists)))
+            << qPrintable(named.front());
+        EXPECT_TRUE(named.front().contains(QLatin1String(c.named))) << qPrintable(named.front());
+        EXPECT_TRUE(Traced(QStringLiteral(" is left out of this cycle")).isEmpty());
+        socket.close();
+        QFile::remove(worklists);
     }
 }
 

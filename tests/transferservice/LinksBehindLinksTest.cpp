@@ -9,6 +9,10 @@
 #include "transferservice/TransferServiceCodes.h"
 #include "transferservice/agent/CFileTransferAgent.h"
 
+#include "platform/service/ServiceRecord.h"
+
+#include <QLibraryInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -152,6 +156,73 @@ TEST_F(LinkedFolders, TheServicesOwnFilesAreNeverSentFromAFolderThatHoldsThem)
         EXPECT_EQ(named.size(), before.size()) << qPrintable(named.join(QLatin1Char('\n')));
         for (const QString& line : named)
             EXPECT_TRUE(line.contains(QStringLiteral("of the transfer service"))) << qPrintable(line);
+        ASSERT_TRUE(QFile::remove(worklists));
+    }
+}
+// The system-scope settings of this process in a folder of the test's while it lives; Qt's own
+// folder again afterwards.
+class CSystemSettingsFolder
+{
+public:
+    CSystemSettingsFolder()
+    {
+        qputenv("DS_SYSTEM_SETTINGS_DIR", QFile::encodeName(m_dir.path()));
+        platform::ApplySystemSettingsDirectory();
+    }
+    ~CSystemSettingsFolder()
+    {
+        qunsetenv("DS_SYSTEM_SETTINGS_DIR");
+        const QString standard = QLibraryInfo::path(QLibraryInfo::SettingsPath);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, standard);
+        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, standard);
+    }
+    QString Path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// An upload folder that is the installation's link to the folder of the service's system-scope
+// settings file, or to that of the suite's settings file that names the key file: the settings
+// file stays where it is, unsent and unmoved, named once (310032), while another file is sent.
+TEST_F(LinkedFolders, TheServicesSettingsFilesAreNeverSentFromAFolderThatHoldsThem)
+{
+    const struct
+    {
+        const char* what;
+        const char* file; // below the settings folder
+    } cases[] = {
+        {"the settings file", "KELMORA GmbH/KELMORA FileTransfer Service.conf"},
+        {"the settings file that names the cipher key file", "KELMORA/Ondrivo Desk Suite.conf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        ASSERT_TRUE(QDir(Base()).removeRecursively());
+        const CSystemSettingsFolder settings;
+        const QString file = settings.Path() + QLatin1Char('/') + QLatin1String(c.file);
+        const QByteArray content = "[General]\nRootDir=/srv/xfer\n";
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+        ASSERT_TRUE(WriteFile(file, content));
+        Age(file);
+        const QString other = QFileInfo(file).absolutePath() + QStringLiteral("/notes.txt");
+        ASSERT_TRUE(WriteFile(other, "notes"));
+        Age(other);
+        Install(Configuration({Directory(QStringLiteral("export/Worklists"), FT_WORKLIST, true, QStringLiteral("*"))}));
+        const QString worklists = Local(QStringLiteral("Ondrivo-1"), QStringLiteral("export/Worklists"));
+        ASSERT_TRUE(QDir(worklists).removeRecursively());
+        ASSERT_TRUE(QFile::link(QFileInfo(file).absolutePath(), worklists));
+
+        CFileTransferAgent agent(ConfigurationPath());
+        for (int cycle = 0; cycle < 3; ++cycle)
+            ASSERT_TRUE(agent.Execute());
+
+        EXPECT_EQ(Files(Remote(QStringLiteral("WORKLIST"))), QStringList{QStringLiteral("notes.txt")});
+        EXPECT_EQ(ReadFile(file), content);
+        const QStringList named = Events(QString::number(TransferServiceEvents::OWN_FILE));
+        ASSERT_EQ(named.size(), 1) << qPrintable(named.join(QLatin1Char('\n')));
+        EXPECT_TRUE(named.front().contains(QStringLiteral("%1 is %2 of the transfer service").arg(worklists + QLatin1Char('/') + QFileInfo(file).fileName(), QLatin1String(c.what))))
+            << qPrintable(named.front());
         ASSERT_TRUE(QFile::remove(worklists));
     }
 }

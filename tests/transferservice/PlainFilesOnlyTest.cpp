@@ -243,26 +243,39 @@ TEST_F(TransferAgent, ALinkOfAnotherAccountInThePlaceOfAConfiguredFolderIsNotFol
     }
 }
 
-// A link of the installation's own in a folder's place that leads to no folder (a plain file,
-// nowhere) counts as a missing folder, and says what it leads to.
-TEST_F(TransferAgent, ALinkOfTheInstallationThatLeadsToNoFolderCountsAsMissing)
+// A link of the installation's own in a folder's place that leads to no folder: one that leads
+// nowhere counts as a missing folder; one that leads to a plain file is named as what it leads to
+// (310033, not "does not exist"), and that folder alone is left out: nothing is sent from it or
+// written through it.
+TEST_F(TransferAgent, ALinkOfTheInstallationThatLeadsToNoFolderIsNamedAsWhatItLeadsTo)
 {
-    Install(Configuration({Directory(QStringLiteral("export/Worklists"), FT_WORKLIST, true, QStringLiteral("*.xml"))}));
-    const QString folder = Local(QStringLiteral("Ondrivo-1"), QStringLiteral("export/Worklists"));
-    ASSERT_TRUE(QDir(folder).removeRecursively());
-    const QString file = m_root.filePath(QStringLiteral("plain.xml"));
-    ASSERT_TRUE(WriteFile(file, "<worklist/>"));
-    ASSERT_TRUE(QFile::link(file, folder));
+    for (const bool dangling : {false, true}) {
+        SCOPED_TRACE(dangling ? "a link to nowhere" : "a link to a plain file");
+        SetUp();
+        Install(
+            Configuration({Directory(QStringLiteral("export/Worklists"), FT_WORKLIST, true, QStringLiteral("*.xml"))}));
+        const QString folder = Local(QStringLiteral("Ondrivo-1"), QStringLiteral("export/Worklists"));
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+        const QString file = m_root.filePath(QStringLiteral("plain.xml"));
+        QFile::remove(file);
+        if (!dangling) {
+            ASSERT_TRUE(WriteFile(file, "<worklist/>"));
+        }
+        ASSERT_TRUE(QFile::link(file, folder));
 
-    CFileTransferAgent agent(ConfigurationPath());
-    ASSERT_TRUE(agent.Execute());
-    ASSERT_TRUE(agent.Execute());
-    EXPECT_EQ(Logged(TransferServiceEvents::DIRECTORY_MISSING), 1);
-    EXPECT_EQ(Logged(TransferServiceEvents::FOREIGN_LINK), 0);
-    const QStringList traced = Traced(QStringLiteral("where a folder belongs"));
-    ASSERT_EQ(traced.size(), 1);
-    EXPECT_TRUE(traced.front().contains(QStringLiteral("a plain file"))) << qPrintable(traced.front());
-    EXPECT_EQ(Requests(QStringLiteral("Login")), 0);
-    EXPECT_EQ(ReadFile(file), QByteArray("<worklist/>"));
+        CFileTransferAgent agent(ConfigurationPath());
+        ASSERT_TRUE(agent.Execute());
+        ASSERT_TRUE(agent.Execute());
+        EXPECT_EQ(Logged(TransferServiceEvents::DIRECTORY_MISSING), dangling ? 1 : 0);
+        EXPECT_EQ(Logged(TransferServiceEvents::FOREIGN_LINK), 0);
+        EXPECT_EQ(Logged(TransferServiceEvents::NOT_A_FOLDER), dangling ? 0 : 1);
+        if (!dangling) {
+            EXPECT_EQ(ReadFile(file), QByteArray("<worklist/>"));
+        }
+        EXPECT_EQ(Requests(QStringLiteral("UploadFile")), 0);
+        // A missing folder leaves out its instrument; a folder left out alone does not.
+        EXPECT_EQ(Requests(QStringLiteral("Login")), dangling ? 0 : 2);
+        ASSERT_TRUE(QFile::remove(folder));
+    }
 }
 } // namespace TransferAgentTests

@@ -12,6 +12,7 @@
 #include "transferservice/TransferServiceCodes.h"
 #include "transferservice/agent/CFileTransferAgent.h"
 
+#include <QDir>
 #include <QSettings>
 #include <QThread>
 
@@ -398,6 +399,132 @@ TEST(XferServiceProgram, TheKeyFileSettingIsReadFromTheSystemScopeWhereTheServic
     EXPECT_EQ(ReadFile(arrived), QByteArray("log"));
     EXPECT_TRUE(LinesWith(installation.EventLog(), QStringLiteral("510009")).isEmpty());
     EXPECT_TRUE(LinesWith(installation.EventLog(), QStringLiteral("310018")).isEmpty());
+}
+
+// One agent works on a data root at a time. A second one run with -e while the first runs does not
+// start and names the first by its process id (310035); -v and -t see the first, though it is not
+// the installed service, and -t leaves it running. Once the first ends, the root is free again.
+TEST(XferServiceProgram, OneAgentWorksOnADataRootAtATime)
+{
+    CServiceInstallation installation;
+    QString error;
+    ASSERT_TRUE(installation.Create(error)) << qPrintable(error);
+    CFileTransferAgentConfiguration configuration = Configuration(installation.Path(QStringLiteral("transfer")),
+                                                                  DeadPort(), false);
+    MakeFolders(configuration);
+    ASSERT_TRUE(SaveConfiguration(configuration, installation.ConfigurationPath()));
+    // The installation's root is the data root of a service without "RootDir".
+    const QString root = QDir::cleanPath(installation.Path(QString()));
+    const QString lock = installation.Path(QLatin1String(TransferServiceNames::DATA_ROOT_LOCK));
+
+    QProcess first;
+    EndWithTest(first);
+    ASSERT_TRUE(StartService(installation, first));
+    ASSERT_TRUE(WaitFor([&] { return !LinesWith(installation.TraceLog(), QStringLiteral("service started (")).isEmpty(); }))
+        << ReadFile(installation.TraceLog()).right(4000).constData();
+    const QString firstId = QString::number(first.processId());
+
+    QProcess second;
+    EndWithTest(second);
+    ASSERT_TRUE(StartService(installation, second));
+    ASSERT_TRUE(second.waitForFinished(30000));
+    EXPECT_NE(second.exitCode(), 0);
+    const QStringList refused = LinesWith(installation.EventLog(), QStringLiteral("310035"));
+    ASSERT_EQ(refused.size(), 1) << ReadFile(installation.EventLog()).constData();
+    EXPECT_TRUE(refused.front().contains(
+        QStringLiteral("another transfer agent, process %1, works on the data root %2.").arg(firstId, root)))
+        << qPrintable(refused.front());
+
+    const QString apart = QStringLiteral("Process %1 of the program, started apart from the installed service (with "
+                                         "-e), works on %2")
+                              .arg(firstId, root);
+    for (const char* command : {"-v", "-t"}) {
+        SCOPED_TRACE(command);
+        QProcess asked;
+        asked.setProcessEnvironment(installation.Environment());
+        asked.start(installation.Program(), {QLatin1String(command)});
+        ASSERT_TRUE(asked.waitForFinished(30000));
+        const QString said = QString::fromLocal8Bit(asked.readAllStandardOutput());
+        EXPECT_TRUE(said.contains(apart)) << qPrintable(said);
+    }
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    first.terminate();
+    ASSERT_TRUE(first.waitForFinished(30000));
+    EXPECT_FALSE(QFileInfo::exists(lock));
+    QProcess asked;
+    asked.setProcessEnvironment(installation.Environment());
+    asked.start(installation.Program(), {QStringLiteral("-v")});
+    ASSERT_TRUE(asked.waitForFinished(30000));
+    EXPECT_FALSE(QString::fromLocal8Bit(asked.readAllStandardOutput()).contains(QStringLiteral("works on")));
+}
+
+// The settings files the service read at its start go away while it runs: the suite's that named
+// the key file is named instead of every password it leaves undeciphered (310037, not 510009), and
+// the service's own is named with the data root it gave (310036), each once.
+TEST(XferServiceProgram, ASettingsFileGoneSinceTheStartIsNamedNotThePasswords)
+{
+    CServiceInstallation installation;
+    QString error;
+    ASSERT_TRUE(installation.Create(error)) << qPrintable(error);
+    const QString files = installation.Path(QStringLiteral("instrument"));
+    QProcess standin;
+    const int port = StartStandin(installation, standin);
+    ASSERT_GT(port, 0);
+    CTestKey key;
+    const QString keySettings = installation.Path(QStringLiteral("settings/%1/%2.conf")
+                                                      .arg(QLatin1String(CipherKey::SETTINGS_ORGANISATION),
+                                                           QLatin1String(CipherKey::SETTINGS_APPLICATION)));
+    {
+        QSettings settings(keySettings, QSettings::IniFormat);
+        settings.setValue(QLatin1String(CipherKey::SETTING_KEY_FILE), key.Path());
+    }
+    const QString serviceSettings = installation.Path(QStringLiteral("settings/%1/%2.conf")
+                                                          .arg(QLatin1String(TransferServiceNames::ORGANISATION),
+                                                               QLatin1String(TransferServiceNames::SERVICE_NAME)));
+    ASSERT_TRUE(QFileInfo::exists(serviceSettings));
+    const QString base = installation.Path(QStringLiteral("transfer"));
+    CFileTransferAgentConfiguration configuration = OneInstrument(
+        base, port, {Directory(QStringLiteral("import"), FT_LOG, false, QStringLiteral("*"), true)});
+    MakeFolders(configuration);
+    ASSERT_TRUE(SaveConfiguration(configuration, installation.ConfigurationPath()));
+    ASSERT_TRUE(WriteFile(files + QStringLiteral("/LOG/run.log"), "log"));
+
+    QProcessEnvironment environment = installation.Environment();
+    environment.remove(QLatin1String(CipherKey::ENV_KEY_FILE));
+    QProcess service;
+    EndWithTest(service);
+    service.setProcessEnvironment(environment);
+    service.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    service.start(installation.Program(), {QStringLiteral("-e")});
+    ASSERT_TRUE(service.waitForStarted());
+    const bool transferred = WaitFor([&] { return QFileInfo::exists(base + QStringLiteral("/Ondrivo-1/import/run.log")); });
+    ASSERT_TRUE(QFile::rename(keySettings, installation.Path(QStringLiteral("suite-settings-aside"))));
+    ASSERT_TRUE(QFile::rename(serviceSettings, installation.Path(QStringLiteral("service-settings-aside"))));
+    const bool named = WaitFor([&] {
+        return !LinesWith(installation.EventLog(), QStringLiteral("310037")).isEmpty()
+               && !LinesWith(installation.EventLog(), QStringLiteral("310036")).isEmpty()
+               && LinesWith(installation.TraceLog(), QStringLiteral("file(s) were added")).size() >= 4;
+    });
+    service.terminate();
+    ASSERT_TRUE(service.waitForFinished(30000));
+    standin.terminate();
+    standin.waitForFinished(10000);
+    ASSERT_TRUE(transferred) << ReadFile(installation.TraceLog()).right(4000).constData();
+    ASSERT_TRUE(named) << ReadFile(installation.EventLog()).constData();
+
+    EXPECT_TRUE(LinesWith(installation.EventLog(), QStringLiteral("510009")).isEmpty())
+        << ReadFile(installation.EventLog()).constData();
+    const QStringList keyGone = LinesWith(installation.EventLog(), QStringLiteral("310037"));
+    ASSERT_EQ(keyGone.size(), 1);
+    EXPECT_TRUE(keyGone.front().contains(QStringLiteral("the settings file %1, which named the cipher key file %2")
+                                             .arg(keySettings, key.Path())))
+        << qPrintable(keyGone.front());
+    const QStringList serviceGone = LinesWith(installation.EventLog(), QStringLiteral("310036"));
+    ASSERT_EQ(serviceGone.size(), 1);
+    EXPECT_TRUE(serviceGone.front().contains(QStringLiteral("The settings file %1 of the transfer service is gone")
+                                                 .arg(serviceSettings)))
+        << qPrintable(serviceGone.front());
 }
 
 TEST(XferServiceProgram, WithoutItsCipherModuleTheServiceNamesTheModuleOnceInsteadOfEveryPassword)

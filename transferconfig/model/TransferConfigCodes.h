@@ -56,4 +56,7 @@ inline constexpr int CONFIGURATION_NOT_KEPT = 510018;
 // the service's system-scope settings; p1 the configuration file, p2 the root directory, p3 the
 // settings file, p4 the cause found.
 inline constexpr int ROOT_DIRECTORY_NOT_SAVED = 510019;
+// WARNING: a start is asked while a transfer agent that is not the installed service's (run with
+// -e) works on the root directory; p1 the service, p2 the root directory, p3 the agent's process id.
+inline constexpr int AGENT_WORKS_ON_ROOT = 510020;
 } // namespace TransferConfigEvents

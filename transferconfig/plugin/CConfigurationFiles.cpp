@@ -12,6 +12,7 @@
 #include "platform/sys/CSafeSaveFile.h"
 #include "platform/sys/FreeName.h"
 #include "platform/sys/PlainFile.h"
+#include "platform/sys/SettingsFile.h"
 #include "platform/sys/SystemError.h"
 #include "transferconfig/model/CFileTransferAgentConfiguration.h"
 #include "transferconfig/model/TransferConfigCodes.h"
@@ -113,26 +114,25 @@ bool CConfigurationFiles::CreateConfiguredDirectories(const CFileTransferAgentCo
 bool CConfigurationFiles::WriteRootDirectory(const QString& homeDirectory, SRootDirectoryRefusal* pRefusal)
 {
     platform::ApplySystemSettingsDirectory();
-    QSettings settings(QSettings::SystemScope, QString::fromLatin1(TransferServiceNames::ORGANISATION),
-                       QString::fromLatin1(TransferServiceNames::SERVICE_NAME));
-    const auto refuse = [&settings, pRefusal]() {
-        // The cause is looked for at the file itself: the settings say only that they failed.
-        const int error = platform::WriteRefusal(settings.fileName());
+    const QString settingsFile = QSettings(QSettings::SystemScope, QString::fromLatin1(TransferServiceNames::ORGANISATION),
+                                           QString::fromLatin1(TransferServiceNames::SERVICE_NAME))
+                                     .fileName();
+    // Written from the file as it is now, not from what this process's settings remember of it
+    // (a file put back with its old time would lose its other keys), through a temporary file.
+    int error = 0;
+    if (!platform::WriteSettingsValue(settingsFile, QString::fromLatin1(TransferServiceNames::ROOT_DIR_KEY),
+                                      QDir::fromNativeSeparators(homeDirectory), &error)) {
+        // Where the refusing step gave no cause, it is looked for at the file itself.
+        if (error == 0)
+            error = platform::WriteRefusal(settingsFile);
         if (pRefusal) {
-            pRefusal->settingsFile = QDir::toNativeSeparators(settings.fileName());
+            pRefusal->settingsFile = QDir::toNativeSeparators(settingsFile);
             pRefusal->cause = error != 0 ? platform::SystemErrorText(error)
                                          : QCoreApplication::translate("TransferConfig::CConfigurationFiles",
                                                                        "the settings file could not be written");
         }
         return false;
-    };
-    if (!settings.isWritable())
-        return refuse();
-    settings.setValue(QString::fromLatin1(TransferServiceNames::ROOT_DIR_KEY),
-                      QDir::fromNativeSeparators(homeDirectory));
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        return refuse();
+    }
     PluginLog().WriteAcsInfo(QStringLiteral("Root directory saved to registry."));
     return true;
 }

@@ -51,8 +51,9 @@ public:
         QString settingsFile;
         QString cause;
     };
-    // Writes "RootDir" into the service's system-scope settings; false when they cannot be
-    // written (nothing is written then), with the file and the cause in pRefusal.
+    // Writes "RootDir" into the service's system-scope settings, keeping every other setting the
+    // file holds as it is now (platform::WriteSettingsValue); false when they cannot be written
+    // (nothing is written then), with the file and the cause in pRefusal.
     static bool WriteRootDirectory(const QString& homeDirectory, SRootDirectoryRefusal* pRefusal = nullptr);
 
     void SetSchemaFilePath(const QString& path) { m_strSchemaFilePath = path; }

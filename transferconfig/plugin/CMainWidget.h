@@ -141,6 +141,9 @@ private:
     void ShowDeletionOfRecords();
     bool TestInstrument(const CInstrumentConfiguration& instrument);
     bool IsServiceRunning() const;
+    // The process id of the transfer agent that works on the root directory (it holds the root's
+    // lock file): the installed service's, or one run apart from it with -e; 0 when none does.
+    qint64 DataRootAgent() const;
     // The name of the automatic transfer service.
     static QString ServiceName();
     // The plug-in log's folder: the file transfer plug-in's LOG folder, or the application's

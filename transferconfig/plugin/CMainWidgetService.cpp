@@ -4,9 +4,13 @@
 
 #include "ZELGUIControls/CZELMessageBox.h"
 #include "core/procevent/CProcEvent.h"
+#include "platform/service/CPidFile.h"
 #include "platform/service/ServiceRecord.h"
+#include "platform/sys/CFolder.h"
 #include "transferconfig/model/TransferConfigCodes.h"
+#include "transferconfig/model/TransferServiceNames.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSignalBlocker>
 
@@ -20,6 +24,12 @@ using namespace TransferConfigEvents;
 bool CMainWidget::IsServiceRunning() const
 {
     return m_serviceController.IsInstalled() && m_serviceController.IsRunning();
+}
+
+qint64 CMainWidget::DataRootAgent() const
+{
+    return platform::CPidFile::RunningProcessId(platform::CFolder::Open(m_strHomeDirectory),
+                                                QLatin1String(TransferServiceNames::DATA_ROOT_LOCK));
 }
 
 void CMainWidget::CheckServiceInstalled()
@@ -53,6 +63,13 @@ bool CMainWidget::StartService()
         return false;
     if (IsServiceRunning()) {
         ShowAndLogEvent(CProcEvent(SERVICE_ALREADY_RUNNING, WARNING, ServiceName()), "Service already running");
+        return false;
+    }
+    // One agent works on a root at a time: one run apart from the service (-e) is not joined.
+    if (const qint64 agent = DataRootAgent()) {
+        ShowAndLogEvent(CProcEvent(AGENT_WORKS_ON_ROOT, WARNING, ServiceName(), QDir::toNativeSeparators(m_strHomeDirectory),
+                                   agent > 0 ? QString::number(agent) : QStringLiteral("?")),
+                        "Service already running");
         return false;
     }
     if (m_serviceController.StartService() && IsServiceRunning()) {
@@ -151,7 +168,11 @@ void CMainWidget::UpdateButtons()
 {
     m_pbSaveConfiguration->setEnabled(HasUnsavedChanges() || m_bRootDirectoryUnsaved);
     const bool running = IsServiceRunning();
-    m_lblServiceEnabled->setText(running ? tr("Service is running") : tr("Service is NOT running"));
+    const qint64 agent = running ? 0 : DataRootAgent();
+    m_lblServiceEnabled->setText(running     ? tr("Service is running")
+                                 : agent > 0 ? tr("Service is NOT running; process %1 works on the root").arg(agent)
+                                 : agent < 0 ? tr("Service is NOT running; an agent works on the root")
+                                             : tr("Service is NOT running"));
     RestartServiceButton->setEnabled(running);
     RestartServiceButton->SetXferServiceState(running ? XferServiceRestart : XferServiceDeactivated);
     ServiceButton->SetXferServiceState(running ? XferServiceStop : XferServiceStart);

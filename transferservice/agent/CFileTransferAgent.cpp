@@ -41,6 +41,13 @@
 namespace
 {
 const char* const kLogCategory = "Log.FileTransferAgent";
+
+// Whether a plain file (or a link to one) has the path.
+bool IsPlainFileThere(const QString& path)
+{
+    platform::SFileStatus status;
+    return !path.isEmpty() && platform::ReadFileStatus(path, status, platform::ELinks::Followed) && status.IsPlain();
+}
 // Numbered names of a PDF file tried at most.
 constexpr int kMaxPdfNumbers = 10000;
 }
@@ -86,6 +93,15 @@ CFileTransferAgent::CFileTransferAgent(const QString& configurationPath)
 
     m_pLocalFactory = std::make_unique<CLocalDirectoryJobFactory>(GetTracer(), m_log, m_pendingMoves, m_folders);
     m_pRemoteFactory = std::make_unique<CRemoteDirectoryJobFactory>(GetTracer(), m_log, m_folders);
+
+    // The suite's settings file that names the key file, as it is now: a password that cannot be
+    // deciphered once it is gone is blamed on it.
+    const QString keySettingsFile = CipherKey::SettingsFilePath();
+    const QString keyFile = CipherKey::KeyFilePath();
+    if (qEnvironmentVariableIsEmpty(CipherKey::ENV_KEY_FILE) && !keyFile.isEmpty() && IsPlainFileThere(keySettingsFile)) {
+        m_strKeySettingsFile = keySettingsFile;
+        m_strKeyFileAtStart = keyFile;
+    }
 
     QString error;
     if (!m_refusedPrints.Load(&error))
@@ -225,27 +241,35 @@ void CFileTransferAgent::ReportErrorCondition(int code, bool& reported, const QV
     reported = true;
 }
 
-bool CFileTransferAgent::CheckDirectory(const QString& path, bool& reported, bool* pForeignLink, bool isBase)
+bool CFileTransferAgent::CheckDirectory(const QString& path, bool& reported, bool* pInTheWay, bool isBase)
 {
     GetTracer().Debug("Check existence of directory '%s'", CKTracer::Printable(path).constData());
     // Opened step by step from "/" (the base directory) or from the nearest folder opened before:
     // a folder, or a link the installation made, leads on; files are neither read nor written
-    // through a link of another account, on the way or behind a followed link.
+    // through a link of another account, on the way or behind a followed link. Whatever stands in
+    // a folder's place is named as it is: a link of another account, anything but a folder (a
+    // FIFO, a socket, a plain file, a device), a loop of links.
     const platform::SFolderOpening opening = isBase ? m_folders.OpenBase(path, m_followedLinkOwners)
                                                     : m_folders.Open(path, m_followedLinkOwners);
     switch (opening.result) {
     case platform::EFolderOpen::Opened: return true;
     case platform::EFolderOpen::ForeignLink:
-        if (pForeignLink)
-            *pForeignLink = true;
+        if (pInTheWay)
+            *pInTheWay = true;
         ReportErrorCondition(TransferServiceEvents::FOREIGN_LINK, reported, path, opening.step, opening.owner);
         return false;
     case platform::EFolderOpen::NotAFolder:
-        if (m_conditions.Note(QStringLiteral("not a folder: ") + opening.step))
-            GetTracer().Warn("'%s' leads through %s where a folder belongs; it counts as missing",
-                             CKTracer::Printable(path).constData(), platform::FileKindText(opening.kind));
-        break;
+        if (pInTheWay)
+            *pInTheWay = true;
+        ReportErrorCondition(TransferServiceEvents::NOT_A_FOLDER, reported, path, opening.step,
+                             QString::fromLatin1(platform::FileKindText(opening.kind)));
+        return false;
     case platform::EFolderOpen::TooManyLinks:
+        if (pInTheWay)
+            *pInTheWay = true;
+        ReportErrorCondition(TransferServiceEvents::TOO_MANY_LINKS, reported, path, opening.step,
+                             platform::CFolder::MaxLinks);
+        return false;
     case platform::EFolderOpen::Failed:
         if (m_conditions.Note(QStringLiteral("not opened: ") + opening.step))
             GetTracer().Warn("'%s' cannot be opened at '%s': %s; it counts as missing",
@@ -258,6 +282,22 @@ bool CFileTransferAgent::CheckDirectory(const QString& path, bool& reported, boo
     return false;
 }
 
+void CFileTransferAgent::SetServiceSettings(const QString& settingsFile, const QString& dataRoot)
+{
+    const bool there = IsPlainFileThere(settingsFile);
+    m_strServiceSettingsFile = there ? settingsFile : QString();
+    m_strDataRoot = there ? dataRoot : QString();
+}
+
+bool CFileTransferAgent::CheckSettingsFiles()
+{
+    bool reported = false;
+    if (!m_strServiceSettingsFile.isEmpty() && !IsPlainFileThere(m_strServiceSettingsFile))
+        ReportErrorCondition(TransferServiceEvents::SETTINGS_FILE_GONE, reported, m_strServiceSettingsFile,
+                             m_strDataRoot);
+    return !m_strKeySettingsFile.isEmpty() && !IsPlainFileThere(m_strKeySettingsFile);
+}
+
 bool CFileTransferAgent::ValidateConfiguration()
 {
     GetTracer().Debug("ValidateConfiguration");
@@ -266,6 +306,7 @@ bool CFileTransferAgent::ValidateConfiguration()
     m_leftOutFolders.clear();
     m_folders.Clear();
     m_folders.FindOwnFiles(m_strConfigurationPath, m_refusedPrints.GetStateFile());
+    const bool keySettingsGone = CheckSettingsFiles();
     bool reported = false;
     bool valid = CheckDirectory(m_configuration.GetBaseDirectory(), reported, nullptr, true);
     if (valid && m_configuration.GetInstruments().empty()) {
@@ -293,15 +334,16 @@ bool CFileTransferAgent::ValidateConfiguration()
                             ReportErrorCondition(TransferConfigEvents::FOLDER_NAME_OUTSIDE, leftOut, folderName, name);
                         if (leftOut)
                             continue;
-                        // A link of another account in the place of a transfer folder (or of its
-                        // printed folder) leaves out that folder alone; a missing one the instrument.
+                        // A link of another account, anything but a folder or a loop of links in
+                        // the place of a transfer folder (or of its printed folder) leaves out that
+                        // folder alone; a missing one the instrument.
                         const QString transfer = JobPaths::TransferDirectory(base, name, directory.GetDirectoryName());
-                        bool foreignLink = false;
+                        bool inTheWay = false;
                         bool folderMissing = false;
-                        if (CheckDirectory(transfer, folderMissing, &foreignLink) && directory.GetPrintHtmlFiles())
+                        if (CheckDirectory(transfer, folderMissing, &inTheWay) && directory.GetPrintHtmlFiles())
                             CheckDirectory(JobPaths::Join(transfer, directory.GetPrintedSubDirectoryName()),
-                                           folderMissing, &foreignLink);
-                        if (foreignLink)
+                                           folderMissing, &inTheWay);
+                        if (inTheWay)
                             m_leftOutFolders.insert(transfer);
                         else if (folderMissing)
                             missing = true;
@@ -320,7 +362,14 @@ bool CFileTransferAgent::ValidateConfiguration()
             }
             if (!deciphered) {
                 m_conditions.Note(passwordCause);
-                ReportErrorCondition(password.GetCode(), missing, password.GetParameter(0), password.GetParameter(1));
+                // Without the settings file that named the key, the built-in key fails every
+                // password: the file is named, not the password.
+                if (keySettingsGone)
+                    ReportErrorCondition(TransferServiceEvents::KEY_SETTINGS_FILE_GONE, missing, m_strKeySettingsFile,
+                                         m_strKeyFileAtStart);
+                else
+                    ReportErrorCondition(password.GetCode(), missing, password.GetParameter(0),
+                                         password.GetParameter(1));
             }
             if (missing) {
                 if (m_conditions.Note(QStringLiteral("instrument left out: ") + name))

@@ -49,7 +49,9 @@ class CStoragePlugIn;
 // cause. An instrument whose directories are missing or whose stored password cannot be
 // deciphered is skipped for the cycle (with its event); so is one whose own folder names lead out
 // of the base directory, or whose own folders are behind another account's link, and a transfer
-// directory whose name leads out is left out alone. The service's own files (its cipher key, its
+// directory whose name leads out, or in whose place stands another account's link, anything but a
+// folder (a FIFO, a socket, a plain file, a device) or a loop of links, is left out alone, named
+// with what stands there. The service's own files (its cipher key, its
 // configuration, its refusal store, its logs) are known by device and inode and are never sent,
 // printed, moved or written over, whatever folder they are found in. Each such condition is
 // traced and logged once while it lasts. Only a missing base directory or a configuration
@@ -93,6 +95,9 @@ public:
     {
         m_followedLinkOwners = platform::CTrustedOwners::Only(owners);
     }
+    // The service's settings file and the data root it named when the service started: while the
+    // file is gone the cycles say so (310036).
+    void SetServiceSettings(const QString& settingsFile, const QString& dataRoot);
     // A folder into which printing writes PDF files instead of using a printer (empty: printers).
     void SetPdfOutputDirectory(const QString& directory) { m_strPdfOutputDirectory = directory; }
     // The program that prints in a child process (the service's own); by default the service
@@ -180,9 +185,15 @@ public:
 
 private:
     // Opens the folder for this cycle (CTransferFolders; the base directory itself when isBase)
-    // and answers whether it is there (reported as missing when not); foreignLink is set when a
-    // link of another account stands in its place or on the way to it (reported as such).
-    bool CheckDirectory(const QString& path, bool& reported, bool* pForeignLink = nullptr, bool isBase = false);
+    // and answers whether it is there (reported as missing when not); inTheWay is set when
+    // something else stands in its place or on the way to it, each reported as what it is: a link
+    // of another account, anything but a folder (a FIFO, a socket, a plain file, a device), more
+    // links than the system follows (a loop of links).
+    bool CheckDirectory(const QString& path, bool& reported, bool* pInTheWay = nullptr, bool isBase = false);
+    // Reports the settings files that were there when the agent was made and are gone now (the
+    // suite's that named the cipher key file, when keyFileGone, instead of the passwords it
+    // leaves undeciphered); whether the suite's is gone.
+    bool CheckSettingsFiles();
     // Reports an error condition of the configuration: traced and logged once while it lasts.
     void ReportErrorCondition(int code, bool& reported, const QVariant& parameter1,
                               const QVariant& parameter2 = QVariant(), const QVariant& parameter3 = QVariant());
@@ -215,6 +226,13 @@ private:
     // The last reading of it left a stored password undeciphered.
     bool m_bPasswordsUndeciphered = false;
     QString m_strConfigurationPath;
+    // The settings files as they were when the service started: the service's own (with the
+    // data root it named) and the suite's that named the cipher key file (with that file); empty
+    // where there was none.
+    QString m_strServiceSettingsFile;
+    QString m_strDataRoot;
+    QString m_strKeySettingsFile;
+    QString m_strKeyFileAtStart;
     CKLogger m_log;
     std::unique_ptr<CLoaderPlugIn> m_pLoader;
     std::unique_ptr<CStoragePlugIn> m_pStorage;
@@ -227,7 +245,8 @@ private:
     platform::CTrustedOwners m_followedLinkOwners = platform::CTrustedOwners::Own();
     // The folders of this cycle, opened by descriptor.
     CTransferFolders m_folders;
-    // The transfer directories left out of this cycle (a link of another account in their place).
+    // The transfer directories left out of this cycle (a link of another account, anything but a
+    // folder or a loop of links in their place).
     QSet<QString> m_leftOutFolders;
     CPendingMoves m_pendingMoves;
     std::unique_ptr<CLocalDirectoryJobFactory> m_pLocalFactory;

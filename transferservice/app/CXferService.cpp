@@ -1,11 +1,16 @@
 #include "CXferService.h"
 
 #include "transferservice/agent/CFileTransferAgent.h"
+#include "transferservice/TransferServiceCodes.h"
 #include "transferservice/agent/PrintSettings.h"
 
 #include "core/paths/CApplicationPath.h"
+#include "core/procevent/CProcEvent.h"
+#include "core/procevent/ProcEventLog.h"
 #include "platform/klog/CKLog.h"
 #include "platform/klog/CKLogger.h"
+#include "platform/sys/CFolder.h"
+#include "platform/sys/SystemError.h"
 #include "transferconfig/model/TransferConfigurationFile.h"
 #include "transferconfig/model/TransferServiceNames.h"
 
@@ -44,6 +49,48 @@ QString CXferService::RootDirectory()
     return root;
 }
 
+qint64 CXferService::DataRootAgent(const QString& root)
+{
+    return platform::CPidFile::RunningProcessId(platform::CFolder::Open(root),
+                                                QLatin1String(TransferServiceNames::DATA_ROOT_LOCK));
+}
+
+qint64 CXferService::GetWorkingProcess(QString* pWhere) const
+{
+    const QString root = RootDirectory();
+    if (pWhere)
+        *pWhere = QDir::cleanPath(root);
+    return DataRootAgent(root);
+}
+
+bool CXferService::TakeDataRoot(const QString& root)
+{
+    const QString lockName = QLatin1String(TransferServiceNames::DATA_ROOT_LOCK);
+    platform::SFolderOpening opening;
+    const platform::CFolder folder = platform::CFolder::Open(root, &opening);
+    QString error;
+    // Twice: the holder may end between the refused lock and the look at its id.
+    for (int attempt = 0; folder.IsOpen() && attempt < 2; ++attempt) {
+        if (m_dataRootLock.Acquire(folder, lockName, error))
+            return true;
+        const qint64 holder = platform::CPidFile::RunningProcessId(folder, lockName);
+        if (holder == 0)
+            continue;
+        const CProcEvent refused(TransferServiceEvents::DATA_ROOT_IN_USE, ERROR, QDir::cleanPath(root),
+                                 holder > 0 ? QString::number(holder) : QStringLiteral("?"));
+        CKLogger log("Log.FileTransferAgent");
+        LogEvent(log, refused);
+        LogMessage(refused.GetLogText(false, 0), MESSAGE_ERROR);
+        return false;
+    }
+    if (!folder.IsOpen())
+        error = QStringLiteral("%1: %2").arg(opening.step, platform::SystemErrorText(opening.error));
+    LogMessage(QStringLiteral("The data root %1 cannot be locked for this agent (%2); it works on without the lock")
+                   .arg(root, error),
+               MESSAGE_WARNING);
+    return true;
+}
+
 bool CXferService::LoadTranslator(QTranslator& translator, const QString& fileName, const QString& directory)
 {
     if (translator.load(fileName, directory)) {
@@ -75,10 +122,18 @@ void CXferService::start()
     LoadTranslator(m_translator, QStringLiteral("JOV_en"), translations);
     LoadTranslator(m_basicTextsTranslator, QStringLiteral("JOV_BasicTexts_en"), translations);
 
+    if (!TakeDataRoot(root)) {
+        // Nothing of this agent's runs; the program ends once its event loop runs.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+        return;
+    }
+
     auto agent = std::make_unique<CFileTransferAgent>(dataDirectory
                                                       + QLatin1String(TransferConfigurationFile::FILE_NAME));
     QSettings settings(QSettings::SystemScope, QString::fromLatin1(TransferServiceNames::ORGANISATION),
                        QString::fromLatin1(TransferServiceNames::SERVICE_NAME));
+    agent->SetServiceSettings(settings.fileName(), QDir::cleanPath(root));
     agent->SetPdfOutputDirectory(
         settings.value(QString::fromLatin1(TransferServiceNames::PDF_OUTPUT_DIR_KEY)).toString());
     // Each HTML file is printed by a child of this very program.
@@ -134,6 +189,7 @@ void CXferService::stop()
         m_pTimer->stop();
     m_pTimer.reset();
     m_pAgent.reset();
+    m_dataRootLock.Release();
     LogMessage(QStringLiteral("service stopped (%1)").arg(ThreadText()));
 }
 

@@ -2,6 +2,7 @@
 
 #include "CApplication.h"
 
+#include "platform/service/CPidFile.h"
 #include "platform/service/CServiceBase.h"
 
 #include <QObject>
@@ -16,6 +17,8 @@ class QTimer;
 // The transfer service: starts the logging, loads its translations, creates the transfer agent
 // and drives it with a single-shot timer, re-armed after every cycle with the agent's sleep
 // time. Pausing lets a running cycle finish and arms no timer; stopping deletes agent and timer.
+// One agent works on a data root at a time: it holds the root's lock file while it runs, and a
+// second one, however started, does not start and names the first (310035).
 class CXferService : public QObject, public platform::CService<CFileTransferApplication>
 {
     Q_OBJECT
@@ -35,6 +38,9 @@ public:
     // The data root from the system-scope setting "RootDir" (the application root when it is
     // missing), with forward slashes and a trailing slash.
     static QString RootDirectory();
+    // The process id of the transfer agent that holds the lock of the data root (the installed
+    // service, or one run with -e), 0 when none does, -1 while it is writing its id.
+    static qint64 DataRootAgent(const QString& root);
 
 public slots:
     void DoWork();
@@ -44,11 +50,17 @@ protected:
     void stop() override;
     void pause() override;
     void resume() override;
+    qint64 GetWorkingProcess(QString* pWhere) const override;
 
 private:
     QString ThreadText() const;
     void ArmTimer();
+    // Locks the data root for this agent; false, with the event logged, when another agent holds
+    // it. A root that cannot be locked otherwise (missing, not writable) is said and worked on.
+    bool TakeDataRoot(const QString& root);
 
+    // Held while this agent works on the data root.
+    platform::CPidFile m_dataRootLock;
     std::unique_ptr<IServiceTask> m_pAgent;
     std::unique_ptr<QTimer> m_pTimer;
     bool m_bRunning = false;

@@ -2,9 +2,12 @@
 
 #include "checksum/crypto/CipherKey.h"
 #include "platform/klog/CKLog.h"
+#include "platform/service/ServiceRecord.h"
+#include "transferconfig/model/TransferServiceNames.h"
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSettings>
 
 namespace
 {
@@ -72,6 +75,14 @@ QString CTransferFolders::OwnFileOf(const std::vector<SOwnFile>& files, const pl
     return QString();
 }
 
+QString CTransferFolders::ServiceSettingsFile()
+{
+    platform::ApplySystemSettingsDirectory();
+    return QSettings(QSettings::SystemScope, QString::fromLatin1(TransferServiceNames::ORGANISATION),
+                     QString::fromLatin1(TransferServiceNames::SERVICE_NAME))
+        .fileName();
+}
+
 void CTransferFolders::FindOwnFiles(const QString& configurationPath, const QString& refusalStore)
 {
     std::vector<SOwnFile> own;
@@ -83,6 +94,8 @@ void CTransferFolders::FindOwnFiles(const QString& configurationPath, const QStr
     add(configurationPath, QStringLiteral("the configuration file"));
     add(CipherKey::KeyFilePath(), QStringLiteral("the cipher key file"));
     add(refusalStore, QStringLiteral("the memory of refused pages"));
+    add(ServiceSettingsFile(), QStringLiteral("the settings file"));
+    add(CipherKey::SettingsFilePath(), QStringLiteral("the settings file that names the cipher key file"));
     for (const std::string& log : CKLog::GetLogFiles()) {
         QString name;
         const platform::CFolder folder = platform::OpenFolderOf(QFile::decodeName(QByteArray::fromStdString(log)),

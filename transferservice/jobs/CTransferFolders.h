@@ -32,8 +32,9 @@ public:
     // folder was not opened.
     std::shared_ptr<const platform::CFolder> Share(const QString& path) const;
 
-    // One of the service's own files (its cipher key, its configuration, its refusal store, its
-    // logs) and what it is, as an event names it ("the cipher key file").
+    // One of the service's own files (every file it reads or writes to run: its settings file and
+    // the suite's that names the cipher key file, the key, its configuration, its refusal store,
+    // its logs) and what it is, as an event names it ("the cipher key file").
     struct SOwnFile
     {
         platform::SFileStatus status;
@@ -43,13 +44,17 @@ public:
     // they are found in, under whatever name (they are known by device and inode).
     void SetOwnFiles(std::vector<SOwnFile> files) { m_ownFiles = std::move(files); }
     // Finds them: the configuration file and the refusal store at the paths given, the cipher key
-    // file the installation names, and the files the logs are written to with those rolled over
-    // beside them ("<log>.1", "<log>.2" ...); each as the file a link at its name leads to.
+    // file the installation names, the service's system-scope settings file, the suite's that
+    // names the key file, and the files the logs are written to with those rolled over beside
+    // them ("<log>.1", "<log>.2" ...); each as the file a link at its name leads to.
     void FindOwnFiles(const QString& configurationPath, const QString& refusalStore);
     const std::vector<SOwnFile>& GetOwnFiles() const { return m_ownFiles; }
     // What the file of the status is when it is one of the own files, else empty.
     static QString OwnFileOf(const std::vector<SOwnFile>& files, const platform::SFileStatus& status);
     QString OwnFileOf(const platform::SFileStatus& status) const { return OwnFileOf(m_ownFiles, status); }
+    // The service's system-scope settings file (RootDir, PdfOutputDirectory, the printing
+    // budget), whether it is there or not.
+    static QString ServiceSettingsFile();
 
 private:
     QHash<QString, std::shared_ptr<const platform::CFolder>> m_folders;

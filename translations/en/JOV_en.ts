@@ -583,6 +583,26 @@
         <translation>%1 is %2 of the transfer service: it is left where it is and neither transferred nor printed.</translation>
     </message>
     <message>
+        <source>310033</source>
+        <translation>The folder %1 is left out of the automatic transfer: %2 is %3, not a folder.</translation>
+    </message>
+    <message>
+        <source>310034</source>
+        <translation>The folder %1 is left out of the automatic transfer: the way to it meets more than %3 symbolic links at %2 (a loop of links, say).</translation>
+    </message>
+    <message>
+        <source>310035</source>
+        <translation>The transfer agent does not start: another transfer agent, process %2, works on the data root %1. One agent works on a data root at a time.</translation>
+    </message>
+    <message>
+        <source>310036</source>
+        <translation>The settings file %1 of the transfer service is gone since the service started: the service works on with the data root %2 it read there, but a start without the file would use another.</translation>
+    </message>
+    <message>
+        <source>310037</source>
+        <translation>The stored passwords cannot be deciphered: the settings file %1, which named the cipher key file %2 when the transfer service started, is gone.</translation>
+    </message>
+    <message>
         <source>320003</source>
         <translation>No assay parameter set lists the panel %1.</translation>
     </message>
@@ -1109,6 +1129,10 @@
     <message>
         <source>510019</source>
         <translation>The transfer configuration was saved to %1. The root directory %2 was not recorded for the transfer service: its settings %3 cannot be written: %4.</translation>
+    </message>
+    <message>
+        <source>510020</source>
+        <translation>The %1 is not started: a transfer agent run apart from it, process %3, works on the root directory %2, and one agent works on a root at a time. It ends with Ctrl+C where it runs in the foreground.</translation>
     </message>
     <message>
         <source>540001</source>

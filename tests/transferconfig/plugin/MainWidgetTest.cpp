@@ -472,6 +472,52 @@ TEST_F(ConfigurationPage, SaveStaysOfferedUntilTheRootDirectoryIsRecorded)
     QDir(Path(QStringLiteral("settings"))).removeRecursively();
 }
 
+// The administrator moves the service's settings file away, a folder takes its name, Save says
+// "Saved in part"; the file is moved back with its old time and Save records the root: every other
+// key the file holds is still there, whatever this process's settings objects remember of the name.
+TEST_F(ConfigurationPage, ARootRecordedAfterSavedInPartKeepsEveryOtherSettingOfTheService)
+{
+    QDir(Path(QStringLiteral("settings"))).removeRecursively();
+    const QString settingsPath = ServiceSettingsPath();
+    const QString aside = Path(QStringLiteral("service-settings-aside.conf"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(settingsPath).absolutePath()));
+    {
+        QFile file(settingsPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[General]\nRootDir=/old/root\nPdfOutputDirectory=/var/pdf\nPrintTimeLimitMs=45000\n"
+                   "\n[Printing]\nQueue=lab-3\n");
+    }
+    // This process reads the file as it is, as the page and the test page do.
+    EXPECT_EQ(QSettings(settingsPath, QSettings::IniFormat).value(QStringLiteral("PrintTimeLimitMs")).toInt(), 45000);
+
+    ASSERT_TRUE(QFile::rename(settingsPath, aside));
+    ASSERT_TRUE(QDir().mkpath(settingsPath));
+    m_pPage.reset();
+    Activate();
+    AddInstrument(QStringLiteral("sp-1"), QStringLiteral("80"));
+    m_boxes.Clear();
+    Page().m_pbSaveConfiguration->click();
+    ASSERT_EQ(m_boxes.Titled(QStringLiteral("Saved in part")).size(), 1u) << qPrintable(m_boxes.Texts().join('|'));
+
+    // Back with its old size and time, as mv puts it.
+    ASSERT_TRUE(QDir(settingsPath).removeRecursively());
+    ASSERT_TRUE(QFile::rename(aside, settingsPath));
+    m_boxes.Clear();
+    Page().m_pbSaveConfiguration->click();
+    EXPECT_TRUE(m_boxes.IsEmpty()) << qPrintable(m_boxes.Texts().join('|'));
+    EXPECT_FALSE(Page().IsRootDirectoryUnsaved());
+
+    QFile written(settingsPath);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(written.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("PdfOutputDirectory=/var/pdf"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("PrintTimeLimitMs=45000"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("[Printing]\nQueue=lab-3"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("RootDir=") + Home())) << qPrintable(text);
+    EXPECT_FALSE(text.contains(QStringLiteral("/old/root"))) << qPrintable(text);
+    QDir(Path(QStringLiteral("settings"))).removeRecursively();
+}
+
 TEST_F(ConfigurationPage, AFolderNameLeadingOutOfTheBaseDirectoryStopsTheSaving)
 {
     // A file made elsewhere: an instrument of another type whose directories lead out.

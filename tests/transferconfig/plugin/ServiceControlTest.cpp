@@ -4,11 +4,18 @@
 
 #include "PageFixture.h"
 
+#include "platform/service/CPidFile.h"
 #include "platform/service/CServiceController.h"
 #include "platform/service/ServiceRecord.h"
 
+#include "tests/support/TestPaths.h"
+#include "tests/support/consolehost/CConsoleHost.h"
+
 #include <QLabel>
 #include <QTcpServer>
+#include <QTranslator>
+
+#include <memory>
 
 namespace ServiceControlTests
 {
@@ -136,6 +143,48 @@ TEST_F(ServiceControl, InstallStartChangeTheStartupTypeInPlaceRestartAndStop)
     EXPECT_EQ(
         lines.filter(QStringLiteral(" INFO  FileTransferConfiguration: Service terminated successfully: ")).size(), 1);
     EXPECT_EQ(lines.filter(QStringLiteral(" ERROR FileTransferConfiguration: Service already running: ")).size(), 1);
+}
+
+// An agent run apart from the installed service (XferService -e) holds the root directory: the
+// footer says so with its process id, and Start runs no second agent on the same root (510020).
+TEST_F(ServiceControl, AnAgentRunApartFromTheServiceIsSeenAndNoSecondOneStarts)
+{
+    // The English texts of the codes, as the console installs them.
+    QTranslator codes;
+    ASSERT_TRUE(codes.load(TestPaths::BuildDir() + QStringLiteral("/data/translation/en/JOV_en.qm")));
+    QCoreApplication::installTranslator(&codes);
+    const std::unique_ptr<QTranslator, bool (*)(QTranslator*)> installed(&codes, QCoreApplication::removeTranslator);
+    m_boxes.AnswerTitled(QStringLiteral("Service not installed"), QMessageBox::Yes);
+    platform::CPidFile apart;
+    QString error;
+    ASSERT_TRUE(apart.Acquire(Home() + QLatin1Char('/') + QLatin1String(TransferServiceNames::DATA_ROOT_LOCK), error))
+        << qPrintable(error);
+    Activate();
+    ASSERT_TRUE(Controller().IsInstalled());
+    const QString process = QString::number(QCoreApplication::applicationPid());
+    EXPECT_EQ(Footer(), QStringLiteral("Service is NOT running; process %1 works on the root").arg(process));
+    {
+        // As users see it: in the console's main window at its own size, the footer not cut off.
+        CConsoleHost console;
+        console.Show(&Page());
+        EXPECT_TRUE(console.SaveScreenshot(QStringLiteral("transferconfig_page_agent_apart.png")));
+        EXPECT_TRUE(console.ClippedWidgets().isEmpty())
+            << qPrintable(console.ClippedWidgets().join(QStringLiteral(", ")));
+    }
+
+    m_boxes.Clear();
+    EXPECT_FALSE(Page().StartService());
+    const std::vector<CMessageBoxRecorder::SBox> refused = m_boxes.Titled(QStringLiteral("Service already running"));
+    ASSERT_EQ(refused.size(), 1u) << qPrintable(m_boxes.TitlesAndTexts().join(QLatin1Char('|')));
+    EXPECT_TRUE(refused[0].text.contains(QStringLiteral("process %1, works on the root directory %2")
+                                             .arg(process, QDir::toNativeSeparators(Home()))))
+        << qPrintable(refused[0].text);
+    EXPECT_TRUE(refused[0].text.contains(QStringLiteral("(510020)"))) << qPrintable(refused[0].text);
+    EXPECT_FALSE(Controller().IsRunning());
+
+    apart.Release();
+    Page().UpdateButtons();
+    EXPECT_EQ(Footer(), QStringLiteral("Service is NOT running"));
 }
 
 TEST_F(ServiceControl, WithoutTheServiceProgramTheServiceIsNotFound)

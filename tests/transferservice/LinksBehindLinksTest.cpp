@@ -221,7 +221,9 @@ TEST_F(LinkedFolders, TheServicesSettingsFilesAreNeverSentFromAFolderThatHoldsTh
         EXPECT_EQ(ReadFile(file), content);
         const QStringList named = Events(QString::number(TransferServiceEvents::OWN_FILE));
         ASSERT_EQ(named.size(), 1) << qPrintable(named.join(QLatin1Char('\n')));
-        EXPECT_TRUE(named.front().contains(QStringLiteral("%1 is %2 of the transfer service").arg(worklists + QLatin1Char('/') + QFileInfo(file).fileName(), QLatin1String(c.what))))
+        EXPECT_TRUE(named.front().contains(
+            QStringLiteral("%1 is %2 of the transfer service")
+                .arg(worklists + QLatin1Char('/') + QFileInfo(file).fileName(), QLatin1String(c.what))))
             << qPrintable(named.front());
         ASSERT_TRUE(QFile::remove(worklists));
     }

@@ -32,7 +32,7 @@ const char* const kUsage = "\n%1 -[i|u|e|s|v|h]\n"
                            "given account, password and "
                            "service startup type.\n"
                            "\t-u(ninstall)\t: Uninstall the service.\n"
-                           "\t-e(xec)\t\t: Run as a regular application. Useful for debugging.\n"
+                           "\t-e(xec)\t\t: Run in the foreground, apart from the installed service; Ctrl+C ends it.\n"
                            "\t-t(erminate)\t: Stop the service.\n"
                            "\t-v(ersion)\t: Print version and status information.\n"
                            "\t-h(elp)   \t: Show this help\n"
@@ -420,8 +420,9 @@ TEST(XferServiceProgram, OneAgentWorksOnADataRootAtATime)
     QProcess first;
     EndWithTest(first);
     ASSERT_TRUE(StartService(installation, first));
-    ASSERT_TRUE(WaitFor([&] { return !LinesWith(installation.TraceLog(), QStringLiteral("service started (")).isEmpty(); }))
-        << ReadFile(installation.TraceLog()).right(4000).constData();
+    ASSERT_TRUE(WaitFor([&] {
+        return !LinesWith(installation.TraceLog(), QStringLiteral("service started (")).isEmpty();
+    })) << ReadFile(installation.TraceLog()).right(4000).constData();
     const QString firstId = QString::number(first.processId());
 
     QProcess second;
@@ -472,16 +473,16 @@ TEST(XferServiceProgram, ASettingsFileGoneSinceTheStartIsNamedNotThePasswords)
     const int port = StartStandin(installation, standin);
     ASSERT_GT(port, 0);
     CTestKey key;
-    const QString keySettings = installation.Path(QStringLiteral("settings/%1/%2.conf")
-                                                      .arg(QLatin1String(CipherKey::SETTINGS_ORGANISATION),
-                                                           QLatin1String(CipherKey::SETTINGS_APPLICATION)));
+    const QString keySettings = installation.Path(
+        QStringLiteral("settings/%1/%2.conf")
+            .arg(QLatin1String(CipherKey::SETTINGS_ORGANISATION), QLatin1String(CipherKey::SETTINGS_APPLICATION)));
     {
         QSettings settings(keySettings, QSettings::IniFormat);
         settings.setValue(QLatin1String(CipherKey::SETTING_KEY_FILE), key.Path());
     }
-    const QString serviceSettings = installation.Path(QStringLiteral("settings/%1/%2.conf")
-                                                          .arg(QLatin1String(TransferServiceNames::ORGANISATION),
-                                                               QLatin1String(TransferServiceNames::SERVICE_NAME)));
+    const QString serviceSettings = installation.Path(
+        QStringLiteral("settings/%1/%2.conf")
+            .arg(QLatin1String(TransferServiceNames::ORGANISATION), QLatin1String(TransferServiceNames::SERVICE_NAME)));
     ASSERT_TRUE(QFileInfo::exists(serviceSettings));
     const QString base = installation.Path(QStringLiteral("transfer"));
     CFileTransferAgentConfiguration configuration = OneInstrument(
@@ -498,7 +499,8 @@ TEST(XferServiceProgram, ASettingsFileGoneSinceTheStartIsNamedNotThePasswords)
     service.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     service.start(installation.Program(), {QStringLiteral("-e")});
     ASSERT_TRUE(service.waitForStarted());
-    const bool transferred = WaitFor([&] { return QFileInfo::exists(base + QStringLiteral("/Ondrivo-1/import/run.log")); });
+    const bool transferred = WaitFor(
+        [&] { return QFileInfo::exists(base + QStringLiteral("/Ondrivo-1/import/run.log")); });
     ASSERT_TRUE(QFile::rename(keySettings, installation.Path(QStringLiteral("suite-settings-aside"))));
     ASSERT_TRUE(QFile::rename(serviceSettings, installation.Path(QStringLiteral("service-settings-aside"))));
     const bool named = WaitFor([&] {
@@ -517,13 +519,13 @@ TEST(XferServiceProgram, ASettingsFileGoneSinceTheStartIsNamedNotThePasswords)
         << ReadFile(installation.EventLog()).constData();
     const QStringList keyGone = LinesWith(installation.EventLog(), QStringLiteral("310037"));
     ASSERT_EQ(keyGone.size(), 1);
-    EXPECT_TRUE(keyGone.front().contains(QStringLiteral("the settings file %1, which named the cipher key file %2")
-                                             .arg(keySettings, key.Path())))
+    EXPECT_TRUE(keyGone.front().contains(
+        QStringLiteral("the settings file %1, which named the cipher key file %2").arg(keySettings, key.Path())))
         << qPrintable(keyGone.front());
     const QStringList serviceGone = LinesWith(installation.EventLog(), QStringLiteral("310036"));
     ASSERT_EQ(serviceGone.size(), 1);
-    EXPECT_TRUE(serviceGone.front().contains(QStringLiteral("The settings file %1 of the transfer service is gone")
-                                                 .arg(serviceSettings)))
+    EXPECT_TRUE(serviceGone.front().contains(
+        QStringLiteral("The settings file %1 of the transfer service is gone").arg(serviceSettings)))
         << qPrintable(serviceGone.front());
 }
 

@@ -114,7 +114,8 @@ bool CConfigurationFiles::CreateConfiguredDirectories(const CFileTransferAgentCo
 bool CConfigurationFiles::WriteRootDirectory(const QString& homeDirectory, SRootDirectoryRefusal* pRefusal)
 {
     platform::ApplySystemSettingsDirectory();
-    const QString settingsFile = QSettings(QSettings::SystemScope, QString::fromLatin1(TransferServiceNames::ORGANISATION),
+    const QString settingsFile = QSettings(QSettings::SystemScope,
+                                           QString::fromLatin1(TransferServiceNames::ORGANISATION),
                                            QString::fromLatin1(TransferServiceNames::SERVICE_NAME))
                                      .fileName();
     // Written from the file as it is now, not from what this process's settings remember of it

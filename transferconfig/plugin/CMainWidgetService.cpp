@@ -67,7 +67,8 @@ bool CMainWidget::StartService()
     }
     // One agent works on a root at a time: one run apart from the service (-e) is not joined.
     if (const qint64 agent = DataRootAgent()) {
-        ShowAndLogEvent(CProcEvent(AGENT_WORKS_ON_ROOT, WARNING, ServiceName(), QDir::toNativeSeparators(m_strHomeDirectory),
+        ShowAndLogEvent(CProcEvent(AGENT_WORKS_ON_ROOT, WARNING, ServiceName(),
+                                   QDir::toNativeSeparators(m_strHomeDirectory),
                                    agent > 0 ? QString::number(agent) : QStringLiteral("?")),
                         "Service already running");
         return false;

@@ -3,7 +3,6 @@
 #include "CHtmlPrintWorker.h"
 
 #include "core/CoreCodes.h"
-#include "core/stubs/IRemoteSessionManager.h"
 #include "transferservice/TransferServiceCodes.h"
 #include "transferservice/factories/CLocalDirectoryJobFactory.h"
 #include "transferservice/factories/CRemoteDirectoryJobFactory.h"
@@ -11,14 +10,11 @@
 #include "transferservice/jobs/JobPaths.h"
 
 #include "checksum/crypto/CipherKey.h"
-#include "core/broker/CInetAddress.h"
 #include "core/paths/CApplicationPath.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/procevent/ProcEventLog.h"
-#include "core/stubs/CRemoteSessionManagerStub.h"
 #include "core/xmlbinding/CLoaderPlugIn.h"
 #include "core/xmlbinding/CStoragePlugIn.h"
-#include "filetransfer/shared/filemanager/CRemoteFileManagerStub.h"
 #include "platform/klog/CKLog.h"
 #include "platform/klog/CKQuietScope.h"
 #include "platform/klog/CKTracer.h"
@@ -41,13 +37,6 @@
 namespace
 {
 const char* const kLogCategory = "Log.FileTransferAgent";
-
-// Whether a plain file (or a link to one) has the path.
-bool IsPlainFileThere(const QString& path)
-{
-    platform::SFileStatus status;
-    return !path.isEmpty() && platform::ReadFileStatus(path, status, platform::ELinks::Followed) && status.IsPlain();
-}
 // Numbered names of a PDF file tried at most.
 constexpr int kMaxPdfNumbers = 10000;
 }
@@ -93,15 +82,6 @@ CFileTransferAgent::CFileTransferAgent(const QString& configurationPath)
 
     m_pLocalFactory = std::make_unique<CLocalDirectoryJobFactory>(GetTracer(), m_log, m_pendingMoves, m_folders);
     m_pRemoteFactory = std::make_unique<CRemoteDirectoryJobFactory>(GetTracer(), m_log, m_folders);
-
-    // The suite's settings file that names the key file, as it is now: a password that cannot be
-    // deciphered once it is gone is blamed on it.
-    const QString keySettingsFile = CipherKey::SettingsFilePath();
-    const QString keyFile = CipherKey::KeyFilePath();
-    if (qEnvironmentVariableIsEmpty(CipherKey::ENV_KEY_FILE) && !keyFile.isEmpty() && IsPlainFileThere(keySettingsFile)) {
-        m_strKeySettingsFile = keySettingsFile;
-        m_strKeyFileAtStart = keyFile;
-    }
 
     QString error;
     if (!m_refusedPrints.Load(&error))
@@ -254,22 +234,21 @@ bool CFileTransferAgent::CheckDirectory(const QString& path, bool& reported, boo
     switch (opening.result) {
     case platform::EFolderOpen::Opened: return true;
     case platform::EFolderOpen::ForeignLink:
-        if (pInTheWay)
-            *pInTheWay = true;
-        ReportErrorCondition(TransferServiceEvents::FOREIGN_LINK, reported, path, opening.step, opening.owner);
-        return false;
     case platform::EFolderOpen::NotAFolder:
+    case platform::EFolderOpen::TooManyLinks: {
         if (pInTheWay)
             *pInTheWay = true;
-        ReportErrorCondition(TransferServiceEvents::NOT_A_FOLDER, reported, path, opening.step,
-                             QString::fromLatin1(platform::FileKindText(opening.kind)));
+        const bool link = opening.result == platform::EFolderOpen::ForeignLink;
+        const bool kind = opening.result == platform::EFolderOpen::NotAFolder;
+        ReportErrorCondition(link   ? TransferServiceEvents::FOREIGN_LINK
+                             : kind ? TransferServiceEvents::NOT_A_FOLDER
+                                    : TransferServiceEvents::TOO_MANY_LINKS,
+                             reported, path, opening.step,
+                             link   ? QVariant(opening.owner)
+                             : kind ? QVariant(QString::fromLatin1(platform::FileKindText(opening.kind)))
+                                    : QVariant(platform::CFolder::MaxLinks));
         return false;
-    case platform::EFolderOpen::TooManyLinks:
-        if (pInTheWay)
-            *pInTheWay = true;
-        ReportErrorCondition(TransferServiceEvents::TOO_MANY_LINKS, reported, path, opening.step,
-                             platform::CFolder::MaxLinks);
-        return false;
+    }
     case platform::EFolderOpen::Failed:
         if (m_conditions.Note(QStringLiteral("not opened: ") + opening.step))
             GetTracer().Warn("'%s' cannot be opened at '%s': %s; it counts as missing",
@@ -282,22 +261,6 @@ bool CFileTransferAgent::CheckDirectory(const QString& path, bool& reported, boo
     return false;
 }
 
-void CFileTransferAgent::SetServiceSettings(const QString& settingsFile, const QString& dataRoot)
-{
-    const bool there = IsPlainFileThere(settingsFile);
-    m_strServiceSettingsFile = there ? settingsFile : QString();
-    m_strDataRoot = there ? dataRoot : QString();
-}
-
-bool CFileTransferAgent::CheckSettingsFiles()
-{
-    bool reported = false;
-    if (!m_strServiceSettingsFile.isEmpty() && !IsPlainFileThere(m_strServiceSettingsFile))
-        ReportErrorCondition(TransferServiceEvents::SETTINGS_FILE_GONE, reported, m_strServiceSettingsFile,
-                             m_strDataRoot);
-    return !m_strKeySettingsFile.isEmpty() && !IsPlainFileThere(m_strKeySettingsFile);
-}
-
 bool CFileTransferAgent::ValidateConfiguration()
 {
     GetTracer().Debug("ValidateConfiguration");
@@ -306,8 +269,13 @@ bool CFileTransferAgent::ValidateConfiguration()
     m_leftOutFolders.clear();
     m_folders.Clear();
     m_folders.FindOwnFiles(m_strConfigurationPath, m_refusedPrints.GetStateFile());
-    const bool keySettingsGone = CheckSettingsFiles();
     bool reported = false;
+    // A settings file read at the start that is gone since is named while it is gone.
+    CProcEvent gone;
+    if (m_startSettings.ServiceSettingsGone(gone))
+        ReportErrorCondition(gone.GetCode(), reported, gone.GetParameter(0), gone.GetParameter(1));
+    CProcEvent keySettingsGone;
+    const bool keyNamedNoMore = m_startSettings.KeySettingsGone(keySettingsGone);
     bool valid = CheckDirectory(m_configuration.GetBaseDirectory(), reported, nullptr, true);
     if (valid && m_configuration.GetInstruments().empty()) {
         ReportErrorCondition(TransferServiceEvents::NO_INSTRUMENT, reported, m_strConfigurationPath);
@@ -364,12 +332,8 @@ bool CFileTransferAgent::ValidateConfiguration()
                 m_conditions.Note(passwordCause);
                 // Without the settings file that named the key, the built-in key fails every
                 // password: the file is named, not the password.
-                if (keySettingsGone)
-                    ReportErrorCondition(TransferServiceEvents::KEY_SETTINGS_FILE_GONE, missing, m_strKeySettingsFile,
-                                         m_strKeyFileAtStart);
-                else
-                    ReportErrorCondition(password.GetCode(), missing, password.GetParameter(0),
-                                         password.GetParameter(1));
+                const CProcEvent& cause = keyNamedNoMore ? keySettingsGone : password;
+                ReportErrorCondition(cause.GetCode(), missing, cause.GetParameter(0), cause.GetParameter(1));
             }
             if (missing) {
                 if (m_conditions.Note(QStringLiteral("instrument left out: ") + name))
@@ -415,57 +379,6 @@ void CFileTransferAgent::SortOutJobs()
     }
     for (std::unique_ptr<CJob>& job : kept)
         current.Add(std::move(job));
-}
-
-bool CFileTransferAgent::Login(CInstrumentConfiguration& instrument)
-{
-    CCredential& credential = instrument.GetCredential();
-    CRemoteSessionManagerStub stub(CInetAddress(credential.GetHostname().toLatin1().constData(), instrument.GetPort()));
-    QString sessionId;
-    CProcEvent event;
-    if (stub.Login(credential.GetUsername(), credential.GetPassword(), sessionId, event)) {
-        credential.SetSessionId(sessionId);
-        return true;
-    }
-    if (event.GetCode() == IRemoteSessionManager::LoginRefused
-        || event.GetCode() == IRemoteSessionManager::LoginLocked) {
-        // A locked account is told from a wrong user name or password by the instrument's code, in
-        // the catalogue's words and with the configured user name (no text of the instrument's).
-        const CProcEvent cause(event.GetCode(), ERROR, credential.GetUsername());
-        const CProcEvent refused(TransferServiceEvents::LOGIN_REFUSED, ERROR, credential.GetHostname(),
-                                 ProcEventToVariant(cause), event.GetCode());
-        TraceEvent(GetTracer(), EKLogLevel::Error, refused);
-        LogEvent(m_log, refused);
-    }
-    return false;
-}
-
-bool CFileTransferAgent::Logout(CInstrumentConfiguration& instrument)
-{
-    CCredential& credential = instrument.GetCredential();
-    const QString sessionId = credential.GetSessionId();
-    if (sessionId.isEmpty())
-        return true;
-    CRemoteSessionManagerStub stub(CInetAddress(credential.GetHostname().toLatin1().constData(), instrument.GetPort()));
-    CProcEvent event;
-    const bool result = stub.Logout(sessionId, event);
-    credential.SetSessionId(QString());
-    return result;
-}
-
-bool CFileTransferAgent::GetFileTypes(CInstrumentConfiguration& instrument, std::vector<EFileType>& types)
-{
-    const CCredential& credential = instrument.GetCredential();
-    if (credential.GetSessionId().isEmpty())
-        return true;
-    CRemoteFileManagerStub stub(CInetAddress(credential.GetHostname().toLatin1().constData(), instrument.GetPort()));
-    CProcEvent event;
-    return stub.GetFileTypes(types, credential.GetSessionId(), event);
-}
-
-bool CFileTransferAgent::IsOnline(const CInstrumentConfiguration& instrument) const
-{
-    return !m_offlineInstruments.contains(instrument.GetInstrumentName());
 }
 
 void CFileTransferAgent::ScanDirectories()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CPrintRefusals.h"
+#include "CStartSettings.h"
 #include "IServiceTask.h"
 #include "PrintSettings.h"
 #include "transferservice/jobs/CJobQueue.h"
@@ -97,7 +98,10 @@ public:
     }
     // The service's settings file and the data root it named when the service started: while the
     // file is gone the cycles say so (310036).
-    void SetServiceSettings(const QString& settingsFile, const QString& dataRoot);
+    void SetServiceSettings(const QString& settingsFile, const QString& dataRoot)
+    {
+        m_startSettings.SetServiceSettings(settingsFile, dataRoot);
+    }
     // A folder into which printing writes PDF files instead of using a printer (empty: printers).
     void SetPdfOutputDirectory(const QString& directory) { m_strPdfOutputDirectory = directory; }
     // The program that prints in a child process (the service's own); by default the service
@@ -190,10 +194,6 @@ private:
     // of another account, anything but a folder (a FIFO, a socket, a plain file, a device), more
     // links than the system follows (a loop of links).
     bool CheckDirectory(const QString& path, bool& reported, bool* pInTheWay = nullptr, bool isBase = false);
-    // Reports the settings files that were there when the agent was made and are gone now (the
-    // suite's that named the cipher key file, when keyFileGone, instead of the passwords it
-    // leaves undeciphered); whether the suite's is gone.
-    bool CheckSettingsFiles();
     // Reports an error condition of the configuration: traced and logged once while it lasts.
     void ReportErrorCondition(int code, bool& reported, const QVariant& parameter1,
                               const QVariant& parameter2 = QVariant(), const QVariant& parameter3 = QVariant());
@@ -226,13 +226,8 @@ private:
     // The last reading of it left a stored password undeciphered.
     bool m_bPasswordsUndeciphered = false;
     QString m_strConfigurationPath;
-    // The settings files as they were when the service started: the service's own (with the
-    // data root it named) and the suite's that named the cipher key file (with that file); empty
-    // where there was none.
-    QString m_strServiceSettingsFile;
-    QString m_strDataRoot;
-    QString m_strKeySettingsFile;
-    QString m_strKeyFileAtStart;
+    // The settings files as they were when the service started.
+    CStartSettings m_startSettings;
     CKLogger m_log;
     std::unique_ptr<CLoaderPlugIn> m_pLoader;
     std::unique_ptr<CStoragePlugIn> m_pStorage;

@@ -1,7 +1,7 @@
 #include "CXferService.h"
 
-#include "transferservice/agent/CFileTransferAgent.h"
 #include "transferservice/TransferServiceCodes.h"
+#include "transferservice/agent/CFileTransferAgent.h"
 #include "transferservice/agent/PrintSettings.h"
 
 #include "core/paths/CApplicationPath.h"

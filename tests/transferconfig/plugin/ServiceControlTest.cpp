@@ -176,8 +176,8 @@ TEST_F(ServiceControl, AnAgentRunApartFromTheServiceIsSeenAndNoSecondOneStarts)
     EXPECT_FALSE(Page().StartService());
     const std::vector<CMessageBoxRecorder::SBox> refused = m_boxes.Titled(QStringLiteral("Service already running"));
     ASSERT_EQ(refused.size(), 1u) << qPrintable(m_boxes.TitlesAndTexts().join(QLatin1Char('|')));
-    EXPECT_TRUE(refused[0].text.contains(QStringLiteral("process %1, works on the root directory %2")
-                                             .arg(process, QDir::toNativeSeparators(Home()))))
+    EXPECT_TRUE(refused[0].text.contains(
+        QStringLiteral("process %1, works on the root directory %2").arg(process, QDir::toNativeSeparators(Home()))))
         << qPrintable(refused[0].text);
     EXPECT_TRUE(refused[0].text.contains(QStringLiteral("(510020)"))) << qPrintable(refused[0].text);
     EXPECT_FALSE(Controller().IsRunning());

@@ -47,11 +47,8 @@ TEST_F(LinkedFolders, AreFollowedWhenTheInstallationMadeThemAndLeftOutAloneOther
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
-        ASSERT_TRUE(QDir(Base()).removeRecursively());
         const QString instrument = QStringLiteral("Ondrivo-1");
-        Install(
-            Configuration({Directory(QStringLiteral("import/Results"), FT_RESULT_AS, false, QStringLiteral("*")),
-                           Directory(QStringLiteral("export/Worklists"), FT_WORKLIST, true, QStringLiteral("*.xml"))}));
+        InstallDownloadAndUploadFolders();
         // The share the link leads to, outside the base directory.
         QTemporaryDir share;
         const QString target = share.filePath(QLatin1String(c.target));
@@ -124,11 +121,8 @@ TEST_F(LinkedFolders, AFolderReplacedByAnythingButAFolderIsNamedAsWhatIsThereAnd
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
-        ASSERT_TRUE(QDir(Base()).removeRecursively());
         const QString instrument = QStringLiteral("Ondrivo-1");
-        Install(
-            Configuration({Directory(QStringLiteral("import/Results"), FT_RESULT_AS, false, QStringLiteral("*")),
-                           Directory(QStringLiteral("export/Worklists"), FT_WORKLIST, true, QStringLiteral("*.xml"))}));
+        InstallDownloadAndUploadFolders();
         const QString worklists = Local(instrument, QStringLiteral("export/Worklists"));
         ASSERT_TRUE(QDir(worklists).removeRecursively());
         const QByteArray native = QFile::encodeName(worklists);

@@ -250,6 +250,15 @@ protected:
         return QString::fromUtf8(ReadFile(log).mid(offset)).split(QLatin1Char('\n')).filter(text);
     }
     QStringList Events(const QString& text) const { return Since(EventLog(), m_logOffset, text); }
+    // A fresh base directory with the instrument's download folder "import/Results" (every name)
+    // and upload folder "export/Worklists" (*.xml).
+    void InstallDownloadAndUploadFolders()
+    {
+        ASSERT_TRUE(QDir(Base()).removeRecursively());
+        Install(
+            Configuration({Directory(QStringLiteral("import/Results"), FT_RESULT_AS, false, QStringLiteral("*")),
+                           Directory(QStringLiteral("export/Worklists"), FT_WORKLIST, true, QStringLiteral("*.xml"))}));
+    }
 
     QTranslator m_catalogue;
 };

@@ -180,10 +180,7 @@ TEST(XferServiceProgram, AConfigurationOrKeyFileThatIsAFifoHoldsNothingUp)
 
         QProcess service;
         EndWithTest(service);
-        service.setProcessEnvironment(environment);
-        service.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        service.start(installation.Program(), {QStringLiteral("-e")});
-        ASSERT_TRUE(service.waitForStarted());
+        ASSERT_TRUE(StartService(installation, service, environment));
         const bool reported = WaitFor([&] { return !LinesWith(installation.EventLog(), expected).isEmpty(); });
         // The key's fault is traced once while it lasts, not in every cycle.
         const auto cycles = [&] {

@@ -81,6 +81,12 @@ public:
 
     QString Path(const QString& relative) const { return m_pRoot->path() + QLatin1Char('/') + relative; }
     QString Program() const { return Path(QStringLiteral("bin/XferService")); }
+    // A system-scope settings file of the installation: the service's, or the suite's that names
+    // the key file.
+    QString SettingsPath(const char* organisation, const char* application) const
+    {
+        return Path(QStringLiteral("settings/%1/%2.conf").arg(QLatin1String(organisation), QLatin1String(application)));
+    }
     QString ConfigurationPath() const { return Path(QStringLiteral("data/FileTransferAgentConfiguration.xml")); }
     QString EventLog() const { return Path(QStringLiteral("log/FileTransferAgent.log")); }
     QString TraceLog() const { return Path(QStringLiteral("log/XferService.log")); }
@@ -121,10 +127,12 @@ inline bool WaitFor(Condition condition, int timeoutMs = 60000)
     return true;
 }
 
-// Starts the service program in the foreground on the installation.
-inline bool StartService(const CServiceInstallation& installation, QProcess& service)
+// Starts the service program in the foreground on the installation (in its environment unless
+// another is given).
+inline bool StartService(const CServiceInstallation& installation, QProcess& service,
+                         const QProcessEnvironment& environment = QProcessEnvironment())
 {
-    service.setProcessEnvironment(installation.Environment());
+    service.setProcessEnvironment(environment.isEmpty() ? installation.Environment() : environment);
     service.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     service.start(installation.Program(), {QStringLiteral("-e")});
     return service.waitForStarted();

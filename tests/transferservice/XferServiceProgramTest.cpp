@@ -356,9 +356,7 @@ TEST(XferServiceProgram, TheKeyFileSettingIsReadFromTheSystemScopeWhereTheServic
     // The page enciphered the password under the key that the system-scope setting names.
     CTestKey key;
     {
-        QSettings settings(installation.Path(QStringLiteral("settings/%1/%2.conf")
-                                                 .arg(QLatin1String(CipherKey::SETTINGS_ORGANISATION),
-                                                      QLatin1String(CipherKey::SETTINGS_APPLICATION))),
+        QSettings settings(installation.SettingsPath(CipherKey::SETTINGS_ORGANISATION, CipherKey::SETTINGS_APPLICATION),
                            QSettings::IniFormat);
         settings.setValue(QLatin1String(CipherKey::SETTING_KEY_FILE), key.Path());
     }
@@ -473,16 +471,14 @@ TEST(XferServiceProgram, ASettingsFileGoneSinceTheStartIsNamedNotThePasswords)
     const int port = StartStandin(installation, standin);
     ASSERT_GT(port, 0);
     CTestKey key;
-    const QString keySettings = installation.Path(
-        QStringLiteral("settings/%1/%2.conf")
-            .arg(QLatin1String(CipherKey::SETTINGS_ORGANISATION), QLatin1String(CipherKey::SETTINGS_APPLICATION)));
+    const QString keySettings = installation.SettingsPath(CipherKey::SETTINGS_ORGANISATION,
+                                                          CipherKey::SETTINGS_APPLICATION);
     {
         QSettings settings(keySettings, QSettings::IniFormat);
         settings.setValue(QLatin1String(CipherKey::SETTING_KEY_FILE), key.Path());
     }
-    const QString serviceSettings = installation.Path(
-        QStringLiteral("settings/%1/%2.conf")
-            .arg(QLatin1String(TransferServiceNames::ORGANISATION), QLatin1String(TransferServiceNames::SERVICE_NAME)));
+    const QString serviceSettings = installation.SettingsPath(TransferServiceNames::ORGANISATION,
+                                                              TransferServiceNames::SERVICE_NAME);
     ASSERT_TRUE(QFileInfo::exists(serviceSettings));
     const QString base = installation.Path(QStringLiteral("transfer"));
     CFileTransferAgentConfiguration configuration = OneInstrument(
@@ -495,10 +491,7 @@ TEST(XferServiceProgram, ASettingsFileGoneSinceTheStartIsNamedNotThePasswords)
     environment.remove(QLatin1String(CipherKey::ENV_KEY_FILE));
     QProcess service;
     EndWithTest(service);
-    service.setProcessEnvironment(environment);
-    service.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    service.start(installation.Program(), {QStringLiteral("-e")});
-    ASSERT_TRUE(service.waitForStarted());
+    ASSERT_TRUE(StartService(installation, service, environment));
     const bool transferred = WaitFor(
         [&] { return QFileInfo::exists(base + QStringLiteral("/Ondrivo-1/import/run.log")); });
     ASSERT_TRUE(QFile::rename(keySettings, installation.Path(QStringLiteral("suite-settings-aside"))));

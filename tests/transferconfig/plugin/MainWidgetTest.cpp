@@ -67,6 +67,18 @@ protected:
         Page().m_dfPassword->setText(password);
         Page().m_pbAddInstrument->click();
     }
+    // Saves a new instrument while a folder has the name of the service's settings file: the
+    // page says "Saved in part".
+    void SaveWhileAFolderHasTheSettingsName()
+    {
+        ASSERT_TRUE(QDir().mkpath(ServiceSettingsPath()));
+        m_pPage.reset();
+        Activate();
+        AddInstrument(QStringLiteral("sp-1"), QStringLiteral("80"));
+        m_boxes.Clear();
+        Page().m_pbSaveConfiguration->click();
+        ASSERT_EQ(m_boxes.Titled(QStringLiteral("Saved in part")).size(), 1u) << qPrintable(m_boxes.Texts().join('|'));
+    }
     QStringList TableRows() const
     {
         QStringList rows;
@@ -444,13 +456,7 @@ TEST_F(ConfigurationPage, ASaveThatReachesOnlyTheConfigurationSaysWhatWasSavedAn
 TEST_F(ConfigurationPage, SaveStaysOfferedUntilTheRootDirectoryIsRecorded)
 {
     QDir(Path(QStringLiteral("settings"))).removeRecursively();
-    ASSERT_TRUE(QDir().mkpath(ServiceSettingsPath())); // a folder in the place of the settings file
-    m_pPage.reset();
-    Activate();
-    AddInstrument(QStringLiteral("sp-1"), QStringLiteral("80"));
-    m_boxes.Clear();
-    Page().m_pbSaveConfiguration->click();
-    ASSERT_EQ(m_boxes.Titled(QStringLiteral("Saved in part")).size(), 1u) << qPrintable(m_boxes.Texts().join('|'));
+    SaveWhileAFolderHasTheSettingsName();
     EXPECT_FALSE(Page().HasUnsavedChanges());
     EXPECT_TRUE(Page().IsRootDirectoryUnsaved());
     EXPECT_TRUE(Page().m_pbSaveConfiguration->isEnabled());
@@ -491,13 +497,7 @@ TEST_F(ConfigurationPage, ARootRecordedAfterSavedInPartKeepsEveryOtherSettingOfT
     EXPECT_EQ(QSettings(settingsPath, QSettings::IniFormat).value(QStringLiteral("PrintTimeLimitMs")).toInt(), 45000);
 
     ASSERT_TRUE(QFile::rename(settingsPath, aside));
-    ASSERT_TRUE(QDir().mkpath(settingsPath));
-    m_pPage.reset();
-    Activate();
-    AddInstrument(QStringLiteral("sp-1"), QStringLiteral("80"));
-    m_boxes.Clear();
-    Page().m_pbSaveConfiguration->click();
-    ASSERT_EQ(m_boxes.Titled(QStringLiteral("Saved in part")).size(), 1u) << qPrintable(m_boxes.Texts().join('|'));
+    SaveWhileAFolderHasTheSettingsName();
 
     // Back with its old size and time, as mv puts it.
     ASSERT_TRUE(QDir(settingsPath).removeRecursively());

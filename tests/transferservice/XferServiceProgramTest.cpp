@@ -296,15 +296,21 @@ TEST(XferServiceProgram, DeepPagesNeitherHoldTheServiceNorKeepItFromStopping)
     EXPECT_EQ(LinesWith(trace, QStringLiteral("/inline.html' within")).size(), 1);
 }
 
-TEST(XferServiceProgram, TheDaemonLayerInstallsStartsPausesResumesStopsAndUninstalls)
+// Makes the installation with a configuration of one instrument on a port where nothing listens.
+void InstallWithSilentInstrument(CServiceInstallation& installation)
 {
-    CServiceInstallation installation;
     QString error;
     ASSERT_TRUE(installation.Create(error)) << qPrintable(error);
     CFileTransferAgentConfiguration configuration = Configuration(installation.Path(QStringLiteral("transfer")),
                                                                   DeadPort(), false);
     MakeFolders(configuration);
     ASSERT_TRUE(SaveConfiguration(configuration, installation.ConfigurationPath()));
+}
+
+TEST(XferServiceProgram, TheDaemonLayerInstallsStartsPausesResumesStopsAndUninstalls)
+{
+    CServiceInstallation installation;
+    ASSERT_NO_FATAL_FAILURE(InstallWithSilentInstrument(installation));
     const QProcessEnvironment environment = installation.Environment();
     for (const QString& key : environment.keys())
         qputenv(key.toLocal8Bit().constData(), environment.value(key).toLocal8Bit());
@@ -343,29 +349,36 @@ TEST(XferServiceProgram, TheDaemonLayerInstallsStartsPausesResumesStopsAndUninst
     qunsetenv("DS_SYSTEM_SETTINGS_DIR");
 }
 
-TEST(XferServiceProgram, TheKeyFileSettingIsReadFromTheSystemScopeWhereTheServiceSettingsLive)
+// Makes the installation, starts the stand-in program on it, names the key file in the suite's
+// system-scope settings and configures one instrument (its password enciphered under the key) whose
+// log files download into "transfer/Ondrivo-1/import"; one, run.log, waits on the instrument.
+void InstallWithNamedKey(CServiceInstallation& installation, QProcess& standin, const CTestKey& key)
 {
-    CServiceInstallation installation;
     QString error;
     ASSERT_TRUE(installation.Create(error)) << qPrintable(error);
-    const QString files = installation.Path(QStringLiteral("instrument"));
-    QProcess standin;
     const int port = StartStandin(installation, standin);
     ASSERT_GT(port, 0);
-
-    // The page enciphered the password under the key that the system-scope setting names.
-    CTestKey key;
     {
         QSettings settings(installation.SettingsPath(CipherKey::SETTINGS_ORGANISATION, CipherKey::SETTINGS_APPLICATION),
                            QSettings::IniFormat);
         settings.setValue(QLatin1String(CipherKey::SETTING_KEY_FILE), key.Path());
     }
-    const QString base = installation.Path(QStringLiteral("transfer"));
     CFileTransferAgentConfiguration configuration = OneInstrument(
-        base, port, {Directory(QStringLiteral("import"), FT_LOG, false, QStringLiteral("*"), true)});
+        installation.Path(QStringLiteral("transfer")), port,
+        {Directory(QStringLiteral("import"), FT_LOG, false, QStringLiteral("*"), true)});
     MakeFolders(configuration);
     ASSERT_TRUE(SaveConfiguration(configuration, installation.ConfigurationPath()));
-    ASSERT_TRUE(WriteFile(files + QStringLiteral("/LOG/run.log"), "log"));
+    ASSERT_TRUE(WriteFile(installation.Path(QStringLiteral("instrument/LOG/run.log")), "log"));
+}
+
+TEST(XferServiceProgram, TheKeyFileSettingIsReadFromTheSystemScopeWhereTheServiceSettingsLive)
+{
+    CServiceInstallation installation;
+    QProcess standin;
+    // The page enciphered the password under the key that the system-scope setting names.
+    CTestKey key;
+    ASSERT_NO_FATAL_FAILURE(InstallWithNamedKey(installation, standin, key));
+    const QString base = installation.Path(QStringLiteral("transfer"));
 
     // The service's account has a setting of its own naming another key: it is not read.
     const QString userConfig = installation.Path(QStringLiteral("user-config"));
@@ -405,12 +418,7 @@ TEST(XferServiceProgram, TheKeyFileSettingIsReadFromTheSystemScopeWhereTheServic
 TEST(XferServiceProgram, OneAgentWorksOnADataRootAtATime)
 {
     CServiceInstallation installation;
-    QString error;
-    ASSERT_TRUE(installation.Create(error)) << qPrintable(error);
-    CFileTransferAgentConfiguration configuration = Configuration(installation.Path(QStringLiteral("transfer")),
-                                                                  DeadPort(), false);
-    MakeFolders(configuration);
-    ASSERT_TRUE(SaveConfiguration(configuration, installation.ConfigurationPath()));
+    ASSERT_NO_FATAL_FAILURE(InstallWithSilentInstrument(installation));
     // The installation's root is the data root of a service without "RootDir".
     const QString root = QDir::cleanPath(installation.Path(QString()));
     const QString lock = installation.Path(QLatin1String(TransferServiceNames::DATA_ROOT_LOCK));
@@ -464,28 +472,15 @@ TEST(XferServiceProgram, OneAgentWorksOnADataRootAtATime)
 TEST(XferServiceProgram, ASettingsFileGoneSinceTheStartIsNamedNotThePasswords)
 {
     CServiceInstallation installation;
-    QString error;
-    ASSERT_TRUE(installation.Create(error)) << qPrintable(error);
-    const QString files = installation.Path(QStringLiteral("instrument"));
     QProcess standin;
-    const int port = StartStandin(installation, standin);
-    ASSERT_GT(port, 0);
     CTestKey key;
+    ASSERT_NO_FATAL_FAILURE(InstallWithNamedKey(installation, standin, key));
+    const QString base = installation.Path(QStringLiteral("transfer"));
     const QString keySettings = installation.SettingsPath(CipherKey::SETTINGS_ORGANISATION,
                                                           CipherKey::SETTINGS_APPLICATION);
-    {
-        QSettings settings(keySettings, QSettings::IniFormat);
-        settings.setValue(QLatin1String(CipherKey::SETTING_KEY_FILE), key.Path());
-    }
     const QString serviceSettings = installation.SettingsPath(TransferServiceNames::ORGANISATION,
                                                               TransferServiceNames::SERVICE_NAME);
     ASSERT_TRUE(QFileInfo::exists(serviceSettings));
-    const QString base = installation.Path(QStringLiteral("transfer"));
-    CFileTransferAgentConfiguration configuration = OneInstrument(
-        base, port, {Directory(QStringLiteral("import"), FT_LOG, false, QStringLiteral("*"), true)});
-    MakeFolders(configuration);
-    ASSERT_TRUE(SaveConfiguration(configuration, installation.ConfigurationPath()));
-    ASSERT_TRUE(WriteFile(files + QStringLiteral("/LOG/run.log"), "log"));
 
     QProcessEnvironment environment = installation.Environment();
     environment.remove(QLatin1String(CipherKey::ENV_KEY_FILE));

@@ -8,11 +8,8 @@
 #include "platform/sys/StoreWithoutReplacing.h"
 #include "platform/sys/SystemError.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSet>
-#include <QTemporaryDir>
+#include <QHash>
 
 #include <zip.h>
 
@@ -24,6 +21,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -73,22 +71,6 @@ std::optional<QString> SafeRelativePath(const QString& name)
     return kept.join(QLatin1Char('/'));
 }
 
-bool IsInside(const QString& path, const QString& root)
-{
-    return path == root || path.startsWith(root + QLatin1Char('/'));
-}
-
-// Whether what already exists of root/relative (the path itself or its
-// nearest existing folder) stays inside root once links are followed.
-bool StaysInside(const QDir& root, const QString& canonicalRoot, const QString& relative)
-{
-    QString path = root.absoluteFilePath(relative);
-    while (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
-        path = QFileInfo(path).absolutePath();
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    return !canonical.isEmpty() && IsInside(canonical, canonicalRoot);
-}
-
 // Whether the path takes the reserved name, as a file or as a folder on its
 // way. Compared without regard to case: on the volumes archives travel on,
 // names that differ only in case are one file.
@@ -100,35 +82,174 @@ bool TakesName(const QString& path, const QString& reserved)
            || path.startsWith(reserved + QLatin1Char('/'), Qt::CaseInsensitive);
 }
 
-// Where root/relative lands once the folders on its way that exist already
-// are followed (a folder may be a link to another folder of root), as a path
-// relative to root; the path itself when it lands outside (refused elsewhere).
-QString LandingPath(const QDir& root, const QString& canonicalRoot, const QString& relative)
+// The names of a path's steps ("a/b/c" -> a, b, c).
+QStringList Steps(const QString& path)
 {
-    const QFileInfo path(root.absoluteFilePath(relative));
-    QString folder = path.absolutePath();
-    QString rest = path.fileName();
-    while (!QFileInfo::exists(folder) && folder != QFileInfo(folder).absolutePath()) {
-        rest.prepend(QFileInfo(folder).fileName() + QLatin1Char('/'));
-        folder = QFileInfo(folder).absolutePath();
+    return path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+}
+
+// The folder part of a path ("a/b/c" -> "a/b", "c" -> "").
+QString FolderOf(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : path.left(slash);
+}
+
+QString NameOf(const QString& path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+// The folders below the destination, each reached from the one above it by descriptor: a name
+// is never looked up through a link, and a folder is used only while an account the program
+// trusts (its own, root) owns it, so that another account that may write the destination can
+// neither lead an entry elsewhere nor have the program write into a folder of its own. Each
+// folder is opened once; the folders it makes are remembered and taken back, empty, with Undo.
+class CFolderTree
+{
+public:
+    explicit CFolderTree(const platform::CFolder& root) : m_root(root), m_owners(platform::CTrustedOwners::Own()) {}
+
+    // The folder at the relative path (empty: the destination itself), made where missing when
+    // make is set. Null when it cannot be used, with the reason in reason; null with an empty
+    // reason when a step is missing and make is not set.
+    const platform::CFolder* Reach(const QString& relative, bool make, QString& reason)
+    {
+        reason.clear();
+        const platform::CFolder* current = &m_root;
+        QString path;
+        for (const QString& step : Steps(relative)) {
+            path = path.isEmpty() ? step : path + QLatin1Char('/') + step;
+            const auto known = m_opened.find(path);
+            if (known != m_opened.end()) {
+                current = &known->second;
+                continue;
+            }
+            platform::SFileStatus status;
+            bool made = false;
+            if (!current->ReadStatus(step, status)) {
+                if (errno != ENOENT) {
+                    reason = QStringLiteral("'%1' cannot be examined: %2").arg(path, platform::SystemErrorText(errno));
+                    return nullptr;
+                }
+                if (!make)
+                    return nullptr;
+                const int error = current->MakeFolder(step, 0777);
+                if (error != 0 && error != EEXIST) {
+                    reason = QStringLiteral("cannot create the folder '%1': %2").arg(path, platform::SystemErrorText(error));
+                    return nullptr;
+                }
+                made = error == 0;
+            } else if (status.kind == platform::EFileKind::Link) {
+                reason = QStringLiteral("'%1' is a symbolic link, which is not followed").arg(path);
+                return nullptr;
+            } else if (status.kind != platform::EFileKind::Folder) {
+                reason = QStringLiteral("'%1' is in the way of the archive's entry").arg(path);
+                return nullptr;
+            }
+            platform::CFolder folder;
+            const int error = current->OpenFolder(step, folder);
+            if (error != 0) {
+                reason = error == ENOTDIR ? QStringLiteral("'%1' is no longer a folder").arg(path)
+                                          : QStringLiteral("cannot open the folder '%1': %2")
+                                                .arg(path, platform::SystemErrorText(error));
+                return nullptr;
+            }
+            // What was opened is judged, never the name again.
+            if (!folder.ReadStatus(status)) {
+                reason = QStringLiteral("'%1' cannot be examined: %2").arg(path, platform::SystemErrorText(errno));
+                return nullptr;
+            }
+            if (made)
+                m_made.push_back({current, step, status});
+            if (!m_owners.Trusts(status.owner)) {
+                reason = QStringLiteral("the folder '%1' belongs to account %2, which the program does not trust")
+                             .arg(path)
+                             .arg(status.owner);
+                return nullptr;
+            }
+            current = &m_opened.emplace(path, std::move(folder)).first->second;
+        }
+        return current;
     }
-    const QString landing = QFileInfo(folder).canonicalFilePath() + QLatin1Char('/') + rest;
-    return landing.startsWith(canonicalRoot + QLatin1Char('/')) ? landing.mid(canonicalRoot.size() + 1) : relative;
-}
 
-// Renames in one step, replacing a file of the new name.
-bool Rename(const QString& from, const QString& to)
+    // Removes the folders made, the deepest first, each only while it is still the one made and
+    // empty.
+    void Undo()
+    {
+        for (auto made = m_made.rbegin(); made != m_made.rend(); ++made) {
+            platform::SFileStatus status;
+            if (made->parent->ReadStatus(made->name, status) && platform::SameFile(status, made->status))
+                made->parent->RemoveFolder(made->name);
+        }
+        m_made.clear();
+    }
+
+private:
+    struct SMade
+    {
+        const platform::CFolder* parent;
+        QString name;
+        platform::SFileStatus status;
+    };
+    const platform::CFolder& m_root;
+    const platform::CTrustedOwners m_owners;
+    // std::map: a folder stays where it is as others are added, so that pointers to it hold.
+    std::map<QString, platform::CFolder> m_opened;
+    std::vector<SMade> m_made;
+};
+
+// A hidden folder of the program's own in the destination (on its file system) that holds the
+// entries unpacked until they are put in place, and the files they replace; removed with
+// everything in it when the unpacking ends.
+class CStaging
 {
-    return platform::RenamePath(from, to, platform::EReplace::Replace) == 0;
-}
+public:
+    explicit CStaging(const platform::CFolder& root) : m_root(root)
+    {
+        if (root.MakeUniqueFolder(QStringLiteral(".unpack-"), 0700, m_name) != 0)
+            return;
+        platform::CFolder folder;
+        platform::SFileStatus status;
+        // The folder made, opened and examined as opened: the program's own and nobody else's.
+        if (root.OpenFolder(m_name, folder) == 0 && folder.ReadStatus(status) && status.owner == ::geteuid()
+            && (status.permissions & 077) == 0) {
+            m_status = status;
+            m_folder = std::move(folder);
+        }
+    }
+    ~CStaging()
+    {
+        if (m_name.isEmpty())
+            return;
+        // Nobody else may write the folder: everything in it is the unpacking's own.
+        for (const platform::SFolderEntry& entry : m_folder.List(platform::ENameOrder::AsStored, true))
+            m_folder.Remove(QFile::decodeName(entry.native));
+        platform::SFileStatus status;
+        if (m_root.ReadStatus(m_name, status) && platform::SameFile(status, m_status))
+            m_root.RemoveFolder(m_name);
+    }
+    CStaging(const CStaging&) = delete;
+    CStaging& operator=(const CStaging&) = delete;
 
-// Puts the unpacked files into the destination and takes every step back
-// when one of them fails: replaced files return, new files and new folders go.
+    bool IsReady() const { return m_folder.IsOpen(); }
+    const platform::CFolder& Folder() const { return m_folder; }
+
+private:
+    const platform::CFolder& m_root;
+    QString m_name;
+    platform::CFolder m_folder;
+    platform::SFileStatus m_status;
+};
+
+// Puts the unpacked files into the destination and takes every step back when one of them
+// fails: replaced files return, new files and new folders go. Everything moves between folder
+// descriptors, and a file is taken back only while it is the very file placed.
 class CPlacement
 {
 public:
-    CPlacement(const QDir& root, const QString& backupFolder, bool keepExisting)
-        : m_root(root), m_backupFolder(backupFolder), m_bKeepExisting(keepExisting)
+    CPlacement(CFolderTree& tree, const platform::CFolder& staging, bool keepExisting)
+        : m_tree(tree), m_staging(staging), m_bKeepExisting(keepExisting)
     {}
     ~CPlacement()
     {
@@ -136,45 +257,55 @@ public:
             Undo();
     }
 
-    // Creates the folder and the missing folders above it (up to the root).
-    bool MakeFolder(const QString& path)
+    // Puts the staged file of the name at the relative path; false with the reason.
+    bool PlaceFile(const QString& stagedName, const QString& relative, QString& reason)
     {
-        QStringList missing;
-        for (QString folder = path; !QFileInfo::exists(folder) && folder != m_root.absolutePath();
-             folder = QFileInfo(folder).absolutePath())
-            missing.prepend(folder);
-        for (const QString& folder : std::as_const(missing)) {
-            if (!QDir().mkdir(folder))
-                return false;
-            m_createdFolders.append(folder);
+        const platform::CFolder* folder = m_tree.Reach(FolderOf(relative), true, reason);
+        if (!folder)
+            return false;
+        const QString name = NameOf(relative);
+        platform::SFileStatus staged;
+        if (!m_staging.ReadStatus(stagedName, staged)) {
+            reason = QStringLiteral("cannot put '%1' in place: %2").arg(relative, platform::SystemErrorText(errno));
+            return false;
         }
-        return QFileInfo(path).isDir();
-    }
-
-    bool PlaceFile(const QString& staged, const QString& target)
-    {
+        platform::SFileStatus existing;
+        const bool taken = folder->ReadStatus(name, existing);
+        if (taken && existing.kind == platform::EFileKind::Link) {
+            reason = QStringLiteral("'%1' is a symbolic link, which is not followed").arg(relative);
+            return false;
+        }
+        if (taken && existing.kind == platform::EFileKind::Folder) {
+            reason = QStringLiteral("'%1' is in the way of the archive's entry").arg(relative);
+            return false;
+        }
         if (m_bKeepExisting) {
-            const platform::SStored stored = platform::StoreWithoutReplacing(staged, target);
-            if (stored.how == platform::EStored::Failed)
+            const platform::SStored stored = platform::StoreWithoutReplacing(m_staging, stagedName, *folder, name);
+            if (stored.how == platform::EStored::Failed) {
+                reason = QStringLiteral("cannot put '%1' in place: %2").arg(relative, stored.error);
                 return false;
+            }
             if (stored.how == platform::EStored::Beside)
-                m_keptBeside.append({target, stored.path});
+                m_keptBeside.append({folder->PathOf(name), stored.path});
             if (stored.how != platform::EStored::SameThere)
-                m_placed.push_back({stored.path, QString()});
+                m_placed.push_back({folder, NameOf(stored.path), staged, QString()});
             return true;
         }
         QString backup;
-        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
-            backup = m_backupFolder + QLatin1Char('/') + QString::number(m_placed.size());
-            if (!Rename(target, backup))
+        if (taken) {
+            backup = QStringLiteral("replaced-%1").arg(m_placed.size());
+            if (const int error = folder->Rename(name, m_staging, backup)) {
+                reason = QStringLiteral("cannot put '%1' in place: %2").arg(relative, platform::SystemErrorText(error));
                 return false;
+            }
         }
-        if (!Rename(staged, target)) {
+        if (const int error = m_staging.Rename(stagedName, *folder, name)) {
             if (!backup.isEmpty())
-                Rename(backup, target);
+                m_staging.Rename(backup, *folder, name);
+            reason = QStringLiteral("cannot put '%1' in place: %2").arg(relative, platform::SystemErrorText(error));
             return false;
         }
-        m_placed.push_back({target, backup});
+        m_placed.push_back({folder, name, staged, backup});
         return true;
     }
 
@@ -185,23 +316,32 @@ private:
     void Undo()
     {
         for (auto placed = m_placed.rbegin(); placed != m_placed.rend(); ++placed) {
-            QFile::remove(placed->target);
+            // Taken back into the staging folder first, and removed there only when it is the
+            // file placed; anything else that took its name meanwhile goes back where it was.
+            const QString back = QStringLiteral("taken-back-%1").arg(m_placed.rend() - placed);
+            if (placed->folder->Rename(placed->name, m_staging, back) == 0) {
+                platform::SFileStatus status;
+                if (m_staging.ReadStatus(back, status) && platform::SameFile(status, placed->status))
+                    m_staging.Remove(back);
+                else
+                    m_staging.Rename(back, *placed->folder, placed->name);
+            }
             if (!placed->backup.isEmpty())
-                Rename(placed->backup, placed->target);
+                m_staging.Rename(placed->backup, *placed->folder, placed->name);
         }
-        for (auto folder = m_createdFolders.crbegin(); folder != m_createdFolders.crend(); ++folder)
-            QDir().rmdir(*folder);
+        m_tree.Undo();
     }
 
-    struct CPlaced
+    struct SPlaced
     {
-        QString target;
-        QString backup; // where the file it replaced waits, or empty
+        const platform::CFolder* folder;
+        QString name;
+        platform::SFileStatus status; // of the file placed
+        QString backup;               // the staging folder's name of the file it replaced, or empty
     };
-    QDir m_root;
-    QString m_backupFolder;
-    std::vector<CPlaced> m_placed;
-    QStringList m_createdFolders;
+    CFolderTree& m_tree;
+    const platform::CFolder& m_staging;
+    std::vector<SPlaced> m_placed;
     bool m_bKeepExisting;
     QList<QPair<QString, QString>> m_keptBeside;
     bool m_done = false;
@@ -228,8 +368,6 @@ bool CZipUnpacker::Extract(int destination, const QString& shownTarget, const QS
     if (destination < 0)
         return Fail(QStringLiteral("no destination folder"));
     const QString reserved = SafeRelativePath(reservedName).value_or(QString());
-    // The folder opened, by the system's name of its descriptor.
-    const QString target = QStringLiteral("/proc/self/fd/%1").arg(destination);
 
     // The archive is the plain file the caller opened (never through a link, never blocking).
     const int fd = ::fcntl(m_nArchive, F_DUPFD_CLOEXEC, 0);
@@ -295,54 +433,53 @@ bool CZipUnpacker::Extract(int destination, const QString& shownTarget, const QS
         entries.push_back(entry);
     }
 
-    // Where the destination lies, and what of it exists already.
-    QDir root(target);
-    const QString rootPath = root.absolutePath();
-    const QString canonicalRoot = QFileInfo(rootPath).canonicalFilePath();
-    if (canonicalRoot.isEmpty() || !QFileInfo(canonicalRoot).isDir())
+    // The destination is the folder of the descriptor, and everything below it is reached from it.
+    const platform::CFolder root = platform::CFolder::OfDescriptor(destination, shownTarget);
+    if (!root.IsOpen())
         return Fail(QStringLiteral("the folder '%1' cannot be reached").arg(shownTarget));
-    // Files and folders already there may be links leading elsewhere, and a
-    // folder cannot take the place of a file or the other way round.
-    for (const CEntry& entry : entries) {
-        if (!StaysInside(root, canonicalRoot, entry.path))
-            return Fail(QStringLiteral("'%1' leads outside the destination").arg(entry.path));
-        if (TakesName(LandingPath(root, canonicalRoot, entry.path), reserved))
-            return Fail(QStringLiteral("'%1' would take the place of '%2'").arg(entry.path, reserved));
-        const QFileInfo existing(root.absoluteFilePath(entry.path));
-        if (!entry.path.isEmpty() && existing.exists() && existing.isDir() != entry.directory)
-            return Fail(QStringLiteral("'%1' is in the way of the archive's entry").arg(entry.path));
-    }
-
-    // Unpack into a hidden folder of our own in the destination (on its file system, and reached
-    // through its descriptor too).
-    QTemporaryDir staging(rootPath + QStringLiteral("/.unpack-XXXXXX"));
-    if (!staging.isValid())
-        return Fail(QStringLiteral("cannot create a temporary folder in '%1'").arg(shownTarget));
-    const QDir unpacked(staging.filePath(QStringLiteral("files")));
-    const QString backups = staging.filePath(QStringLiteral("replaced"));
-    if (!QDir().mkpath(unpacked.absolutePath()) || !QDir().mkpath(backups))
-        return Fail(QStringLiteral("cannot create a temporary folder in '%1'").arg(shownTarget));
-
-    std::vector<char> buffer(64 * 1024);
-    zip_uint64_t totalWritten = 0;
-    QStringList files; // in archive order, each once
-    QSet<QString> seen;
+    CFolderTree tree(root);
+    // What exists already: nothing on an entry's way is a link, a folder cannot take the place
+    // of a file or the other way round, and a folder used is one the program trusts.
     for (const CEntry& entry : entries) {
         if (entry.path.isEmpty())
             continue;
-        const QString path = unpacked.absoluteFilePath(entry.path);
-        const QString folder = entry.directory ? path : QFileInfo(path).absolutePath();
-        if (!QDir().mkpath(folder))
-            return Fail(QStringLiteral("cannot create the folder '%1'").arg(entry.path));
-        if (entry.directory)
+        QString reason;
+        const platform::CFolder* folder = tree.Reach(FolderOf(entry.path), false, reason);
+        if (!reason.isEmpty())
+            return Fail(reason);
+        platform::SFileStatus existing;
+        if (!folder || !folder->ReadStatus(NameOf(entry.path), existing))
             continue;
+        if (existing.kind == platform::EFileKind::Link)
+            return Fail(QStringLiteral("'%1' is a symbolic link, which is not followed").arg(entry.path));
+        if ((existing.kind == platform::EFileKind::Folder) != entry.directory)
+            return Fail(QStringLiteral("'%1' is in the way of the archive's entry").arg(entry.path));
+    }
 
+    // Unpacked into a hidden folder of the program's own in the destination first.
+    const CStaging staging(root);
+    if (!staging.IsReady())
+        return Fail(QStringLiteral("cannot create a temporary folder in '%1'").arg(shownTarget));
+    const platform::CFolder& unpacked = staging.Folder();
+
+    std::vector<char> buffer(64 * 1024);
+    zip_uint64_t totalWritten = 0;
+    QStringList files;               // in archive order, each once
+    QHash<QString, QString> stagedAs; // an entry's path -> its name in the staging folder
+    for (const CEntry& entry : entries) {
+        if (entry.path.isEmpty() || entry.directory)
+            continue;
         EntryPtr source(zip_fopen_index(archive.get(), entry.index, 0));
         if (!source)
             return Fail(QString::fromLocal8Bit(zip_strerror(archive.get())));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        platform::CDescriptor fd;
+        QString name;
+        if (const int error = unpacked.CreateUnique(fd, QStringLiteral("entry-"), 0666, name))
+            return Fail(QStringLiteral("cannot write '%1': %2").arg(entry.path, platform::SystemErrorText(error)));
+        QFile file;
+        if (!file.open(fd.Get(), QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
             return Fail(QStringLiteral("cannot write '%1': %2").arg(entry.path, file.errorString()));
+        fd.Release();
         zip_uint64_t written = 0;
         for (;;) {
             const zip_int64_t read = zip_fread(source.get(), buffer.data(), buffer.size());
@@ -364,36 +501,29 @@ bool CZipUnpacker::Extract(int destination, const QString& shownTarget, const QS
         file.close();
         if (file.error() != QFileDevice::NoError)
             return Fail(QStringLiteral("cannot write '%1': %2").arg(entry.path, file.errorString()));
-        if (!seen.contains(entry.path)) {
-            seen.insert(entry.path);
+        // A later entry of the same path wins, as it would have written over the earlier one.
+        const auto earlier = stagedAs.constFind(entry.path);
+        if (earlier == stagedAs.cend())
             files.append(entry.path);
-        }
+        else
+            unpacked.Remove(*earlier);
+        stagedAs.insert(entry.path, name);
     }
 
     // Every entry is there: move them into place.
-    CPlacement placement(root, backups, m_bKeepExisting);
+    CPlacement placement(tree, unpacked, m_bKeepExisting);
     for (const CEntry& entry : entries) {
-        if (entry.directory && !entry.path.isEmpty() && !placement.MakeFolder(root.absoluteFilePath(entry.path)))
-            return Fail(QStringLiteral("cannot create the folder '%1'").arg(entry.path));
+        QString reason;
+        if (entry.directory && !entry.path.isEmpty() && !tree.Reach(entry.path, true, reason))
+            return Fail(reason);
     }
     for (const QString& file : std::as_const(files)) {
-        const QString destinationPath = root.absoluteFilePath(file);
-        if (!placement.MakeFolder(QFileInfo(destinationPath).absolutePath()))
-            return Fail(QStringLiteral("cannot create the folder for '%1'").arg(file));
-        if (!StaysInside(root, canonicalRoot, file))
-            return Fail(QStringLiteral("'%1' leads outside the destination").arg(file));
-        if (TakesName(LandingPath(root, canonicalRoot, file), reserved))
-            return Fail(QStringLiteral("'%1' would take the place of '%2'").arg(file, reserved));
-        if (!placement.PlaceFile(unpacked.absoluteFilePath(file), destinationPath))
-            return Fail(QStringLiteral("cannot put '%1' in place").arg(file));
+        QString reason;
+        if (!placement.PlaceFile(stagedAs.value(file), file, reason))
+            return Fail(reason);
     }
     placement.Commit();
-    // Named as the caller names the destination.
-    const auto shown = [&](const QString& path) {
-        return path.startsWith(rootPath + QLatin1Char('/')) ? shownTarget + path.mid(rootPath.size()) : path;
-    };
-    for (const auto& [existing, storedAs] : placement.KeptBeside())
-        m_keptBeside.append({shown(existing), shown(storedAs)});
+    m_keptBeside = placement.KeptBeside();
     KLOG_FILE_TRACER().Debug("Unpacked '%s' to '%s'", CKTracer::Printable(m_archive).constData(),
                              CKTracer::Printable(shownTarget).constData());
     return true;

@@ -272,6 +272,17 @@ CFolder CFolder::Duplicate() const
     return CFolder(CDescriptor(::fcntl(m_fd.Get(), F_DUPFD_CLOEXEC, 0)), m_path);
 }
 
+CFolder CFolder::OfDescriptor(int fd, const QString& path)
+{
+    if (fd < 0)
+        return CFolder();
+    CDescriptor copy(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
+    SFileStatus status;
+    if (!copy.IsOpen() || !ReadDescriptorStatus(copy.Get(), status) || status.kind != EFileKind::Folder)
+        return CFolder();
+    return CFolder(std::move(copy), path);
+}
+
 bool CFolder::ReadStatus(SFileStatus& status) const
 {
     return ReadDescriptorStatus(m_fd.Get(), status);
@@ -470,6 +481,56 @@ int CFolder::Remove(const QString& name) const
     if (!IsSingleName(native))
         return EINVAL;
     return ::unlinkat(m_fd.Get(), native.constData(), 0) == 0 ? 0 : errno;
+}
+
+int CFolder::MakeFolder(const QString& name, quint32 mode) const
+{
+    const QByteArray native = QFile::encodeName(name);
+    if (!IsOpen())
+        return EBADF;
+    if (!IsSingleName(native))
+        return EINVAL;
+    return ::mkdirat(m_fd.Get(), native.constData(), mode_t(mode)) == 0 ? 0 : errno;
+}
+
+int CFolder::MakeUniqueFolder(const QString& stem, quint32 mode, QString& name) const
+{
+    for (int attempt = 0; attempt < kUniqueNameAttempts; ++attempt) {
+        name = stem + RandomNamePart();
+        const int error = MakeFolder(name, mode);
+        if (error != EEXIST)
+            return error;
+    }
+    name.clear();
+    return EEXIST;
+}
+
+int CFolder::OpenFolder(const QString& name, CFolder& folder) const
+{
+    folder = CFolder();
+    const QByteArray native = QFile::encodeName(name);
+    if (!IsOpen())
+        return EBADF;
+    if (!IsSingleName(native))
+        return EINVAL;
+    CDescriptor fd(::openat(m_fd.Get(), native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    // A folder that may be entered but not read is used by its names alone.
+    if (!fd.IsOpen() && errno == EACCES)
+        fd.Reset(::openat(m_fd.Get(), native.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd.IsOpen())
+        return errno;
+    folder = CFolder(std::move(fd), PathOf(name));
+    return 0;
+}
+
+int CFolder::RemoveFolder(const QString& name) const
+{
+    const QByteArray native = QFile::encodeName(name);
+    if (!IsOpen())
+        return EBADF;
+    if (!IsSingleName(native))
+        return EINVAL;
+    return ::unlinkat(m_fd.Get(), native.constData(), AT_REMOVEDIR) == 0 ? 0 : errno;
 }
 
 int CFolder::Flush() const

@@ -87,6 +87,9 @@ public:
     // A second descriptor of the same folder (to hand to another thread); not open when this one
     // is not.
     CFolder Duplicate() const;
+    // A folder of a descriptor open elsewhere (another library's caller hands it over): a second
+    // descriptor of it, named path in messages; not open when fd is no folder.
+    static CFolder OfDescriptor(int fd, const QString& path);
 
     bool IsOpen() const { return m_fd.IsOpen(); }
     int Descriptor() const { return m_fd.Get(); }
@@ -128,6 +131,18 @@ public:
                EReplace replace = EReplace::WithoutReplacing) const;
     // Removes the name (a file or a link, never a folder).
     int Remove(const QString& name) const;
+    // Makes a new folder of the name (mode less the umask); EEXIST when anything has the name, a
+    // link too (it is never followed).
+    int MakeFolder(const QString& name, quint32 mode) const;
+    // Makes a new folder of a fresh name that begins with stem (mode less the umask); its name in
+    // name.
+    int MakeUniqueFolder(const QString& stem, quint32 mode, QString& name) const;
+    // Opens the folder of the name in this one, never through a link: a link of the name, or
+    // anything else but a folder, is refused (ENOTDIR) and not followed. Only the folder itself
+    // is opened, whoever owns it: the caller judges its owner (ReadStatus).
+    int OpenFolder(const QString& name, CFolder& folder) const;
+    // Removes the empty folder of the name (never a link, never a file).
+    int RemoveFolder(const QString& name) const;
     // Flushes the folder's entries to the disk; a file system that keeps no such thing counts as
     // flushed.
     int Flush() const;

@@ -178,6 +178,82 @@ TEST_F(LinkedFolders, AFolderReplacedByAnythingButAFolderIsNamedAsWhatIsThereAnd
     }
 }
 
+// The PDF folder, which others may write (a lab group's, 0777): another account's links at the
+// names a page is printed under (the page's name is the instrument's, known in advance), or its
+// link in the place of the folder, leading to root's own. Nothing is written through a link and
+// the links stay as they are; the PDF file takes the first free name in the real folder. A PDF
+// folder that is another account's link is named once, as a transfer folder is, and its pages
+// wait unprinted.
+TEST_F(LinkedFolders, NothingIsPrintedThroughALinkInThePdfFolderOrInItsPlace)
+{
+    struct Case
+    {
+        const char* what;
+        QStringList links; // names in the PDF folder, each a link to root's file
+        const char* made;  // the PDF file's name; none: nothing is printed
+    };
+    const Case cases[] = {
+        {"a link at the partial file's name", {QStringLiteral("report.pdf.part")}, "report.pdf"},
+        {"a link at the PDF file's name", {QStringLiteral("report.pdf")}, "report_2.pdf"},
+        {"the PDF folder another account's link to root's folder", {}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        ASSERT_TRUE(QDir(Base()).removeRecursively());
+        Install(Configuration({Directory(QStringLiteral("import/Results"), FT_RESULT_AS, false, QStringLiteral("*.zip"),
+                                         false, false, true)}));
+        const QString results = Local(QStringLiteral("Ondrivo-1"), QStringLiteral("import/Results"));
+        ASSERT_TRUE(WriteFile(results + QStringLiteral("/report.html"), PagedHtml(1)));
+        QTemporaryDir holder;
+        const QString rootOnly = holder.filePath(QStringLiteral("root-only"));
+        const QString victim = rootOnly + QStringLiteral("/victim.conf");
+        ASSERT_TRUE(QDir().mkpath(rootOnly));
+        ASSERT_TRUE(WriteFile(victim, "root's own settings"));
+        ASSERT_EQ(::chmod(QFile::encodeName(rootOnly).constData(), 0700), 0);
+        const QString pdf = holder.filePath(QStringLiteral("pdf"));
+        ASSERT_TRUE(QDir().mkpath(pdf));
+        ASSERT_EQ(::chmod(QFile::encodeName(pdf).constData(), 0777), 0);
+
+        CFileTransferAgent agent(ConfigurationPath());
+        for (const QString& name : c.links) {
+            ASSERT_TRUE(QFile::link(victim, pdf + QLatin1Char('/') + name));
+            ASSERT_TRUE(MakeForeign(pdf + QLatin1Char('/') + name, agent));
+        }
+        const QString linkedFolder = holder.filePath(QStringLiteral("pdf-link"));
+        if (!c.made) {
+            ASSERT_TRUE(QFile::link(rootOnly, linkedFolder));
+            ASSERT_TRUE(MakeForeign(linkedFolder, agent));
+        }
+        agent.SetPdfOutputDirectory(c.made ? pdf : linkedFolder);
+        for (int cycle = 0; cycle < 3; ++cycle) {
+            ASSERT_TRUE(agent.Execute());
+            ASSERT_TRUE(agent.WaitForPrinting(60000));
+        }
+
+        EXPECT_EQ(ReadFile(victim), QByteArray("root's own settings"));
+        EXPECT_EQ(QDir(rootOnly).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("victim.conf")});
+        const QStringList foreign = Events(QString::number(TransferServiceEvents::FOREIGN_LINK));
+        if (!c.made) {
+            ASSERT_EQ(foreign.size(), 1);
+            EXPECT_TRUE(foreign.front().contains(linkedFolder + QStringLiteral(" is a symbolic link")))
+                << qPrintable(foreign.front());
+            EXPECT_TRUE(QFileInfo::exists(results + QStringLiteral("/report.html")));
+            continue;
+        }
+        EXPECT_TRUE(foreign.isEmpty());
+        QStringList expected = c.links;
+        expected << QLatin1String(c.made);
+        expected.sort();
+        EXPECT_EQ(QDir(pdf).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot), expected);
+        EXPECT_TRUE(PdfText(pdf + QLatin1Char('/') + QLatin1String(c.made)).contains(QStringLiteral("Result section 1")));
+        for (const QString& name : c.links)
+            EXPECT_EQ(QFileInfo(pdf + QLatin1Char('/') + name).symLinkTarget(), victim) << qPrintable(name);
+        EXPECT_EQ(Files(results + QStringLiteral("/printed")), QStringList{QStringLiteral("report.html")});
+    }
+}
+
 // Whatever has a download's name and is no plain file (a link to a file, to a folder, to
 // nowhere; a folder; a FIFO) is neither written in place of nor through. The event names the
 // cause, once, and does not promise a retry; the traces do not grow from cycle to cycle; the

@@ -9,7 +9,6 @@
 #include "transferconfig/printing/TransferPrintingApi.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QSettings>
 
 namespace TransferConfig
@@ -17,7 +16,8 @@ namespace TransferConfig
 
 namespace
 {
-// A PDF file for the test page in the folder that the service prints into, when one is set.
+// A PDF file for the test page in the folder that the service prints into, when one is set; it
+// takes the first free one of the name's numbered names there ("Testpage_2.pdf" ...).
 QString TestPagePdfFile()
 {
     platform::ApplySystemSettingsDirectory();
@@ -27,10 +27,7 @@ QString TestPagePdfFile()
     const QString folder = settings.value(QString::fromLatin1(TransferServiceNames::PDF_OUTPUT_DIR_KEY)).toString();
     if (folder.isEmpty())
         return QString();
-    QString file = folder + QStringLiteral("/Testpage.pdf");
-    for (int number = 2; QFileInfo::exists(file); ++number)
-        file = folder + QStringLiteral("/Testpage_%1.pdf").arg(number);
-    return file;
+    return folder + QStringLiteral("/Testpage.pdf");
 }
 } // namespace
 
@@ -62,14 +59,15 @@ void CMainWidget::on_m_pBtnPrintTestPage_clicked()
                                     QMessageBox::Ok, QMessageBox::NoButton);
         return;
     }
-    const QString shownFile = QDir::toNativeSeparators(pdfFile);
-    if (printing && printing->PrintToPdfFile(pdfFile, html, QString(), error))
-        CZELMessageBox::information(this, tr("Print result"), tr("Testpage saved as '%1'").arg(shownFile),
+    QString savedAs;
+    if (printing && printing->PrintToPdfFile(pdfFile, html, QString(), savedAs, error))
+        CZELMessageBox::information(this, tr("Print result"),
+                                    tr("Testpage saved as '%1'").arg(QDir::toNativeSeparators(savedAs)),
                                     QMessageBox::Ok, QMessageBox::NoButton);
     else
         CZELMessageBox::warning(this, tr("Print result"),
-                                tr("Failed to save Testpage as '%1':\n%2").arg(shownFile, error), QMessageBox::Ok,
-                                QMessageBox::NoButton);
+                                tr("Failed to save Testpage as '%1':\n%2").arg(QDir::toNativeSeparators(pdfFile), error),
+                                QMessageBox::Ok, QMessageBox::NoButton);
 }
 
 } // namespace TransferConfig

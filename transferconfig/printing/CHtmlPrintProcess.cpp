@@ -1,13 +1,17 @@
 #include "CHtmlPrintProcess.h"
 
 #include "CHtmlPrinter.h"
+#include "CPdfPartialFile.h"
 
 #include "platform/process/CStopRequest.h"
+#include "platform/sys/CFolder.h"
+#include "platform/sys/SystemError.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cerrno>
@@ -16,6 +20,7 @@
 #include <cstring>
 #include <exception>
 #include <new>
+#include <optional>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -207,7 +212,7 @@ bool CHtmlPrintProcess::IsCancelled() const
     return platform::CStopRequest::IsRaised() || (m_pCancel && m_pCancel->load());
 }
 
-QStringList CHtmlPrintProcess::Arguments(const SRequest& request)
+QStringList CHtmlPrintProcess::Arguments(const SRequest& request, int pdfDescriptor)
 {
     QStringList arguments{QString::fromLatin1(ChildOption),
                           QStringLiteral("--title"),
@@ -216,8 +221,8 @@ QStringList CHtmlPrintProcess::Arguments(const SRequest& request)
                           QString::number(request.orientation),
                           QStringLiteral("--max-pages"),
                           QString::number(request.maxPages)};
-    if (!request.pdfFile.isEmpty())
-        arguments << QStringLiteral("--pdf") << request.pdfFile;
+    if (pdfDescriptor >= 0)
+        arguments << QStringLiteral("--pdf-fd") << QString::number(pdfDescriptor);
     else
         arguments << QStringLiteral("--printer") << request.printerName;
     return arguments;
@@ -226,6 +231,7 @@ QStringList CHtmlPrintProcess::Arguments(const SRequest& request)
 CHtmlPrintProcess::EOutcome CHtmlPrintProcess::Print(const SRequest& request)
 {
     m_strLastError.clear();
+    m_strPdfFile.clear();
     m_nPageCount = 0;
     const QByteArray text = request.html.toUtf8();
     if (text.size() > m_nSizeLimit) {
@@ -239,6 +245,29 @@ CHtmlPrintProcess::EOutcome CHtmlPrintProcess::Print(const SRequest& request)
         return STOPPED;
     }
 
+    // The partial PDF file, made fresh in the folder opened; the child gets its descriptor.
+    // The observer is told that it is gone once it is (the guard outlives the file).
+    bool pdfTold = false;
+    const auto untell = qScopeGuard([this, &pdfTold] {
+        if (pdfTold && m_pdfObserver)
+            m_pdfObserver(nullptr);
+    });
+    std::optional<CPdfPartialFile> pdf;
+    if (request.pdfFolder) {
+        pdf.emplace(*request.pdfFolder, request.pdfName);
+        if (const int error = pdf->Create()) {
+            m_strLastError = QStringLiteral("The PDF file %1 cannot be made: %2")
+                                 .arg(pdf->PartialPath(), platform::SystemErrorText(error));
+            pdf.reset();
+            return FAILED;
+        }
+        if (m_pdfObserver) {
+            m_pdfObserver(&pdf->Status());
+            pdfTold = true;
+        }
+    }
+    const int pdfDescriptor = pdf ? pdf->Descriptor() : -1;
+
     QProcess child;
     // The child never outlives this process, even when it is killed outright, and a crash of it
     // writes no core file. Its data memory has its bound from the start; a build with the
@@ -249,14 +278,17 @@ CHtmlPrintProcess::EOutcome CHtmlPrintProcess::Print(const SRequest& request)
     const bool bounded = true;
 #endif
     const rlimit dataBound = ChildDataBound(m_nMemoryLimit);
-    child.setChildProcessModifier([bounded, dataBound] {
+    child.setChildProcessModifier([bounded, dataBound, pdfDescriptor] {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // The PDF file's descriptor, and no other of this process's, is the child's.
+        if (pdfDescriptor >= 0)
+            ::fcntl(pdfDescriptor, F_SETFD, 0);
         const rlimit noCore = {0, 0};
         ::setrlimit(RLIMIT_CORE, &noCore);
         if (bounded)
             ::setrlimit(RLIMIT_DATA, &dataBound);
     });
-    child.start(m_strProgram, Arguments(request));
+    child.start(m_strProgram, Arguments(request, pdfDescriptor));
     if (!child.waitForStarted(10000)) {
         m_strLastError = child.errorString();
         return NOT_STARTED;
@@ -297,9 +329,16 @@ CHtmlPrintProcess::EOutcome CHtmlPrintProcess::Print(const SRequest& request)
         outcome = Classify(child.exitStatus() == QProcess::CrashExit, child.exitCode(), output,
                            child.readAllStandardError());
     }
-    // What a child that was ended or crashed left of its PDF file goes.
-    if (outcome != PRINTED && !request.pdfFile.isEmpty())
-        QFile::remove(CHtmlPrinter::PartialFileName(request.pdfFile));
+    // The printed file is put in place; what a child that failed, was ended or crashed left of it
+    // goes with pdf.
+    if (outcome == PRINTED && pdf) {
+        if (const int error = pdf->Place()) {
+            m_strLastError = QStringLiteral("The printed file %1 could not be put in place: %2")
+                                 .arg(request.pdfFolder->PathOf(request.pdfName), platform::SystemErrorText(error));
+            return FAILED;
+        }
+        m_strPdfFile = pdf->PlacedPath();
+    }
     return outcome;
 }
 
@@ -371,7 +410,7 @@ int CHtmlPrintProcess::ChildMain(int argc, char** argv)
     const QStringList arguments = QCoreApplication::arguments();
     CHtmlPrinter printer;
     QString title;
-    QString pdf;
+    int pdf = -1;
     QString printerName;
     bool onPrinter = false;
     for (qsizetype index = 2; index + 1 < arguments.size(); index += 2) {
@@ -383,14 +422,18 @@ int CHtmlPrintProcess::ChildMain(int argc, char** argv)
             printer.m_nOrientation = value.toInt() ? CHtmlPrinter::LANDSCAPE : CHtmlPrinter::PORTRAIT;
         else if (option == QLatin1String("--max-pages"))
             printer.m_nMaxPages = qMax(0, value.toInt());
-        else if (option == QLatin1String("--pdf"))
-            pdf = value;
+        else if (option == QLatin1String("--pdf-fd")) {
+            // A descriptor the child was given, never one of its standard three.
+            bool number = false;
+            const int fd = value.toInt(&number);
+            pdf = number && fd > STDERR_FILENO ? fd : -1;
+        }
         else if (option == QLatin1String("--printer")) {
             printerName = value;
             onPrinter = true;
         }
     }
-    if (arguments.size() < 2 || arguments.at(1) != QLatin1String(ChildOption) || (pdf.isEmpty() && !onPrinter)) {
+    if (arguments.size() < 2 || arguments.at(1) != QLatin1String(ChildOption) || (pdf < 0 && !onPrinter)) {
         std::fprintf(stderr, "%sbad arguments\n", kErrorMarker);
         return kExitBadArguments;
     }
@@ -404,8 +447,8 @@ int CHtmlPrintProcess::ChildMain(int argc, char** argv)
         WriteLine(stage == CHtmlPrinter::LAYOUT_BEGINS ? kLayingOutMarker : kLaidOutMarker);
     };
     bool printed = false;
-    if (!pdf.isEmpty())
-        printed = printer.PrintToPdfFile(pdf, html, title);
+    if (pdf >= 0)
+        printed = printer.PrintToPdfDescriptor(pdf, html, title);
     else if (printerName.isEmpty())
         printed = printer.PrintOnDefaultPrinter(html, title);
     else

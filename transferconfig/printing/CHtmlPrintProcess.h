@@ -7,6 +7,12 @@
 #include <functional>
 #include <utility>
 
+namespace platform
+{
+class CFolder;
+struct SFileStatus;
+}
+
 // Prints one HTML text in a child process under a budget of time and size. Qt's rich-text
 // layout cannot be interrupted, and some documents (deeply nested elements) take it hours; the
 // child that lays the text out is killed when the budget is spent or when the process is asked
@@ -26,6 +32,11 @@
 // computer, where the system's out-of-memory killer would end it (or another program) from
 // outside. The child tells when it runs out (an allocation refused, or a fault while its data
 // is at the bound): while it lays out the text, that is the text's doing (OUT_OF_MEMORY).
+//
+// A PDF file is printed into a folder the caller opened (platform::CFolder): this process makes
+// its partial file fresh there and hands the child the open descriptor alone, never a name, and
+// puts the printed file in place itself (CPdfPartialFile), so that nothing is written through a
+// link another account put in the folder.
 //
 // A child that cannot start (its program cannot be run, or the system's loader cannot load it
 // and ends it with code 127, as under a memory bound too small to map its libraries) has not
@@ -49,8 +60,11 @@ public:
     {
         QString html;
         QString title;
-        // Into this PDF file when it is not empty; else on PrinterName (empty: the default printer).
-        QString pdfFile;
+        // Into a new PDF file of the name pdfName (or its first free numbered name) in this folder
+        // when it is given; else on printerName (empty: the default printer). The folder must
+        // outlive Print.
+        const platform::CFolder* pdfFolder = nullptr;
+        QString pdfName;
         QString printerName;
         int orientation = 1;
         // Pages printed at most; 0 prints every page.
@@ -90,7 +104,16 @@ public:
     // is told.
     void SetLayoutObserver(std::function<void(qint64 childPid)> observer) { m_layoutObserver = std::move(observer); }
 
+    // Told of the partial PDF file the child writes when it is made (its status), and with null
+    // once it is gone or in place: one of the caller's own files meanwhile.
+    void SetPdfObserver(std::function<void(const platform::SFileStatus* partial)> observer)
+    {
+        m_pdfObserver = std::move(observer);
+    }
+
     EOutcome Print(const SRequest& request);
+    // The PDF file the last Print made (empty when it made none).
+    QString GetPdfFile() const { return m_strPdfFile; }
     QString GetLastError() const { return m_strLastError; }
     // The pages of the printed document (also those beyond the page limit), never negative: a
     // count beyond the range of an int is the largest int.
@@ -100,7 +123,7 @@ public:
     static int ChildMain(int argc, char** argv);
 
 private:
-    static QStringList Arguments(const SRequest& request);
+    static QStringList Arguments(const SRequest& request, int pdfDescriptor);
     bool IsCancelled() const;
     // The outcome of a child that ended by itself: by its exit code, or by its signal and the
     // stages of the layout it told of (its standard output).
@@ -112,6 +135,8 @@ private:
     qint64 m_nMemoryLimit = DefaultMemoryLimit;
     const std::atomic<bool>* m_pCancel = nullptr;
     std::function<void(qint64)> m_layoutObserver;
+    std::function<void(const platform::SFileStatus*)> m_pdfObserver;
+    QString m_strPdfFile;
     QString m_strLastError;
     int m_nPageCount = 0;
 };

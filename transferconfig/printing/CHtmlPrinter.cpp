@@ -1,12 +1,13 @@
 #include "CHtmlPrinter.h"
 
 #include "COfflineTextDocument.h"
+#include "CPdfPartialFile.h"
 
 #include "platform/process/CStopRequest.h"
 #include "platform/sys/CFolder.h"
+#include "platform/sys/SystemError.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -22,6 +23,8 @@
 #include <climits>
 #include <cmath>
 #include <memory>
+
+#include <fcntl.h>
 
 const char* const CHtmlPrinter::FooterFormat = "Ondrivo printing service (%1), %3 page %2";
 
@@ -94,29 +97,60 @@ bool CHtmlPrinter::PrintOnDefaultPrinter(const QString& html, const QString& tit
     return Print(printer, html, title);
 }
 
-QString CHtmlPrinter::PartialFileName(const QString& fileName)
-{
-    return fileName + QStringLiteral(".part");
-}
-
 bool CHtmlPrinter::PrintToPdfFile(const QString& fileName, const QString& html, const QString& title)
 {
-    const QString partial = PartialFileName(fileName);
+    m_strPdfFile.clear();
+    QString name;
+    platform::SFolderOpening opening;
+    const platform::CFolder folder = platform::OpenFolderOf(fileName, name, &opening, platform::CTrustedOwners::Own());
+    CPdfPartialFile pdf(folder, name);
+    const int made = folder.IsOpen() ? pdf.Create() : opening.error;
+    if (made != 0) {
+        const QString cause = opening.result == platform::EFolderOpen::ForeignLink
+                                  ? QStringLiteral("the link %1 of account %2 is not followed")
+                                        .arg(opening.step)
+                                        .arg(opening.owner)
+                                  : platform::SystemErrorText(made);
+        m_strLastError = QStringLiteral("The specified printer '") + fileName
+                         + QStringLiteral("' could not be opened. Check that it exists. (") + cause
+                         + QLatin1Char(')');
+        return false;
+    }
+    if (!PrintToPdfDescriptor(pdf.Descriptor(), html, title))
+        return false;
+    if (const int error = pdf.Place()) {
+        m_strLastError = QStringLiteral("The printed file %1 could not be put in place: %2")
+                             .arg(fileName, platform::SystemErrorText(error));
+        return false;
+    }
+    m_strPdfFile = pdf.PlacedPath();
+    return true;
+}
+
+bool CHtmlPrinter::PrintToPdfDescriptor(int fd, const QString& html, const QString& title)
+{
+    // The system's name of the very file open: what the printer opens is that file, whatever
+    // has its name in its folder meanwhile.
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(partial);
+    printer.setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(fd));
     printer.setPageOrientation(m_nOrientation ? QPageLayout::Landscape : QPageLayout::Portrait);
+    m_nPdfDescriptor = fd;
     const bool printed = Print(printer, html, title);
-    if (printed && platform::RenamePath(partial, fileName) == 0)
-        return true;
-    QFile::remove(partial);
-    if (printed)
-        m_strLastError = QStringLiteral("The printed file %1 could not be put in place.").arg(fileName);
-    return false;
+    m_nPdfDescriptor = -1;
+    return printed;
 }
 
 bool CHtmlPrinter::CheckPrinter(QPrinter& printer)
 {
+    if (PrintsToFile(printer) && m_nPdfDescriptor >= 0) {
+        const int flags = ::fcntl(m_nPdfDescriptor, F_GETFL);
+        if (flags >= 0 && (flags & O_ACCMODE) != O_RDONLY)
+            return true;
+        m_strLastError = QStringLiteral("The specified printer '") + printer.outputFileName()
+                         + QStringLiteral("' could not be opened. Check that it exists.");
+        return false;
+    }
     if (PrintsToFile(printer)) {
         const QFileInfo folder(QFileInfo(printer.outputFileName()).absolutePath());
         if (folder.isDir() && folder.isWritable())

@@ -56,10 +56,15 @@ public:
     bool PrintOnPrinter(const QString& printerName, const QString& html, const QString& title);
     // On the printing system's default printer.
     bool PrintOnDefaultPrinter(const QString& html, const QString& title);
-    // Into a PDF file (written under PartialFileName and renamed into place).
+    // Into a new PDF file of the name in its folder (CPdfPartialFile: written into a fresh partial
+    // file there and renamed, never replacing anything, to the first free one of the file's
+    // numbered names); GetPdfFile names the file made. The folder is opened under the rule of
+    // platform::CFolder: nothing is written through a link of another account.
     bool PrintToPdfFile(const QString& fileName, const QString& html, const QString& title);
-    // The name a PDF file is written under until it is complete.
-    static QString PartialFileName(const QString& fileName);
+    // Into the PDF file open for writing as the descriptor (the file itself, never a name).
+    bool PrintToPdfDescriptor(int fd, const QString& html, const QString& title);
+    // The PDF file the last PrintToPdfFile made.
+    QString GetPdfFile() const { return m_strPdfFile; }
     // True when the document was handed to the printer.
     bool Print(QPrinter& printer, const QString& html, const QString& title);
     // True when the printer exists and a job can be opened on it; nothing is printed.
@@ -81,5 +86,8 @@ private:
 
     QString m_strLastError;
     QString m_strRequestedPrinter;
+    QString m_strPdfFile;
+    // The descriptor PrintToPdfDescriptor writes to, -1 otherwise.
+    int m_nPdfDescriptor = -1;
     int m_nPageCount = 0;
 };

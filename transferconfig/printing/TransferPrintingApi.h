@@ -16,10 +16,11 @@ public:
     // options); the chosen printer's name, empty when none was chosen.
     virtual QString SelectPrinter(const QString& title) const = 0;
     // CHtmlPrinter::PrintOnPrinter and PrintToPdfFile with the printer's defaults; false with
-    // CHtmlPrinter::GetLastError in error.
+    // CHtmlPrinter::GetLastError in error. A PDF file never replaces a file: it takes the first
+    // free one of its numbered names, the path made in savedAs.
     virtual bool PrintOnPrinter(const QString& printerName, const QString& html, const QString& title,
                                 QString& error) const = 0;
-    virtual bool PrintToPdfFile(const QString& fileName, const QString& html, const QString& title,
+    virtual bool PrintToPdfFile(const QString& fileName, const QString& html, const QString& title, QString& savedAs,
                                 QString& error) const = 0;
 
 protected:

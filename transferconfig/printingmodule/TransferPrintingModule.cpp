@@ -32,11 +32,12 @@ public:
         return printed;
     }
 
-    bool PrintToPdfFile(const QString& fileName, const QString& html, const QString& title,
+    bool PrintToPdfFile(const QString& fileName, const QString& html, const QString& title, QString& savedAs,
                         QString& error) const override
     {
         CHtmlPrinter printer;
         const bool printed = printer.PrintToPdfFile(fileName, html, title);
+        savedAs = printer.GetPdfFile();
         error = printer.GetLastError();
         return printed;
     }

@@ -19,7 +19,6 @@
 #include "platform/klog/CKQuietScope.h"
 #include "platform/klog/CKTracer.h"
 #include "platform/process/CStopRequest.h"
-#include "platform/sys/FreeName.h"
 #include "platform/sys/PlainFile.h"
 #include "platform/sys/SystemError.h"
 #include "transferconfig/model/TransferConfigCodes.h"
@@ -37,8 +36,6 @@
 namespace
 {
 const char* const kLogCategory = "Log.FileTransferAgent";
-// Numbered names of a PDF file tried at most.
-constexpr int kMaxPdfNumbers = 10000;
 }
 
 CFileTransferAgent::CFileTransferAgent(const QString& configurationPath)
@@ -116,6 +113,7 @@ bool CFileTransferAgent::Execute()
     SPrintRequest request;
     request.printerName = m_configuration.GetPrinterName();
     request.pdfOutputDirectory = m_strPdfOutputDirectory;
+    request.pdfFolder = m_pPdfFolder;
     request.program = m_strPrintProgram;
     request.timeLimitMs = m_nPrintTimeLimitMs;
     request.sizeLimit = m_nPrintSizeLimit;
@@ -344,6 +342,7 @@ bool CFileTransferAgent::ValidateConfiguration()
     }
     // The directories reported above take no part in this cycle.
     m_configuration.RemoveDirectoriesOutside();
+    m_pPdfFolder = valid ? OpenPdfFolder() : nullptr;
     m_conditions.End();
     return valid;
 }
@@ -610,14 +609,26 @@ void CFileTransferAgent::ReportPrintStart(const QString& program, const QString&
     LogEvent(m_log, notStarted);
 }
 
-QString CFileTransferAgent::PdfFileFor(const QString& directory, const QString& path)
+QString CFileTransferAgent::PdfNameFor(const QString& path)
 {
-    // A name that anything has, a dangling link too, is passed over: the PDF takes a new name
-    // and is not written through a link found there.
-    const QString base = QFileInfo(path).completeBaseName();
-    return platform::FirstFreePath(directory, kMaxPdfNumbers, [&base](int number) {
-        return base + (number > 1 ? QLatin1Char('_') + QString::number(number) : QString()) + QStringLiteral(".pdf");
-    });
+    return QFileInfo(path).completeBaseName() + QStringLiteral(".pdf");
+}
+
+std::shared_ptr<const platform::CFolder> CFileTransferAgent::OpenPdfFolder()
+{
+    const QString& path = m_strPdfOutputDirectory;
+    if (path.isEmpty())
+        return nullptr;
+    const platform::SFolderOpening opening = m_folders.Open(path, m_followedLinkOwners);
+    if (opening.result == platform::EFolderOpen::ForeignLink) {
+        bool reported = false;
+        ReportErrorCondition(TransferServiceEvents::FOREIGN_LINK, reported, path, opening.step, opening.owner);
+    } else if (!opening.IsOpened() && m_conditions.Note(QStringLiteral("PDF folder not opened: ") + opening.step)) {
+        GetTracer().Warn("The PDF folder '%s' cannot be opened at '%s': %s; nothing is printed into it",
+                         CKTracer::Printable(path).constData(), CKTracer::Printable(opening.step).constData(),
+                         CKTracer::Printable(platform::SystemErrorText(opening.error)).constData());
+    }
+    return m_folders.Share(path);
 }
 
 bool CFileTransferAgent::PrintFile(const SPrintRequest& request, const platform::CFolder& folder, const QString& name,
@@ -635,6 +646,8 @@ bool CFileTransferAgent::PrintFile(const SPrintRequest& request, const platform:
     printer.SetSizeLimit(request.sizeLimit);
     printer.SetMemoryLimit(request.memoryLimit);
     printer.SetCancelFlag(&cancel);
+    // The partial PDF file the child writes is one of the service's own files while it does.
+    printer.SetPdfObserver([this](const platform::SFileStatus* partial) { m_folders.SetFileBeingPrinted(partial); });
     printer.SetLayoutObserver([this, &path](qint64 childPid) {
         GetTracer().Info("Laying out '%s' in the printing child %lld", CKTracer::Printable(path).constData(),
                          static_cast<long long>(childPid));
@@ -662,12 +675,17 @@ bool CFileTransferAgent::PrintFile(const SPrintRequest& request, const platform:
         print.title = path;
         print.orientation = orientation;
         print.maxPages = request.pageLimit;
-        if (!request.pdfOutputDirectory.isEmpty())
-            print.pdfFile = PdfFileFor(request.pdfOutputDirectory, path);
-        else
+        if (!request.pdfOutputDirectory.isEmpty()) {
+            print.pdfFolder = request.pdfFolder.get();
+            print.pdfName = PdfNameFor(path);
+        } else {
             print.printerName = request.printerName;
+        }
         GetTracer().Info("Printing '%s' within %i ms", CKTracer::Printable(path).constData(), printer.GetTimeLimitMs());
-        outcome = printer.Print(print);
+        if (request.pdfOutputDirectory.isEmpty() || print.pdfFolder)
+            outcome = printer.Print(print);
+        else
+            outcome = CHtmlPrintProcess::FAILED;
     }
     if (outcome != CHtmlPrintProcess::NOT_STARTED && outcome != CHtmlPrintProcess::TOO_LARGE
         && outcome != CHtmlPrintProcess::STOPPED)
@@ -705,7 +723,11 @@ bool CFileTransferAgent::PrintFile(const SPrintRequest& request, const platform:
         return false;
     }
     case CHtmlPrintProcess::FAILED:
-        GetTracer().Warn("%s", CKTracer::Printable(printer.GetLastError()).constData());
+        GetTracer().Warn("%s", CKTracer::Printable(print.pdfFolder || request.pdfOutputDirectory.isEmpty()
+                                                       ? printer.GetLastError()
+                                                       : QStringLiteral("The PDF folder '%1' is not open in this cycle.")
+                                                             .arg(request.pdfOutputDirectory))
+                                   .constData());
         return false;
     }
     result = PRINT_DONE;

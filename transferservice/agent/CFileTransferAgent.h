@@ -155,6 +155,8 @@ public:
         std::vector<SPrintDirectory> directories;
         QString printerName;
         QString pdfOutputDirectory;
+        // The PDF folder as the cycle opened it; null when it could not be opened.
+        std::shared_ptr<const platform::CFolder> pdfFolder;
         QString program;
         int timeLimitMs = 0;
         qint64 sizeLimit = 0;
@@ -210,7 +212,12 @@ private:
                         const std::atomic<bool>& cancel);
     // Reports once that the printing child cannot start, until the cause changes or a child starts.
     void ReportPrintStart(const QString& program, const QString& cause);
-    static QString PdfFileFor(const QString& directory, const QString& path);
+    // The name of the PDF file of the HTML file at path ("Report.html" -> "Report.pdf"); taken, it
+    // is numbered when placed (CPdfPartialFile).
+    static QString PdfNameFor(const QString& path);
+    // Opens the PDF folder for this cycle under the rule of every folder the service uses; a link
+    // of another account on its way is reported as for a transfer folder. Null when not opened.
+    std::shared_ptr<const platform::CFolder> OpenPdfFolder();
     // Writes the refusals when they changed, and traces what cannot be kept.
     void KeepRefusals();
     // The process has been asked to stop: the cycle ends without starting more work.
@@ -251,6 +258,8 @@ private:
     QStringList m_skippedInstruments;
     // The printing settings, read when a cycle hands its printing over.
     QString m_strPdfOutputDirectory;
+    // The PDF folder as this cycle opened it (null: none).
+    std::shared_ptr<const platform::CFolder> m_pPdfFolder;
     QString m_strPrintProgram;
     int m_nPrintTimeLimitMs = 0;
     qint64 m_nPrintSizeLimit = 0;

@@ -66,6 +66,24 @@ std::shared_ptr<const platform::CFolder> CTransferFolders::Share(const QString& 
     return m_folders.value(path);
 }
 
+std::vector<CTransferFolders::SOwnFile> CTransferFolders::GetOwnFiles() const
+{
+    std::vector<SOwnFile> files = m_ownFiles;
+    const std::lock_guard<std::mutex> lock(m_printingMutex);
+    if (m_printing)
+        files.push_back({*m_printing, QStringLiteral("the PDF file being printed")});
+    return files;
+}
+
+void CTransferFolders::SetFileBeingPrinted(const platform::SFileStatus* status)
+{
+    const std::lock_guard<std::mutex> lock(m_printingMutex);
+    if (status)
+        m_printing = *status;
+    else
+        m_printing.reset();
+}
+
 QString CTransferFolders::OwnFileOf(const std::vector<SOwnFile>& files, const platform::SFileStatus& status)
 {
     for (const SOwnFile& own : files) {

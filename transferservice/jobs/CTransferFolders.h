@@ -6,6 +6,8 @@
 #include <QString>
 
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <vector>
 
 // The folders one cycle of the transfer agent works in, each opened by descriptor once, when the
@@ -48,15 +50,22 @@ public:
     // names the key file, and the files the logs are written to with those rolled over beside
     // them ("<log>.1", "<log>.2" ...); each as the file a link at its name leads to.
     void FindOwnFiles(const QString& configurationPath, const QString& refusalStore);
-    const std::vector<SOwnFile>& GetOwnFiles() const { return m_ownFiles; }
+    // The own files, the PDF file being printed among them.
+    std::vector<SOwnFile> GetOwnFiles() const;
     // What the file of the status is when it is one of the own files, else empty.
     static QString OwnFileOf(const std::vector<SOwnFile>& files, const platform::SFileStatus& status);
-    QString OwnFileOf(const platform::SFileStatus& status) const { return OwnFileOf(m_ownFiles, status); }
+    QString OwnFileOf(const platform::SFileStatus& status) const { return OwnFileOf(GetOwnFiles(), status); }
     // The service's system-scope settings file (RootDir, PdfOutputDirectory, the printing
     // budget), whether it is there or not.
     static QString ServiceSettingsFile();
+    // The PDF file the printing thread writes now (its partial file), one of the own files while
+    // it is written: set from that thread when it is made, and with null once it is gone or in
+    // place.
+    void SetFileBeingPrinted(const platform::SFileStatus* status);
 
 private:
     QHash<QString, std::shared_ptr<const platform::CFolder>> m_folders;
     std::vector<SOwnFile> m_ownFiles;
+    mutable std::mutex m_printingMutex;
+    std::optional<platform::SFileStatus> m_printing;
 };

@@ -1,11 +1,17 @@
 #include "platform/kzip/CZip.h"
+#include "platform/sys/CFolder.h"
+#include "tests/support/TestPaths.h"
 #include "tests/support/TraceCapture.h"
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -13,11 +19,16 @@
 #include <zip.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <ostream>
 #include <vector>
 
 namespace ZipTests
 {
+// Another account, as the tests that run as root hand files and folders to it.
+constexpr uid_t kOtherAccount = 65534;
+
 struct CTestEntry
 {
     QByteArray name;
@@ -163,8 +174,16 @@ TEST_F(ZipTest, LinksAlreadyInTheDestinationAreNotFollowedOutside)
     victim.close();
     ASSERT_TRUE(QFile::link(Outside(), Destination() + QStringLiteral("/folder")));
     ASSERT_TRUE(QFile::link(victim.fileName(), Destination() + QStringLiteral("/file.txt")));
+    // A folder of another account is not written into either (only root can give one away).
+    std::vector<const char*> names{"folder/x.txt", "file.txt"};
+    const QString theirs = Destination() + QStringLiteral("/theirs");
+    ASSERT_TRUE(QDir().mkpath(theirs));
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(QFile::encodeName(theirs).constData(), kOtherAccount, kOtherAccount), 0);
+        names.push_back("theirs/x.txt");
+    }
 
-    for (const char* name : {"folder/x.txt", "file.txt"}) {
+    for (const char* name : names) {
         SCOPED_TRACE(name);
         WriteArchive(Archive(), {{"ok.txt", "ok"}, {name, "escaped"}});
         CZip zip(Archive(), QString());
@@ -172,7 +191,122 @@ TEST_F(ZipTest, LinksAlreadyInTheDestinationAreNotFollowedOutside)
         EXPECT_EQ(FilesUnder(Outside()), QStringList{QStringLiteral("victim.txt")});
         EXPECT_EQ(Read(victim.fileName()), QByteArray("keep"));
         EXPECT_FALSE(QFile::exists(Destination() + QStringLiteral("/ok.txt")));
+        EXPECT_EQ(FilesUnder(theirs), QStringList());
     }
+}
+
+namespace
+{
+// The contents of every file below the folder by relative path, folders as empty entries.
+QMap<QString, QByteArray> Tree(const QString& folder)
+{
+    QMap<QString, QByteArray> tree;
+    for (const QString& name : FilesUnder(folder))
+        tree.insert(name, QFileInfo(folder + QLatin1Char('/') + name).isDir() ? QByteArray()
+                                                                               : Read(folder + QLatin1Char('/') + name));
+    return tree;
+}
+
+// The octets of the plain file at the relative path below the folder, read through its
+// descriptor (never by a name from the root); empty when there is none.
+QByteArray ReadBelow(const platform::CFolder& folder, const QString& relative)
+{
+    const qsizetype slash = relative.indexOf(QLatin1Char('/'));
+    if (slash > 0) {
+        platform::CFolder below;
+        return folder.OpenFolder(relative.left(slash), below) == 0 ? ReadBelow(below, relative.mid(slash + 1))
+                                                                   : QByteArray();
+    }
+    QFile file;
+    return folder.OpenPlainFile(file, relative) == platform::EPlainOpen::Opened ? file.readAll() : QByteArray();
+}
+} // namespace
+
+// Another account that may write the destination (a lab group's download folder) exchanges a
+// subfolder the archives unpack into with its own link to a folder of root's alone, every 0.2 ms,
+// while archives are unpacked again and again, every other one refused after some of its files
+// were put in place (a file entry whose name a folder entry of the archive takes): the entries of
+// each archive are all in the real subfolder, or none is; nothing is written into root's folder
+// and none of its files (of the entries' names) is removed.
+TEST_F(ZipTest, ASubfolderSwappedForAnotherAccountsLinkGetsEveryEntryOrNoneAndRootsFolderNothing)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root unpacks against another account's exchanges of a subfolder";
+    if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        GTEST_SKIP() << "setpriv is not installed";
+    ASSERT_EQ(::chmod(QFile::encodeName(m_dir.path()).constData(), 0755), 0);
+    ASSERT_TRUE(QDir(Destination()).mkpath(QStringLiteral("sub")));
+    ASSERT_EQ(::chmod(QFile::encodeName(Destination()).constData(), 0777), 0);
+    const QString rootOnly = Path(QStringLiteral("root-only"));
+    ASSERT_TRUE(QDir(rootOnly).mkpath(QStringLiteral("deep")));
+    ASSERT_EQ(::chmod(QFile::encodeName(rootOnly).constData(), 0700), 0);
+    const QStringList entries{QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("deep/c.txt")};
+    for (const QString& entry : entries) {
+        QFile file(rootOnly + QLatin1Char('/') + entry);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("root's own " + entry.toLatin1());
+    }
+    const QMap<QString, QByteArray> rootsFolder = Tree(rootOnly);
+    // The real subfolder, opened before the exchanges begin.
+    const platform::CFolder destination =
+        platform::CFolder::Open(Destination(), nullptr, platform::CTrustedOwners::Anyone());
+    platform::CFolder real;
+    ASSERT_EQ(destination.OpenFolder(QStringLiteral("sub"), real), 0);
+
+    QProcess swapper;
+    swapper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    swapper.start(QStringLiteral("setpriv"),
+                  {QStringLiteral("--reuid"), QString::number(kOtherAccount), QStringLiteral("--regid"),
+                   QString::number(kOtherAccount), QStringLiteral("--clear-groups"),
+                   TestPaths::BuildDir() + QStringLiteral("/bin/folder-swapper"), QStringLiteral("4000"),
+                   QStringLiteral("200"), Destination() + QStringLiteral("/sub"), Destination() + QStringLiteral("/.sub"),
+                   rootOnly});
+    ASSERT_TRUE(swapper.waitForStarted());
+    QElapsedTimer clock;
+    clock.start();
+    int unpacked = 0;
+    int refused = 0;
+    QByteArray last; // the number of the archive whose entries the real folder holds
+    // While the exchanges go on (they end after 4 s).
+    for (int number = 0; clock.elapsed() < 3500; ++number) {
+        SCOPED_TRACE(number);
+        const QByteArray mark = QByteArray::number(number);
+        std::vector<CTestEntry> archive{
+            {"sub/a.txt", "a" + mark}, {"sub/b.txt", "b" + mark}, {"sub/deep/c.txt", "c" + mark}, {"top.txt", mark}};
+        const bool refusing = number % 2 == 1;
+        if (refusing) {
+            archive.push_back({"dup/", {}});
+            archive.push_back({"dup", "the folder of the name is in its way"});
+        }
+        WriteArchive(Archive(), archive);
+        CZip zip(Archive(), QString());
+        const bool done = zip.extract(Destination());
+        EXPECT_FALSE(done && refusing);
+        if (done) {
+            ++unpacked;
+            last = mark;
+        } else {
+            ++refused;
+        }
+        // All or none, in the real folder.
+        for (const char* entry : {"a", "b", "deep/c"}) {
+            const QByteArray expected = last.isEmpty() ? QByteArray() : QByteArray(entry).right(1) + last;
+            EXPECT_EQ(ReadBelow(real, QLatin1String(entry) + QStringLiteral(".txt")), expected) << entry;
+        }
+        EXPECT_EQ(Read(Destination() + QStringLiteral("/top.txt")), last);
+        if (HasFailure())
+            break;
+    }
+    ASSERT_TRUE(swapper.waitForFinished(30000));
+    EXPECT_EQ(swapper.exitCode(), 0);
+    EXPECT_GT(QString::fromLatin1(swapper.readAllStandardOutput()).trimmed().toLong(), 1000);
+    EXPECT_GT(unpacked, 0);
+    EXPECT_GT(refused, 0);
+    // Root's folder as it was; the destination holds the real folder and the entries, nothing else.
+    EXPECT_EQ(Tree(rootOnly), rootsFolder);
+    EXPECT_EQ(FilesUnder(Destination()),
+              (QStringList{QStringLiteral("sub"), QStringLiteral("sub/a.txt"), QStringLiteral("sub/b.txt"),
+                           QStringLiteral("sub/deep"), QStringLiteral("sub/deep/c.txt"), QStringLiteral("top.txt")}));
 }
 
 TEST_F(ZipTest, MissingOrDamagedArchiveFails)
@@ -329,8 +463,20 @@ TEST_F(ZipTest, AnArchiveInItsDestinationIsUnpackedAndRemovedWithNothingLeft)
 }
 
 // Entries that would take the archive's own place: refused as a whole, and the archive stays
-// under its name with nothing unpacked.
-class ZipClash : public ZipTest, public ::testing::WithParamInterface<const char*>
+// under its name with nothing unpacked. One on the way through a link in the destination (to the
+// destination itself) is refused for the link, which is never followed.
+struct SClash
+{
+    const char* entry;
+    const char* cause;
+};
+
+void PrintTo(const SClash& clash, std::ostream* out)
+{
+    *out << clash.entry;
+}
+
+class ZipClash : public ZipTest, public ::testing::WithParamInterface<SClash>
 {};
 
 TEST_P(ZipClash, AnEntryTakingTheArchivesPlaceRefusesTheArchiveAndLosesNothing)
@@ -338,22 +484,24 @@ TEST_P(ZipClash, AnEntryTakingTheArchivesPlaceRefusesTheArchiveAndLosesNothing)
     ASSERT_TRUE(QDir(Destination()).mkpath(QStringLiteral(".")));
     ASSERT_TRUE(QFile::link(QStringLiteral("."), Destination() + QStringLiteral("/loop")));
     const QString archive = Destination() + QStringLiteral("/bundle.zip");
-    WriteArchive(archive, {{"report.html", "<html/>"}, {GetParam(), "entry"}});
+    WriteArchive(archive, {{"report.html", "<html/>"}, {GetParam().entry, "entry"}});
     const QByteArray bytes = Read(archive);
     const QStringList before = FilesUnder(Destination());
 
     CZip zip(archive, QString());
     EXPECT_FALSE(zip.extractAndRemove(Destination()));
-    EXPECT_TRUE(zip.GetLastError().contains(QStringLiteral("would take the place of 'bundle.zip'")))
-        << qPrintable(zip.GetLastError());
+    EXPECT_TRUE(zip.GetLastError().contains(QLatin1String(GetParam().cause))) << qPrintable(zip.GetLastError());
     EXPECT_FALSE(zip.RemovalFailed());
     EXPECT_EQ(Read(archive), bytes);
     EXPECT_EQ(FilesUnder(Destination()), before);
 }
 
+constexpr const char* kTakesThePlace = "would take the place of 'bundle.zip'";
 INSTANTIATE_TEST_SUITE_P(Entries, ZipClash,
-                         ::testing::Values("bundle.zip", "./bundle.zip", "Bundle.ZIP", "bundle.zip/",
-                                           "bundle.zip/x.txt", "loop/bundle.zip"));
+                         ::testing::Values(SClash{"bundle.zip", kTakesThePlace}, SClash{"./bundle.zip", kTakesThePlace},
+                                           SClash{"Bundle.ZIP", kTakesThePlace}, SClash{"bundle.zip/", kTakesThePlace},
+                                           SClash{"bundle.zip/x.txt", kTakesThePlace},
+                                           SClash{"loop/bundle.zip", "'loop' is a symbolic link, which is not followed"}));
 
 // Keeping what the destination holds: an entry whose name is taken by other octets is kept
 // beside it under a time-stamped name and reported; one equal to the file there adds nothing.

@@ -2,10 +2,14 @@
 // end of the layout it tells of is the text's doing (CRASHED); an end from outside, one before the
 // layout or after it, and an exit code the child never gives are failures to be tried again.
 // Stand-in children (shell scripts) tell the stages as the real child does, and begin their PDF
-// file as the real one does; what a child that did not print left of it goes.
+// file (the descriptor they are given) as the real one does; what a child that did not print left
+// of it goes, and a printed one is put in place under its name.
 
 #include "transferconfig/printing/CHtmlPrintProcess.h"
 
+#include "platform/sys/CFolder.h"
+
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -19,13 +23,29 @@ QString WriteChild(const QTemporaryDir& folder, const QByteArray& body)
 {
     const QString path = folder.filePath(QStringLiteral("child"));
     QFile file(path);
-    // The PDF file is the last argument.
-    const QByteArray begin = "#!/bin/sh\ncat >/dev/null\nfor argument; do pdf=$argument; done\n: > \"$pdf.part\"\n";
+    // The PDF file's descriptor is the last argument.
+    const QByteArray begin = "#!/bin/sh\ncat >/dev/null\nfor argument; do pdf=$argument; done\nprintf '%%PDF-' >&$pdf\n";
     if (!file.open(QIODevice::WriteOnly) || file.write(begin + body + '\n') < 0)
         return QString();
     file.close();
     file.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
     return path;
+}
+
+// A request to print into out.pdf in the folder opened.
+CHtmlPrintProcess::SRequest PdfRequest(const platform::CFolder& folder)
+{
+    CHtmlPrintProcess::SRequest request;
+    request.html = QStringLiteral("<p>text</p>");
+    request.pdfFolder = &folder;
+    request.pdfName = QStringLiteral("out.pdf");
+    return request;
+}
+
+// The partial PDF files left in the folder.
+QStringList Partials(const QTemporaryDir& folder)
+{
+    return QDir(folder.path()).entryList({QStringLiteral("*.part*")}, QDir::AllEntries | QDir::System | QDir::Hidden);
 }
 } // namespace
 
@@ -87,9 +107,8 @@ TEST(HtmlPrintProcess, OnlyAFaultOfTheChildsOwnDuringTheLayoutIsTheTextsDoing)
             if (c.outsideSignal != 0)
                 ::kill(pid_t(pid), c.outsideSignal);
         });
-        CHtmlPrintProcess::SRequest request;
-        request.html = QStringLiteral("<p>text</p>");
-        request.pdfFile = folder.filePath(QStringLiteral("out.pdf"));
+        const platform::CFolder pdfFolder = platform::CFolder::Open(folder.path());
+        const CHtmlPrintProcess::SRequest request = PdfRequest(pdfFolder);
         EXPECT_EQ(printer.Print(request), c.outcome) << qPrintable(printer.GetLastError());
         EXPECT_EQ(printer.GetLastError(), QString::fromLatin1(c.error));
         if (c.outsideSignal != 0) {
@@ -97,9 +116,15 @@ TEST(HtmlPrintProcess, OnlyAFaultOfTheChildsOwnDuringTheLayoutIsTheTextsDoing)
         }
         if (c.outcome == CHtmlPrintProcess::PRINTED) {
             EXPECT_EQ(printer.GetPageCount(), 4);
+            EXPECT_EQ(printer.GetPdfFile(), folder.filePath(QStringLiteral("out.pdf")));
+            QFile pdf(folder.filePath(QStringLiteral("out.pdf")));
+            ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+            EXPECT_EQ(pdf.readAll(), QByteArray("%PDF-"));
         } else {
-            EXPECT_FALSE(QFile::exists(request.pdfFile + QStringLiteral(".part")));
+            EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("out.pdf"))));
+            EXPECT_TRUE(printer.GetPdfFile().isEmpty());
         }
+        EXPECT_EQ(Partials(folder), QStringList());
     }
 }
 
@@ -120,9 +145,8 @@ TEST(HtmlPrintProcess, ThePageCountToldIsNeverNegativeAndNeverWraps)
                                          "printf 'laying out\\nlaid out\\npages " + QByteArray(c.told) + "\\n'");
         ASSERT_FALSE(child.isEmpty());
         CHtmlPrintProcess printer(child);
-        CHtmlPrintProcess::SRequest request;
-        request.html = QStringLiteral("<p>text</p>");
-        request.pdfFile = folder.filePath(QStringLiteral("out.pdf"));
+        const platform::CFolder pdfFolder = platform::CFolder::Open(folder.path());
+        const CHtmlPrintProcess::SRequest request = PdfRequest(pdfFolder);
         ASSERT_EQ(printer.Print(request), CHtmlPrintProcess::PRINTED) << qPrintable(printer.GetLastError());
         EXPECT_EQ(printer.GetPageCount(), c.pages);
     }
@@ -150,9 +174,8 @@ TEST(HtmlPrintProcess, TheChildRunsWithItsMemoryBound)
         ASSERT_FALSE(child.isEmpty());
         CHtmlPrintProcess printer(child);
         printer.SetMemoryLimit(c.asked);
-        CHtmlPrintProcess::SRequest request;
-        request.html = QStringLiteral("<p>text</p>");
-        request.pdfFile = folder.filePath(QStringLiteral("out.pdf"));
+        const platform::CFolder pdfFolder = platform::CFolder::Open(folder.path());
+        const CHtmlPrintProcess::SRequest request = PdfRequest(pdfFolder);
         ASSERT_EQ(printer.Print(request), CHtmlPrintProcess::PRINTED) << qPrintable(printer.GetLastError());
         QFile file(noted);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -199,16 +222,15 @@ TEST(HtmlPrintProcess, AChildThatCannotStartIsToldWithItsCause)
             }
         }
         CHtmlPrintProcess printer(child);
-        CHtmlPrintProcess::SRequest request;
-        request.html = QStringLiteral("<p>text</p>");
-        request.pdfFile = folder.filePath(QStringLiteral("out.pdf"));
+        const platform::CFolder pdfFolder = platform::CFolder::Open(folder.path());
+        const CHtmlPrintProcess::SRequest request = PdfRequest(pdfFolder);
         EXPECT_EQ(printer.Print(request), c.outcome) << qPrintable(printer.GetLastError());
         if (c.exact) {
             EXPECT_EQ(printer.GetLastError(), c.error);
         } else {
             EXPECT_TRUE(printer.GetLastError().contains(c.error)) << qPrintable(printer.GetLastError());
         }
-        EXPECT_FALSE(QFile::exists(request.pdfFile));
-        EXPECT_FALSE(QFile::exists(request.pdfFile + QStringLiteral(".part")));
+        EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("out.pdf"))));
+        EXPECT_EQ(Partials(folder), QStringList());
     }
 }

@@ -10,6 +10,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
@@ -231,6 +232,53 @@ TEST(HtmlPrinter, NoImageFromTheDiskReachesThePdf)
         // What stands in for an image from outside is an empty image of one pixel.
         EXPECT_EQ(PdfImageSizes(pdf).filter(QRegularExpression(QStringLiteral("^(?!1x1$)"))), c.sizes);
         QFile::remove(pdf);
+    }
+}
+
+// A folder others may write (the PDF folder of a lab group), where another account put links at
+// the names a PDF file is printed under (the page's name is known in advance): nothing is
+// written through a link, each link stays as it is, and the PDF file takes the first free name.
+TEST(HtmlPrinter, APdfFileIsNeverWrittenThroughALinkAtItsNameOrAtItsPartialFilesName)
+{
+    const struct
+    {
+        const char* what;
+        QStringList links; // names in the folder, each a link to the victim
+        const char* made;  // the PDF file's name
+    } cases[] = {
+        {"a link at the partial file's name", {QStringLiteral("out.pdf.part")}, "out.pdf"},
+        {"a link at the PDF file's name", {QStringLiteral("out.pdf")}, "out_2.pdf"},
+        {"links at both, and at the next name",
+         {QStringLiteral("out.pdf"), QStringLiteral("out.pdf.part"), QStringLiteral("out_2.pdf"),
+          QStringLiteral("out_2.pdf.part")},
+         "out_3.pdf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir outside;
+        const QString victim = outside.filePath(QStringLiteral("victim.conf"));
+        QFile file(victim);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("root's own settings");
+        file.close();
+        QTemporaryDir dir;
+        for (const QString& link : c.links)
+            ASSERT_TRUE(QFile::link(victim, dir.filePath(link)));
+        CHtmlPrinter printer;
+        ASSERT_TRUE(printer.PrintToPdfFile(dir.filePath(QStringLiteral("out.pdf")), PagedHtml(1), QStringLiteral("t")))
+            << qPrintable(printer.GetLastError());
+        EXPECT_EQ(printer.GetPdfFile(), dir.filePath(QLatin1String(c.made)));
+        EXPECT_TRUE(PdfText(printer.GetPdfFile()).contains(QStringLiteral("Section 1")));
+        QFile kept(victim);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), QByteArray("root's own settings"));
+        for (const QString& link : c.links)
+            EXPECT_EQ(QFileInfo(dir.filePath(link)).symLinkTarget(), victim) << qPrintable(link);
+        QStringList expected = c.links;
+        expected << QLatin1String(c.made);
+        expected.sort();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                  expected);
     }
 }
 

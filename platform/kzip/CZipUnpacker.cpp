@@ -136,7 +136,8 @@ public:
                     return nullptr;
                 const int error = current->MakeFolder(step, 0777);
                 if (error != 0 && error != EEXIST) {
-                    reason = QStringLiteral("cannot create the folder '%1': %2").arg(path, platform::SystemErrorText(error));
+                    reason =
+                        QStringLiteral("cannot create the folder '%1': %2").arg(path, platform::SystemErrorText(error));
                     return nullptr;
                 }
                 made = error == 0;
@@ -150,9 +151,10 @@ public:
             platform::CFolder folder;
             const int error = current->OpenFolder(step, folder);
             if (error != 0) {
-                reason = error == ENOTDIR ? QStringLiteral("'%1' is no longer a folder").arg(path)
-                                          : QStringLiteral("cannot open the folder '%1': %2")
-                                                .arg(path, platform::SystemErrorText(error));
+                reason =
+                    error == ENOTDIR
+                        ? QStringLiteral("'%1' is no longer a folder").arg(path)
+                        : QStringLiteral("cannot open the folder '%1': %2").arg(path, platform::SystemErrorText(error));
                 return nullptr;
             }
             // What was opened is judged, never the name again.
@@ -464,7 +466,7 @@ bool CZipUnpacker::Extract(int destination, const QString& shownTarget, const QS
 
     std::vector<char> buffer(64 * 1024);
     zip_uint64_t totalWritten = 0;
-    QStringList files;               // in archive order, each once
+    QStringList files;                // in archive order, each once
     QHash<QString, QString> stagedAs; // an entry's path -> its name in the staging folder
     for (const CEntry& entry : entries) {
         if (entry.path.isEmpty() || entry.directory)

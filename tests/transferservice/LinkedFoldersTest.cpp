@@ -247,7 +247,8 @@ TEST_F(LinkedFolders, NothingIsPrintedThroughALinkInThePdfFolderOrInItsPlace)
         expected << QLatin1String(c.made);
         expected.sort();
         EXPECT_EQ(QDir(pdf).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot), expected);
-        EXPECT_TRUE(PdfText(pdf + QLatin1Char('/') + QLatin1String(c.made)).contains(QStringLiteral("Result section 1")));
+        EXPECT_TRUE(
+            PdfText(pdf + QLatin1Char('/') + QLatin1String(c.made)).contains(QStringLiteral("Result section 1")));
         for (const QString& name : c.links)
             EXPECT_EQ(QFileInfo(pdf + QLatin1Char('/') + name).symLinkTarget(), victim) << qPrintable(name);
         EXPECT_EQ(Files(results + QStringLiteral("/printed")), QStringList{QStringLiteral("report.html")});

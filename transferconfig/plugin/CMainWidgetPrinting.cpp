@@ -65,9 +65,10 @@ void CMainWidget::on_m_pBtnPrintTestPage_clicked()
                                     tr("Testpage saved as '%1'").arg(QDir::toNativeSeparators(savedAs)),
                                     QMessageBox::Ok, QMessageBox::NoButton);
     else
-        CZELMessageBox::warning(this, tr("Print result"),
-                                tr("Failed to save Testpage as '%1':\n%2").arg(QDir::toNativeSeparators(pdfFile), error),
-                                QMessageBox::Ok, QMessageBox::NoButton);
+        CZELMessageBox::warning(
+            this, tr("Print result"),
+            tr("Failed to save Testpage as '%1':\n%2").arg(QDir::toNativeSeparators(pdfFile), error), QMessageBox::Ok,
+            QMessageBox::NoButton);
 }
 
 } // namespace TransferConfig

@@ -427,8 +427,7 @@ int CHtmlPrintProcess::ChildMain(int argc, char** argv)
             bool number = false;
             const int fd = value.toInt(&number);
             pdf = number && fd > STDERR_FILENO ? fd : -1;
-        }
-        else if (option == QLatin1String("--printer")) {
+        } else if (option == QLatin1String("--printer")) {
             printerName = value;
             onPrinter = true;
         }

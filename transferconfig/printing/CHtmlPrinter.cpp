@@ -106,14 +106,12 @@ bool CHtmlPrinter::PrintToPdfFile(const QString& fileName, const QString& html, 
     CPdfPartialFile pdf(folder, name);
     const int made = folder.IsOpen() ? pdf.Create() : opening.error;
     if (made != 0) {
-        const QString cause = opening.result == platform::EFolderOpen::ForeignLink
-                                  ? QStringLiteral("the link %1 of account %2 is not followed")
-                                        .arg(opening.step)
-                                        .arg(opening.owner)
-                                  : platform::SystemErrorText(made);
+        const QString cause =
+            opening.result == platform::EFolderOpen::ForeignLink
+                ? QStringLiteral("the link %1 of account %2 is not followed").arg(opening.step).arg(opening.owner)
+                : platform::SystemErrorText(made);
         m_strLastError = QStringLiteral("The specified printer '") + fileName
-                         + QStringLiteral("' could not be opened. Check that it exists. (") + cause
-                         + QLatin1Char(')');
+                         + QStringLiteral("' could not be opened. Check that it exists. (") + cause + QLatin1Char(')');
         return false;
     }
     if (!PrintToPdfDescriptor(pdf.Descriptor(), html, title))

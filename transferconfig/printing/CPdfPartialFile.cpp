@@ -5,7 +5,8 @@
 
 #include <cerrno>
 
-CPdfPartialFile::CPdfPartialFile(const platform::CFolder& folder, const QString& name) : m_folder(folder), m_strName(name)
+CPdfPartialFile::CPdfPartialFile(const platform::CFolder& folder, const QString& name)
+    : m_folder(folder), m_strName(name)
 {}
 
 CPdfPartialFile::~CPdfPartialFile()

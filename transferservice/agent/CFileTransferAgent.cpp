@@ -342,7 +342,7 @@ bool CFileTransferAgent::ValidateConfiguration()
     }
     // The directories reported above take no part in this cycle.
     m_configuration.RemoveDirectoriesOutside();
-    m_pPdfFolder = valid ? OpenPdfFolder() : nullptr;
+    m_pPdfFolder = valid && !m_strPdfOutputDirectory.isEmpty() ? OpenPdfFolder() : nullptr;
     m_conditions.End();
     return valid;
 }
@@ -514,10 +514,7 @@ bool CFileTransferAgent::PrintDirectory(const SPrintRequest& request, const SPri
                                         const std::atomic<bool>& cancel)
 {
     const QString& path = directory.path;
-    GetTracer().Debug("%s",
-                      CKTracer::Printable(QString(QStringLiteral("Scanning for unprinted HTML files in directory '")
-                                                  + path + QLatin1Char('\'')))
-                          .constData());
+    GetTracer().Debug("Scanning for unprinted HTML files in directory '%s'", CKTracer::Printable(path).constData());
     const QString& printed = directory.printedPath;
     const QStringList filters{QStringLiteral("*.html"), QStringLiteral("*.htm")};
     for (const CTransferFolderLister::SFile& entry : m_printLister.List(*directory.folder, filters, request.ownFiles)) {
@@ -532,16 +529,11 @@ bool CFileTransferAgent::PrintDirectory(const SPrintRequest& request, const SPri
             // Moved into the printed folder opened, never replacing a file there.
             const int moved = directory.printed ? directory.folder->Rename(name, *directory.printed, name) : ENOENT;
             if (moved == 0) {
-                GetTracer().Info("%s", CKTracer::Printable(QString(QStringLiteral("File ") + file
-                                                                   + QStringLiteral(" successfully printed.")))
-                                           .constData());
+                GetTracer().Info("File %s successfully printed.", CKTracer::Printable(file).constData());
             } else {
                 LogEvent(m_log, CProcEvent(TransferServiceEvents::MOVE_FAILED, ERROR, file, printed));
-                GetTracer().Warn(
-                    "%s",
-                    CKTracer::Printable(QString(QStringLiteral("CFileTransferAgent::PrintHTMLInDirectory: rename (")
-                                                + file + QStringLiteral(" -> ") + printed + QStringLiteral(") failed")))
-                        .constData());
+                GetTracer().Warn("CFileTransferAgent::PrintHTMLInDirectory: rename (%s -> %s) failed",
+                                 CKTracer::Printable(file).constData(), CKTracer::Printable(printed).constData());
             }
             continue;
         }
@@ -558,10 +550,8 @@ bool CFileTransferAgent::PrintDirectory(const SPrintRequest& request, const SPri
             continue;
         }
         LogEvent(m_log, CProcEvent(TransferServiceEvents::PRINT_FAILED, ERROR, file));
-        GetTracer().Warn(
-            "%s", CKTracer::Printable(QString(QStringLiteral("CFileTransferAgent::PrintHTMLInDirectory: printing ")
-                                              + file + QStringLiteral(" failed")))
-                      .constData());
+        GetTracer().Warn("CFileTransferAgent::PrintHTMLInDirectory: printing %s failed",
+                         CKTracer::Printable(file).constData());
     }
     KeepRefusals();
     return !IsStopping() && !cancel;
@@ -609,25 +599,17 @@ void CFileTransferAgent::ReportPrintStart(const QString& program, const QString&
     LogEvent(m_log, notStarted);
 }
 
-QString CFileTransferAgent::PdfNameFor(const QString& path)
-{
-    return QFileInfo(path).completeBaseName() + QStringLiteral(".pdf");
-}
-
 std::shared_ptr<const platform::CFolder> CFileTransferAgent::OpenPdfFolder()
 {
     const QString& path = m_strPdfOutputDirectory;
-    if (path.isEmpty())
-        return nullptr;
     const platform::SFolderOpening opening = m_folders.Open(path, m_followedLinkOwners);
-    if (opening.result == platform::EFolderOpen::ForeignLink) {
-        bool reported = false;
+    bool reported = false;
+    if (opening.result == platform::EFolderOpen::ForeignLink)
         ReportErrorCondition(TransferServiceEvents::FOREIGN_LINK, reported, path, opening.step, opening.owner);
-    } else if (!opening.IsOpened() && m_conditions.Note(QStringLiteral("PDF folder not opened: ") + opening.step)) {
+    else if (!opening.IsOpened() && m_conditions.Note(QStringLiteral("PDF folder not opened: ") + opening.step))
         GetTracer().Warn("The PDF folder '%s' cannot be opened at '%s': %s; nothing is printed into it",
                          CKTracer::Printable(path).constData(), CKTracer::Printable(opening.step).constData(),
                          CKTracer::Printable(platform::SystemErrorText(opening.error)).constData());
-    }
     return m_folders.Share(path);
 }
 
@@ -641,6 +623,9 @@ bool CFileTransferAgent::PrintFile(const SPrintRequest& request, const platform:
     if (m_printedFiles.contains(path))
         return true;
     result = PRINT_FAILED;
+    // A PDF folder this cycle could not open (named as it was opened) gets nothing.
+    if (!request.pdfOutputDirectory.isEmpty() && !request.pdfFolder)
+        return false;
     CHtmlPrintProcess printer(request.program);
     printer.SetTimeLimitMs(request.timeLimitMs);
     printer.SetSizeLimit(request.sizeLimit);
@@ -675,17 +660,13 @@ bool CFileTransferAgent::PrintFile(const SPrintRequest& request, const platform:
         print.title = path;
         print.orientation = orientation;
         print.maxPages = request.pageLimit;
-        if (!request.pdfOutputDirectory.isEmpty()) {
-            print.pdfFolder = request.pdfFolder.get();
-            print.pdfName = PdfNameFor(path);
-        } else {
-            print.printerName = request.printerName;
-        }
+        // Into the PDF folder opened (a PDF file of the page's name, numbered when taken), or on
+        // the printer where no PDF folder is set.
+        print.pdfFolder = request.pdfFolder.get();
+        print.pdfName = QFileInfo(path).completeBaseName() + QStringLiteral(".pdf");
+        print.printerName = request.printerName;
         GetTracer().Info("Printing '%s' within %i ms", CKTracer::Printable(path).constData(), printer.GetTimeLimitMs());
-        if (request.pdfOutputDirectory.isEmpty() || print.pdfFolder)
-            outcome = printer.Print(print);
-        else
-            outcome = CHtmlPrintProcess::FAILED;
+        outcome = printer.Print(print);
     }
     if (outcome != CHtmlPrintProcess::NOT_STARTED && outcome != CHtmlPrintProcess::TOO_LARGE
         && outcome != CHtmlPrintProcess::STOPPED)
@@ -723,11 +704,7 @@ bool CFileTransferAgent::PrintFile(const SPrintRequest& request, const platform:
         return false;
     }
     case CHtmlPrintProcess::FAILED:
-        GetTracer().Warn("%s", CKTracer::Printable(print.pdfFolder || request.pdfOutputDirectory.isEmpty()
-                                                       ? printer.GetLastError()
-                                                       : QStringLiteral("The PDF folder '%1' is not open in this cycle.")
-                                                             .arg(request.pdfOutputDirectory))
-                                   .constData());
+        GetTracer().Warn("%s", CKTracer::Printable(printer.GetLastError()).constData());
         return false;
     }
     result = PRINT_DONE;

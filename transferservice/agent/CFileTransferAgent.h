@@ -212,9 +212,6 @@ private:
                         const std::atomic<bool>& cancel);
     // Reports once that the printing child cannot start, until the cause changes or a child starts.
     void ReportPrintStart(const QString& program, const QString& cause);
-    // The name of the PDF file of the HTML file at path ("Report.html" -> "Report.pdf"); taken, it
-    // is numbered when placed (CPdfPartialFile).
-    static QString PdfNameFor(const QString& path);
     // Opens the PDF folder for this cycle under the rule of every folder the service uses; a link
     // of another account on its way is reported as for a transfer folder. Null when not opened.
     std::shared_ptr<const platform::CFolder> OpenPdfFolder();

@@ -203,7 +203,7 @@ QMap<QString, QByteArray> Tree(const QString& folder)
     QMap<QString, QByteArray> tree;
     for (const QString& name : FilesUnder(folder))
         tree.insert(name, QFileInfo(folder + QLatin1Char('/') + name).isDir() ? QByteArray()
-                                                                               : Read(folder + QLatin1Char('/') + name));
+                                                                              : Read(folder + QLatin1Char('/') + name));
     return tree;
 }
 
@@ -248,8 +248,8 @@ TEST_F(ZipTest, ASubfolderSwappedForAnotherAccountsLinkGetsEveryEntryOrNoneAndRo
     }
     const QMap<QString, QByteArray> rootsFolder = Tree(rootOnly);
     // The real subfolder, opened before the exchanges begin.
-    const platform::CFolder destination =
-        platform::CFolder::Open(Destination(), nullptr, platform::CTrustedOwners::Anyone());
+    const platform::CFolder destination = platform::CFolder::Open(Destination(), nullptr,
+                                                                  platform::CTrustedOwners::Anyone());
     platform::CFolder real;
     ASSERT_EQ(destination.OpenFolder(QStringLiteral("sub"), real), 0);
 
@@ -259,8 +259,8 @@ TEST_F(ZipTest, ASubfolderSwappedForAnotherAccountsLinkGetsEveryEntryOrNoneAndRo
                   {QStringLiteral("--reuid"), QString::number(kOtherAccount), QStringLiteral("--regid"),
                    QString::number(kOtherAccount), QStringLiteral("--clear-groups"),
                    TestPaths::BuildDir() + QStringLiteral("/bin/folder-swapper"), QStringLiteral("4000"),
-                   QStringLiteral("200"), Destination() + QStringLiteral("/sub"), Destination() + QStringLiteral("/.sub"),
-                   rootOnly});
+                   QStringLiteral("200"), Destination() + QStringLiteral("/sub"),
+                   Destination() + QStringLiteral("/.sub"), rootOnly});
     ASSERT_TRUE(swapper.waitForStarted());
     QElapsedTimer clock;
     clock.start();
@@ -271,8 +271,10 @@ TEST_F(ZipTest, ASubfolderSwappedForAnotherAccountsLinkGetsEveryEntryOrNoneAndRo
     for (int number = 0; clock.elapsed() < 3500; ++number) {
         SCOPED_TRACE(number);
         const QByteArray mark = QByteArray::number(number);
-        std::vector<CTestEntry> archive{
-            {"sub/a.txt", "a" + mark}, {"sub/b.txt", "b" + mark}, {"sub/deep/c.txt", "c" + mark}, {"top.txt", mark}};
+        std::vector<CTestEntry> archive{{"sub/a.txt", "a" + mark},
+                                        {"sub/b.txt", "b" + mark},
+                                        {"sub/deep/c.txt", "c" + mark},
+                                        {"top.txt", mark}};
         const bool refusing = number % 2 == 1;
         if (refusing) {
             archive.push_back({"dup/", {}});
@@ -501,7 +503,8 @@ INSTANTIATE_TEST_SUITE_P(Entries, ZipClash,
                          ::testing::Values(SClash{"bundle.zip", kTakesThePlace}, SClash{"./bundle.zip", kTakesThePlace},
                                            SClash{"Bundle.ZIP", kTakesThePlace}, SClash{"bundle.zip/", kTakesThePlace},
                                            SClash{"bundle.zip/x.txt", kTakesThePlace},
-                                           SClash{"loop/bundle.zip", "'loop' is a symbolic link, which is not followed"}));
+                                           SClash{"loop/bundle.zip",
+                                                  "'loop' is a symbolic link, which is not followed"}));
 
 // Keeping what the destination holds: an entry whose name is taken by other octets is kept
 // beside it under a time-stamped name and reported; one equal to the file there adds nothing.

@@ -24,7 +24,8 @@ QString WriteChild(const QTemporaryDir& folder, const QByteArray& body)
     const QString path = folder.filePath(QStringLiteral("child"));
     QFile file(path);
     // The PDF file's descriptor is the last argument.
-    const QByteArray begin = "#!/bin/sh\ncat >/dev/null\nfor argument; do pdf=$argument; done\nprintf '%%PDF-' >&$pdf\n";
+    const QByteArray begin =
+        "#!/bin/sh\ncat >/dev/null\nfor argument; do pdf=$argument; done\nprintf '%%PDF-' >&$pdf\n";
     if (!file.open(QIODevice::WriteOnly) || file.write(begin + body + '\n') < 0)
         return QString();
     file.close();

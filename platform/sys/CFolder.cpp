@@ -475,12 +475,17 @@ int CFolder::Rename(const QString& from, const CFolder& to, const QString& toNam
 
 int CFolder::Remove(const QString& name) const
 {
+    return Unlink(name, 0);
+}
+
+int CFolder::Unlink(const QString& name, int flags) const
+{
     const QByteArray native = QFile::encodeName(name);
     if (!IsOpen())
         return EBADF;
     if (!IsSingleName(native))
         return EINVAL;
-    return ::unlinkat(m_fd.Get(), native.constData(), 0) == 0 ? 0 : errno;
+    return ::unlinkat(m_fd.Get(), native.constData(), flags) == 0 ? 0 : errno;
 }
 
 int CFolder::MakeFolder(const QString& name, quint32 mode) const
@@ -525,12 +530,7 @@ int CFolder::OpenFolder(const QString& name, CFolder& folder) const
 
 int CFolder::RemoveFolder(const QString& name) const
 {
-    const QByteArray native = QFile::encodeName(name);
-    if (!IsOpen())
-        return EBADF;
-    if (!IsSingleName(native))
-        return EINVAL;
-    return ::unlinkat(m_fd.Get(), native.constData(), AT_REMOVEDIR) == 0 ? 0 : errno;
+    return Unlink(name, AT_REMOVEDIR);
 }
 
 int CFolder::Flush() const

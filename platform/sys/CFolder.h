@@ -149,6 +149,8 @@ public:
 
 private:
     CFolder(CDescriptor fd, const QString& path) : m_fd(std::move(fd)), m_path(path) {}
+    // Removes the name as unlinkat does with the flags.
+    int Unlink(const QString& name, int flags) const;
 
     CDescriptor m_fd;
     QString m_path;

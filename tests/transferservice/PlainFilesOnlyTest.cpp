@@ -154,6 +154,17 @@ TEST_F(TransferAgent, AWaitingUploadWhoseFileIsNoLongerPlainEndsWithoutSendingIt
          S_IFCHR},
         {"a folder", [&] { return QDir().mkdir(path); }, S_IFDIR},
         {"gone", [] { return true; }, 0},
+        // A plain file that is one of the service's own now: the PDF file being printed into
+        // the folder (a PDF folder that is an upload folder too).
+        {"the PDF file being printed",
+         [&] {
+             platform::SFileStatus status;
+             if (!WriteFile(path, "%PDF-") || !platform::ReadFileStatus(path, status))
+                 return false;
+             folders.SetFileBeingPrinted(&status);
+             return true;
+         },
+         S_IFREG},
     };
     CPendingMoves pending;
     const CKLogger log("Log.FileTransferAgent");
@@ -177,6 +188,7 @@ TEST_F(TransferAgent, AWaitingUploadWhoseFileIsNoLongerPlainEndsWithoutSendingIt
             QDir().rmdir(path);
         else
             QFile::remove(path);
+        folders.SetFileBeingPrinted(nullptr);
     }
     EXPECT_EQ(Files(Remote(QStringLiteral("WORKLIST"))), QStringList());
 }

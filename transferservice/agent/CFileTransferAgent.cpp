@@ -219,6 +219,22 @@ void CFileTransferAgent::ReportErrorCondition(int code, bool& reported, const QV
     reported = true;
 }
 
+bool CFileTransferAgent::ReportInTheWay(const QString& path, const platform::SFolderOpening& opening, bool& reported)
+{
+    const bool link = opening.result == platform::EFolderOpen::ForeignLink;
+    const bool kind = opening.result == platform::EFolderOpen::NotAFolder;
+    if (!link && !kind && opening.result != platform::EFolderOpen::TooManyLinks)
+        return false;
+    ReportErrorCondition(link   ? TransferServiceEvents::FOREIGN_LINK
+                         : kind ? TransferServiceEvents::NOT_A_FOLDER
+                                : TransferServiceEvents::TOO_MANY_LINKS,
+                         reported, path, opening.step,
+                         link   ? QVariant(opening.owner)
+                         : kind ? QVariant(QString::fromLatin1(platform::FileKindText(opening.kind)))
+                                : QVariant(platform::CFolder::MaxLinks));
+    return true;
+}
+
 bool CFileTransferAgent::CheckDirectory(const QString& path, bool& reported, bool* pInTheWay, bool isBase)
 {
     GetTracer().Debug("Check existence of directory '%s'", CKTracer::Printable(path).constData());
@@ -233,20 +249,11 @@ bool CFileTransferAgent::CheckDirectory(const QString& path, bool& reported, boo
     case platform::EFolderOpen::Opened: return true;
     case platform::EFolderOpen::ForeignLink:
     case platform::EFolderOpen::NotAFolder:
-    case platform::EFolderOpen::TooManyLinks: {
+    case platform::EFolderOpen::TooManyLinks:
         if (pInTheWay)
             *pInTheWay = true;
-        const bool link = opening.result == platform::EFolderOpen::ForeignLink;
-        const bool kind = opening.result == platform::EFolderOpen::NotAFolder;
-        ReportErrorCondition(link   ? TransferServiceEvents::FOREIGN_LINK
-                             : kind ? TransferServiceEvents::NOT_A_FOLDER
-                                    : TransferServiceEvents::TOO_MANY_LINKS,
-                             reported, path, opening.step,
-                             link   ? QVariant(opening.owner)
-                             : kind ? QVariant(QString::fromLatin1(platform::FileKindText(opening.kind)))
-                                    : QVariant(platform::CFolder::MaxLinks));
+        ReportInTheWay(path, opening, reported);
         return false;
-    }
     case platform::EFolderOpen::Failed:
         if (m_conditions.Note(QStringLiteral("not opened: ") + opening.step))
             GetTracer().Warn("'%s' cannot be opened at '%s': %s; it counts as missing",
@@ -603,10 +610,10 @@ std::shared_ptr<const platform::CFolder> CFileTransferAgent::OpenPdfFolder()
 {
     const QString& path = m_strPdfOutputDirectory;
     const platform::SFolderOpening opening = m_folders.Open(path, m_followedLinkOwners);
+    // What stands in its place is named as for a transfer folder; a folder missing is traced.
     bool reported = false;
-    if (opening.result == platform::EFolderOpen::ForeignLink)
-        ReportErrorCondition(TransferServiceEvents::FOREIGN_LINK, reported, path, opening.step, opening.owner);
-    else if (!opening.IsOpened() && m_conditions.Note(QStringLiteral("PDF folder not opened: ") + opening.step))
+    if (!opening.IsOpened() && !ReportInTheWay(path, opening, reported)
+        && m_conditions.Note(QStringLiteral("PDF folder not opened: ") + opening.step))
         GetTracer().Warn("The PDF folder '%s' cannot be opened at '%s': %s; nothing is printed into it",
                          CKTracer::Printable(path).constData(), CKTracer::Printable(opening.step).constData(),
                          CKTracer::Printable(platform::SystemErrorText(opening.error)).constData());

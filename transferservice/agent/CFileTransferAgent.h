@@ -196,6 +196,9 @@ private:
     // of another account, anything but a folder (a FIFO, a socket, a plain file, a device), more
     // links than the system follows (a loop of links).
     bool CheckDirectory(const QString& path, bool& reported, bool* pInTheWay = nullptr, bool isBase = false);
+    // Names what stands in the place of the folder at path as the opening found it (a link of
+    // another account, anything but a folder, too many links): false when nothing did.
+    bool ReportInTheWay(const QString& path, const platform::SFolderOpening& opening, bool& reported);
     // Reports an error condition of the configuration: traced and logged once while it lasts.
     void ReportErrorCondition(int code, bool& reported, const QVariant& parameter1,
                               const QVariant& parameter2 = QVariant(), const QVariant& parameter3 = QVariant());

@@ -18,6 +18,11 @@ bool CUnreadableFiles::ReportNative(const QByteArray& nativePath)
     return m_files.Note(nativePath, StampOf(nativePath));
 }
 
+bool CUnreadableFiles::ReportNotPlain(const QString& path)
+{
+    return m_notPlain.Note(QFile::encodeName(path));
+}
+
 bool CUnreadableFiles::Knows(const QString& path) const
 {
     const QByteArray nativePath = QFile::encodeName(path);
@@ -37,6 +42,7 @@ void CUnreadableFiles::ForgetNative(const QByteArray& nativePath)
 void CUnreadableFiles::Clear()
 {
     m_files.Clear();
+    m_notPlain.Clear();
 }
 
 qsizetype CUnreadableFiles::Count() const

@@ -28,6 +28,11 @@ public:
     // The same for a path as the file system holds it (also a name that is no UTF-8 text).
     bool ReportNative(const QByteArray& nativePath);
     void ForgetNative(const QByteArray& nativePath);
+    // Records that the name, found in a folder, was no plain file when it was to be read (a FIFO
+    // or a device put in the file's place, say, which is never opened); true when it should be
+    // reported. Such a name is remembered by its path alone, so that a name exchanged with a
+    // FIFO again and again is reported once.
+    bool ReportNotPlain(const QString& path);
     // Whether the file is known as unreadable as it is now (Report would answer false).
     bool Knows(const QString& path) const;
     // The file was read: it is reported again should it become unreadable.
@@ -50,4 +55,5 @@ private:
     static QByteArray StampOf(const QByteArray& nativePath);
 
     platform::CReportedOnce m_files{platform::CReportedOnce::EPolicy::UntilItChanges};
+    platform::CReportedOnce m_notPlain{platform::CReportedOnce::EPolicy::UntilItChanges};
 };

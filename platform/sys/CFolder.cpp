@@ -423,7 +423,7 @@ int CFolder::CreateUnique(CDescriptor& file, const QString& stem, quint32 mode, 
         if (!IsSingleName(native))
             return EINVAL;
         file.Reset(::openat(m_fd.Get(), native.constData(),
-                            O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, mode_t(mode)));
+                            O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, mode_t(mode)));
         if (file.IsOpen())
             return 0;
         if (errno != EEXIST)

@@ -119,8 +119,9 @@ public:
     // nothing has the name; a link, a FIFO, a device or a folder of the name is refused (ELOOP,
     // or EINVAL for anything else but a plain file) and never opened.
     int OpenOrCreate(CDescriptor& file, const QString& name, quint32 mode) const;
-    // Creates a new file of a fresh name that begins with stem, open for writing (mode less the
-    // umask); its name in name.
+    // Creates a new file of a fresh name that begins with stem and ends in a random part, open for
+    // reading and writing (mode less the umask); its name in name. The one maker of fresh names:
+    // the temporary files of saves (CSaveTemporary) are made by it too.
     int CreateUnique(CDescriptor& file, const QString& stem, quint32 mode, QString& name) const;
     // Gives the file of the name from the name toName in the folder to (this one or another).
     // A rename that puts a file in place flushes the folder of the new name to the disk, and the

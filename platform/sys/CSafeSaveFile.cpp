@@ -1,6 +1,6 @@
 #include "CSafeSaveFile.h"
 
-#include "MoveFile.h"
+#include "CSaveTemporary.h"
 #include "SystemError.h"
 
 #include <QFileInfo>

@@ -7,12 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,72 +23,12 @@ namespace
 {
 // The bytes copied at a time.
 constexpr size_t kCopyBlock = 256 * 1024;
-// Attempts at a free name for a temporary file before giving up.
-constexpr int kTemporaryNameAttempts = 100;
-// Room left in a name for the mark, the process id and the random part.
-constexpr qsizetype kTemporaryNameStemLength = 200;
-// Names of a folder looked at for leftovers of saves.
-constexpr qsizetype kMaxLeftoverNames = 100000;
 
 std::atomic<MoveStepObserver> s_stepObserver{nullptr};
-
-void ReachStep(EMoveStep step)
-{
-    if (const MoveStepObserver observer = s_stepObserver.load())
-        observer(step);
-}
 
 QString TrMove(const char* text)
 {
     return QCoreApplication::translate("platform::MoveFile", text);
-}
-
-// An open file description lock over the whole file: F_WRLCK by the process that writes it,
-// F_RDLCK by one that looks whether that process still runs. The result of fcntl, errno set.
-int LockWholeFile(int fd, short type, bool wait)
-{
-    struct flock lock
-    {};
-    lock.l_type = type;
-    lock.l_whence = SEEK_SET;
-    int result = 0;
-    do
-        result = ::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &lock);
-    while (result != 0 && errno == EINTR);
-    return result;
-}
-
-// Whether the file system refuses such locks as such (rather than because a lock is held).
-bool LocksUnsupported(int error)
-{
-    return error == EINVAL || error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS;
-}
-
-// Whether the process id names a process of the machine (one of another account included).
-bool ProcessRuns(pid_t pid)
-{
-    return pid == ::getpid() || ::kill(pid, 0) == 0 || errno == EPERM;
-}
-
-// The process id a temporary name carries; 0 for a name without one.
-pid_t ProcessOfName(const QString& name)
-{
-    static const QRegularExpression pid(QStringLiteral("\\.saving-(\\d{1,10})-[0-9a-z]+$"));
-    const QRegularExpressionMatch match = pid.match(name);
-    return match.hasMatch() ? pid_t(match.captured(1).toLongLong()) : 0;
-}
-
-// Whether the temporary file open as fd is a leftover: nobody holds its lock (the read lock the
-// answer took is held until fd is closed, so that its save cannot start using it meanwhile), or,
-// where the file system keeps no such locks, the process its name carries no longer runs.
-bool IsLeftover(int fd, const QString& name)
-{
-    if (LockWholeFile(fd, F_RDLCK, false) == 0)
-        return true;
-    if (!LocksUnsupported(errno))
-        return false;
-    const pid_t pid = ProcessOfName(name);
-    return pid <= 0 || !ProcessRuns(pid);
 }
 
 // Writes all of the bytes; the error number of the failed write, or 0.
@@ -151,10 +89,17 @@ int FindCopy(const CFolder& folder, int fd, qint64 size, int first, int count,
     return 0;
 }
 
-// The move into another file system: the copy, its flush, its name, the removal of the file.
-// The names are tried from the number first on.
+// What a copy does with the file once its copy is whole under its name.
+enum class EAfterCopy
+{
+    Remove, // a move: the file goes
+    Keep    // a kept copy: the file stays
+};
+
+// The move into another file system: the copy, its flush, its name, the removal of the file
+// (unless it is kept). The names are tried from the number first on.
 SMovedFile MoveByCopy(const CFolder& from, const QString& fromName, const CFolder& to, int first, int count,
-                      const std::function<QString(int)>& nameAt)
+                      const std::function<QString(int)>& nameAt, EAfterCopy after = EAfterCopy::Remove)
 {
     SMovedFile moved;
     QFile in;
@@ -180,7 +125,13 @@ SMovedFile MoveByCopy(const CFolder& from, const QString& fromName, const CFolde
     // Only while it is the file that was copied, and once the copy is on the disk, is the file
     // removed.
     const auto removeFile = [&](int number) {
-        ReachStep(EMoveStep::BeforeRemoval);
+        if (after == EAfterCopy::Keep) {
+            moved.number = number;
+            moved.path = to.PathOf(nameAt(number));
+            ReachMoveStep(EMoveStep::InBackup);
+            return true;
+        }
+        ReachMoveStep(EMoveStep::BeforeRemoval);
         if (!unchanged()) {
             moved.error = changed;
             return false;
@@ -194,6 +145,7 @@ SMovedFile MoveByCopy(const CFolder& from, const QString& fromName, const CFolde
         from.Flush();
         moved.number = number;
         moved.path = to.PathOf(nameAt(number));
+        ReachMoveStep(EMoveStep::InBackup);
         return true;
     };
 
@@ -214,7 +166,7 @@ SMovedFile MoveByCopy(const CFolder& from, const QString& fromName, const CFolde
 
     // The copy, under a temporary name in the folder of the names, readable only by its owner
     // until it is complete.
-    ReachStep(EMoveStep::BeforeCopy);
+    ReachMoveStep(EMoveStep::BeforeCopy);
     CSaveTemporary out;
     if (!out.Create(to, fromName, 0600)) {
         moved.error = TrMove("the copy on the other file system cannot be made: %1").arg(SystemErrorText(errno));
@@ -254,7 +206,7 @@ SMovedFile MoveByCopy(const CFolder& from, const QString& fromName, const CFolde
         const struct timespec kept[2] = {times.st_atim, times.st_mtim};
         ::futimens(out.Descriptor(), kept);
     }
-    ReachStep(EMoveStep::Flushing);
+    ReachMoveStep(EMoveStep::Flushing);
     if (::fsync(out.Descriptor()) != 0)
         return failWritten(errno);
     if (done != before.size || !unchanged())
@@ -273,7 +225,7 @@ SMovedFile MoveByCopy(const CFolder& from, const QString& fromName, const CFolde
     SFileStatus copy;
     ReadDescriptorStatus(out.Descriptor(), copy);
     out.Release();
-    ReachStep(EMoveStep::Named);
+    ReachMoveStep(EMoveStep::Named);
     const auto failNamed = [&](const QString& text) {
         RemoveIfSame(to, nameAt(number), copy);
         return fail(text);
@@ -306,6 +258,7 @@ SMovedFile MoveFileToFreeName(const CFolder& from, const QString& fromName, cons
     if (taken.number > 0) {
         moved.number = taken.number;
         moved.path = to.PathOf(nameAt(taken.number));
+        ReachMoveStep(EMoveStep::InBackup);
         return moved;
     }
     if (crossing > 0)
@@ -313,6 +266,80 @@ SMovedFile MoveFileToFreeName(const CFolder& from, const QString& fromName, cons
     moved.allTaken = taken.error == EEXIST;
     moved.error = SystemErrorText(taken.error);
     return moved;
+}
+
+SMovedFile KeepCopyAtFreeName(const CFolder& from, const QString& fromName, const CFolder& to, int count,
+                              const std::function<QString(int)>& nameAt)
+{
+    SMovedFile kept;
+    QFile in;
+    QString error;
+    const EPlainOpen opened = from.OpenPlainFile(in, fromName, &error);
+    SFileStatus file;
+    if (opened == EPlainOpen::NotPlain) {
+        kept.error = TrMove("%1 is a link or not a plain file").arg(fromName);
+        return kept;
+    }
+    if (opened != EPlainOpen::Opened || !ReadFileStatus(in, file)) {
+        kept.error =
+            TrMove("the file cannot be read: %1").arg(opened == EPlainOpen::Opened ? SystemErrorText(errno) : error);
+        return kept;
+    }
+    // A link or a copy that a save cut off after it made it is taken as it is: its folder is
+    // flushed again, and none is made twice.
+    if (const int found = FindCopy(to, in.handle(), file.size, 1, count, nameAt)) {
+        if (const int flushed = to.Flush()) {
+            kept.error =
+                TrMove("the folder %1 cannot be written to the disk: %2").arg(to.Path(), SystemErrorText(flushed));
+            return kept;
+        }
+        kept.number = found;
+        kept.path = to.PathOf(nameAt(found));
+        ReachMoveStep(EMoveStep::InBackup);
+        return kept;
+    }
+    // A hard link where the file system allows one; a copy where it does not.
+    const QByteArray source = QFile::encodeName(fromName);
+    int crossing = 0;
+    const SFreeName taken = TakeFirstFreeName(count, [&](int number) {
+        const QByteArray target = QFile::encodeName(nameAt(number));
+        if (!IsSingleName(source) || !IsSingleName(target))
+            return EINVAL;
+        if (::linkat(from.Descriptor(), source.constData(), to.Descriptor(), target.constData(), 0) == 0)
+            return 0;
+        const int failed = errno;
+        if (failed != EEXIST)
+            crossing = number;
+        return failed;
+    });
+    if (taken.number == 0) {
+        if (crossing > 0)
+            return MoveByCopy(from, fromName, to, crossing, count, nameAt, EAfterCopy::Keep);
+        kept.allTaken = taken.error == EEXIST;
+        kept.error = SystemErrorText(taken.error);
+        return kept;
+    }
+    // The link names the file that was opened (another one put at the name in between is no
+    // backup of it), and it is on the disk before it counts.
+    const QString name = nameAt(taken.number);
+    SFileStatus linked;
+    const bool read = to.ReadStatus(name, linked);
+    if (!read || !SameFile(linked, file)) {
+        // What the link names is another file, put at the name in between: the link goes.
+        if (read)
+            RemoveIfSame(to, name, linked);
+        kept.error = TrMove("the file changed while it was kept in %1").arg(to.Path());
+        return kept;
+    }
+    if (const int flushed = to.Flush()) {
+        RemoveIfSame(to, name, linked);
+        kept.error = TrMove("the folder %1 cannot be written to the disk: %2").arg(to.Path(), SystemErrorText(flushed));
+        return kept;
+    }
+    kept.number = taken.number;
+    kept.path = to.PathOf(name);
+    ReachMoveStep(EMoveStep::InBackup);
+    return kept;
 }
 
 SMovedFile MoveFileToFreeName(const QString& from, int count, const std::function<QString(int)>& nameAt)
@@ -349,127 +376,10 @@ void SetMoveStepObserver(MoveStepObserver observer)
     s_stepObserver.store(observer);
 }
 
-// ---- Temporary files of saves and moves ----
-
-CSaveTemporary::~CSaveTemporary()
+void ReachMoveStep(EMoveStep step)
 {
-    Remove();
+    if (const MoveStepObserver observer = s_stepObserver.load())
+        observer(step);
 }
 
-bool CSaveTemporary::Create(const QString& folder, const QString& fileName, mode_t mode)
-{
-    Remove();
-    SFolderOpening opening;
-    const CFolder opened = CFolder::Open(folder, &opening, CTrustedOwners::Anyone());
-    if (!opened.IsOpen()) {
-        errno = opening.error;
-        return false;
-    }
-    return Create(opened, fileName, mode);
-}
-
-bool CSaveTemporary::Create(const CFolder& folder, const QString& fileName, mode_t mode)
-{
-    Remove();
-    const QString stem = QStringLiteral(".") + fileName.left(kTemporaryNameStemLength) + QStringLiteral(".saving-")
-                         + QString::number(::getpid()) + QLatin1Char('-');
-    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-        const QString name = stem + QString::number(QRandomGenerator::global()->generate64(), 36);
-        const QByteArray native = QFile::encodeName(name);
-        if (!IsSingleName(native)) {
-            errno = EINVAL;
-            return false;
-        }
-        CDescriptor fd(::openat(folder.Descriptor(), native.constData(),
-                                O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, mode));
-        if (!fd.IsOpen()) {
-            if (errno == EEXIST)
-                continue;
-            return false;
-        }
-        // The lock marks the file as in use. A process that looked at the name in the moment
-        // between its making and its lock may have taken it for a leftover and removed it: the
-        // file is then made again under another name.
-        if (LockWholeFile(fd.Get(), F_WRLCK, true) != 0 && !LocksUnsupported(errno)) {
-            const int error = errno;
-            ::unlinkat(folder.Descriptor(), native.constData(), 0);
-            errno = error;
-            return false;
-        }
-        struct stat links
-        {};
-        SFileStatus made;
-        SFileStatus atName;
-        if (::fstat(fd.Get(), &links) != 0 || links.st_nlink == 0 || !ReadDescriptorStatus(fd.Get(), made)
-            || !folder.ReadStatus(name, atName) || !SameFile(made, atName))
-            continue;
-        m_fd = fd.Release();
-        m_folder = folder.Duplicate();
-        m_name = name;
-        m_made = made;
-        return true;
-    }
-    errno = EEXIST;
-    return false;
-}
-
-void CSaveTemporary::Release()
-{
-    if (m_fd >= 0)
-        ::close(m_fd);
-    m_fd = -1;
-    m_name.clear();
-    m_folder = CFolder();
-}
-
-void CSaveTemporary::Remove()
-{
-    if (!m_name.isEmpty())
-        RemoveIfSame(m_folder, m_name, m_made);
-    Release();
-}
-
-bool IsSaveTemporaryName(const QString& fileName)
-{
-    // "." + name + ".saving-" + process id + "-" + random part; earlier versions wrote a random
-    // part alone, and a file written under it got a temporary name of its own (eight more).
-    static const QRegularExpression temporary(
-        QStringLiteral("^\\..+\\.saving-[0-9a-z]+(-[0-9a-z]+)?(\\.[0-9a-z]{8})?$"));
-    return fileName.startsWith(QLatin1Char('.')) && fileName.contains(QLatin1String(".saving-"))
-           && temporary.match(fileName).hasMatch();
-}
-
-bool IsSaveTemporaryName(const QByteArray& nativeName)
-{
-    return nativeName.startsWith('.') && nativeName.contains(".saving-")
-           && IsSaveTemporaryName(QString::fromUtf8(nativeName));
-}
-
-int RemoveSaveLeftovers(const QString& folder)
-{
-    const CFolder directory = CFolder::Open(folder, nullptr, CTrustedOwners::Anyone());
-    if (!directory.IsOpen())
-        return 0;
-    // The names first, then the files: nothing is removed while the folder is read.
-    std::vector<QByteArray> names;
-    for (const SFolderEntry& entry : directory.List(ENameOrder::AsStored, true, kMaxLeftoverNames)) {
-        if (IsSaveTemporaryName(entry.native))
-            names.push_back(entry.native);
-    }
-    int removed = 0;
-    for (const QByteArray& name : names) {
-        CDescriptor file(::openat(directory.Descriptor(), name.constData(),
-                                  O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW));
-        SFileStatus opened;
-        if (!file.IsOpen() || !ReadDescriptorStatus(file.Get(), opened) || !opened.IsPlain()
-            || !IsLeftover(file.Get(), QString::fromUtf8(name)))
-            continue;
-        // Removed while the lock taken is held, and only while the name is still that file.
-        SFileStatus atName;
-        if (directory.ReadNativeStatus(name, atName) && SameFile(opened, atName)
-            && ::unlinkat(directory.Descriptor(), name.constData(), 0) == 0)
-            ++removed;
-    }
-    return removed;
-}
 } // namespace platform

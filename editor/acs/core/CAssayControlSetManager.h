@@ -21,6 +21,12 @@ class CFileLoader;
 class IOption;
 class IProcEvent;
 
+namespace platform
+{
+class CFolder;
+class CSaveTemporary;
+} // namespace platform
+
 namespace AcsEditor
 {
 class CAssayControlSetEDT;
@@ -159,20 +165,28 @@ private:
     static void LogUnreadableFile(const QString& printablePath, const QString& why = QString());
     // Whether the session's right holds now (asked again of the instrument).
     bool IsRightConfirmed();
-    // Moves the older versions of the edited set into the backup directory (the file at the
-    // edited set's name last); the moves made, as (backup, original) pairs. False when one of them could not be moved.
-    bool MoveOlderVersionsToBackup(QList<QPair<QString, QString>>& moved);
-    // Moves the record's file into the backup directory under its backup name, or the first free
-    // name after it (no earlier backup is replaced), and appends the move to moved; false, with
-    // the save failure text set, when it cannot be moved.
-    bool MoveToBackup(const ExistingACSInfo& info, QList<QPair<QString, QString>>& moved);
+    // Moves the older versions of the edited set at other names than the save's into the backup
+    // directory; the moves made, as (backup, original) pairs. The record of an older version at
+    // the save's name, which stays for the save to keep (BackUp), in pAtName (null when there is
+    // none). False when one of them could not be moved.
+    bool MoveOlderVersionsToBackup(const platform::CFolder& folder, QList<QPair<QString, QString>>& moved,
+                                   const ExistingACSInfo*& pAtName);
+    // Moves the record's file (or, with keep, keeps it where it is and gives the backup directory
+    // a hard link or a copy of it) into the backup directory under its backup name, or the first
+    // free name after it (no earlier backup is replaced); a move is appended to moved. False, with
+    // the save failure text set, when it cannot be done.
+    bool BackUp(const platform::CFolder& folder, const ExistingACSInfo& info, bool keep,
+                QList<QPair<QString, QString>>& moved);
     // The record of exactly that path, or null.
     const ExistingACSInfo* FindExistingACSInfo(const QString& path) const;
     // The editor log's line for a save that failed, with the reason the user is given.
     void LogSaveFailure(const QString& path) const;
-    // The last history version of the set file at path when it reads as a set of that name;
-    // otherwise 0.
-    int ReadVersionOnDisk(const QString& path, const QString& name);
+    // The last history version of the set file's bytes (of the file at path) when they read as a
+    // set of that name; otherwise 0.
+    int ReadVersionOf(const QByteArray& bytes, const QString& path, const QString& name);
+    // Whether the written temporary file reads back as the set written (name and version), its
+    // signature checked, as the set is read when it is opened for editing; why names what fails.
+    bool CheckAsLoaded(const platform::CSaveTemporary& written, const QString& name, int version, QString& why);
 
     CBioInternalControlObjectList m_knownInternalControls;
     CAssayControlSetEDT* m_pAssayControlSetEDT = nullptr;

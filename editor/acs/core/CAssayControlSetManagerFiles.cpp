@@ -16,7 +16,9 @@
 #include "editor/managers/log/CEditorLog.h"
 #include "editor/model/common/FolderFiles.h"
 #include "platform/klog/CMethodTrace.h"
-#include "platform/sys/MoveFile.h"
+#include "platform/sys/CFolder.h"
+#include "platform/sys/CSaveTemporary.h"
+#include "platform/sys/SystemError.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -102,9 +104,16 @@ void CAssayControlSetManager::RemoveLeftoversOfSaves()
 {
     if (m_strAssayControlSetDir.isEmpty())
         return;
-    const int removed = RemoveSaveLeftovers(m_assayControlSetDir.absolutePath(), m_backupDir.absolutePath());
-    if (removed > 0)
-        GetTracer().Info("Removed %d temporary files of saves that no longer run", removed);
+    CXMLChecksumSignature signature;
+    const platform::SSweptLeftovers swept =
+        SweepSaveLeftovers(m_assayControlSetDir.absolutePath(), m_backupDir.absolutePath(), signature);
+    if (swept.removed > 0)
+        GetTracer().Info("Removed %d temporary files of saves that no longer run", swept.removed);
+    for (const QString& name : swept.placed)
+        CEditorLog::Instance().WriteAcsInfo(
+            QStringLiteral("Assay Control Set file %1: a save cut off before it could put the file in place left it "
+                           "whole and signed; it is put in place")
+                .arg(CEditorLog::Printable(name)));
 }
 
 void CAssayControlSetManager::ReadExistingACSFile(const QString& path, CFileLoader& loader)
@@ -194,56 +203,87 @@ void CAssayControlSetManager::LogSaveFailure(const QString& path) const
                                          + CEditorLog::Printable(path) + reason);
 }
 
-int CAssayControlSetManager::ReadVersionOnDisk(const QString& path, const QString& name)
+int CAssayControlSetManager::ReadVersionOf(const QByteArray& bytes, const QString& path, const QString& name)
 {
     CAssayControlSet set;
     CFileLoader loader(m_pXml->loader.GetLoader());
-    if (!m_pXml->loader.GetLoader() || !IsFolderFile(QFileInfo(path))
-        || !loader.LoadFile(QFile::encodeName(path).constData(), kRootElement, &set)
+    if (!m_pXml->loader.GetLoader()
+        || !loader.LoadFileBytes(bytes, QFile::encodeName(path).constData(), kRootElement, &set)
         || set.GetAssayControlSetName() != name || !set.HasHistory())
         return 0;
     return set.GetLastHistoryItem().GetVersion();
 }
 
-bool CAssayControlSetManager::MoveToBackup(const ExistingACSInfo& info, QList<QPair<QString, QString>>& moved)
+bool CAssayControlSetManager::CheckAsLoaded(const platform::CSaveTemporary& written, const QString& name, int version,
+                                            QString& why)
 {
-    // A backup directory that is a link to a folder is used as that folder; only plain files are
-    // moved (into another file system as a copy flushed to the disk before the file is removed),
-    // and no earlier backup is replaced.
-    const QString backupDir = m_backupDir.absolutePath();
-    QString why;
-    const QString folder = ResolveBackupDirectory(backupDir, &why);
-    const QString backup = folder.isEmpty()
-                               ? QString()
-                               : MoveToFreeBackupPath(
-                                   info.filePath, BackupFilePath(folder, info.filePath, info.date, info.version), &why);
-    if (backup.isEmpty()) {
-        m_strSaveFailureText = Tr("The file %1 could not be moved to the backup folder %2: %3.")
-                                   .arg(QFileInfo(info.filePath).fileName(), backupDir, why);
+    CAssayControlSet set;
+    CProcEvent event;
+    bool loaded = false;
+    if (m_pXml->loader.GetLoader()) {
+        CXMLChecksumSignature signature;
+        CSignatureCheckScope check(m_pXml->loader, signature);
+        CFileLoader loader(m_pXml->loader.GetLoader());
+        loaded = loader.LoadFileWithEvent(QFile::encodeName(written.Path()).constData(), kRootElement, &set, event);
+    }
+    if (!loaded) {
+        why = event.GetCode() != 0 ? event.GetMessageText(1) + QStringLiteral(" (%1)").arg(event.GetCode())
+                                   : Tr("no reader of XML files is at hand");
         return false;
     }
-    moved.append({backup, info.filePath});
+    if (set.GetAssayControlSetName() != name || !set.HasHistory() || set.GetLastHistoryItem().GetVersion() != version) {
+        why = Tr("the file read back does not hold the set written");
+        return false;
+    }
     return true;
 }
 
-bool CAssayControlSetManager::MoveOlderVersionsToBackup(QList<QPair<QString, QString>>& moved)
+bool CAssayControlSetManager::BackUp(const platform::CFolder& folder, const ExistingACSInfo& info, bool keep,
+                                     QList<QPair<QString, QString>>& moved)
+{
+    // A backup directory that is a link to a folder is used as that folder; only plain files are
+    // moved or kept (into another file system as a copy flushed to the disk), and no earlier
+    // backup is replaced.
+    const QString backupDir = m_backupDir.absolutePath();
+    const QString fileName = QFileInfo(info.filePath).fileName();
+    QString why;
+    const QString resolved = ResolveBackupDirectory(backupDir, &why);
+    const QString backupPath = resolved.isEmpty() ? QString()
+                                                  : BackupFilePath(resolved, info.filePath, info.date, info.version);
+    const QString backup = resolved.isEmpty() ? QString()
+                           : keep             ? KeepInFreeBackupPath(folder, fileName, backupPath, &why)
+                                              : MoveToFreeBackupPath(folder, fileName, backupPath, &why);
+    if (backup.isEmpty()) {
+        m_strSaveFailureText = (keep ? Tr("The file %1 could not be kept in the backup folder %2: %3.")
+                                     : Tr("The file %1 could not be moved to the backup folder %2: %3."))
+                                   .arg(fileName, backupDir, why);
+        return false;
+    }
+    if (!keep)
+        moved.append({backup, info.filePath});
+    return true;
+}
+
+bool CAssayControlSetManager::MoveOlderVersionsToBackup(const platform::CFolder& folder,
+                                                        QList<QPair<QString, QString>>& moved,
+                                                        const ExistingACSInfo*& pAtName)
 {
     CAssayControlSetEDT* edited = GetAssayControlSetEDT();
     const QString name = edited->GetAssayControlSet().GetAssayControlSetName();
     const int newVersion = edited->GetNewVersion();
-    // The file at the save's name goes last: a save cut off on its way leaves the set's file in
-    // place until the new one takes its name.
+    // The file at the save's name stays: the save keeps it in the backup and replaces it in one
+    // rename, so that the set's name is never empty.
     const QString savePath = GetFilePath();
-    const ExistingACSInfo* pAtName = nullptr;
+    pAtName = nullptr;
     for (const ExistingACSInfo& info : std::as_const(m_existingACSInfo)) {
         if (info.acsName != name || info.version >= newVersion)
             continue;
         if (info.filePath == savePath)
             pAtName = &info;
-        else if (!MoveToBackup(info, moved))
+        else if (!BackUp(folder, info, false, moved))
             return false;
     }
-    return !pAtName || MoveToBackup(*pAtName, moved);
+    return true;
 }
 
 const ExistingACSInfo* CAssayControlSetManager::FindExistingACSInfo(const QString& path) const
@@ -320,37 +360,58 @@ bool CAssayControlSetManager::SaveAssayControlSet(bool force)
 
     CAssayControlSet copy = document;
     QString why;
+    const auto fail = [&](const QString& text) {
+        document = before;
+        m_strSaveFailureText = text;
+        LogSaveFailure(path);
+        return false;
+    };
+    // One descriptor of the set folder serves the save from its temporary file to its last
+    // rename: a folder on the way swapped meanwhile changes nothing of what is written where.
+    const QString fileName = QFileInfo(path).fileName();
+    platform::SFolderOpening opening;
+    const platform::CFolder folder = platform::CFolder::Open(QFileInfo(path).absolutePath(), &opening,
+                                                             platform::CTrustedOwners::Anyone());
+    if (!folder.IsOpen())
+        return fail(Tr("The folder of the Assay Control Set cannot be opened: %1.")
+                        .arg(platform::SystemErrorText(opening.error)));
     // The signed file waits under a temporary name, marked as in use while the save runs; it
     // goes with the object unless it is put in place.
     platform::CSaveTemporary temporary;
-    if (!WriteSignedTemporary(temporary, m_pXml->storage.GetStorage(), path, kRootElement, &copy, signature, &why)) {
-        document = before;
-        m_strSaveFailureText = WithSigningFault(Tr("The Assay Control Set could not be written and signed as %1: %2.")
-                                                    .arg(QFileInfo(path).fileName(), why));
-        LogSaveFailure(path);
-        return false;
-    }
+    if (!WriteSignedTemporary(temporary, m_pXml->storage.GetStorage(), folder, fileName, kRootElement, &copy,
+                              signature, &why))
+        return fail(WithSigningFault(
+            Tr("The Assay Control Set could not be written and signed as %1: %2.").arg(fileName, why)));
+    // What is written must open again, as Edit opens it.
+    if (!CheckAsLoaded(temporary, setName, edited->GetVersion(), why))
+        return fail(Tr("The Assay Control Set would not open again: %1").arg(why));
     // Just before the file is replaced: another program may have put a newer version of the set
-    // there since the folder was read.
-    if (ReadVersionOnDisk(path, setName) >= edited->GetVersion()) {
+    // there since the folder was read, or something else than a plain file.
+    const SFileAtName atName = ReadFileAtName(folder, fileName);
+    if (atName.taken && !atName.plain)
+        return fail(Tr("The Assay Control Set could not be put in place as %1: %2").arg(fileName, atName.error));
+    if (atName.plain && ReadVersionOf(atName.bytes, path, setName) >= edited->GetVersion()) {
         temporary.Remove();
         document = before;
         m_strSaveFailureText = HigherVersionText();
         return false;
     }
+    // Older versions at other names go to the backup directory; the file at the name (an older
+    // version, or another set when forced) is kept there while it stays, and the new file
+    // replaces it in one rename: the set's name is never empty.
     QList<QPair<QString, QString>> moved;
-    // Another set at the name (forced) goes to the backup directory like an older version, and
-    // last, as the file at the name does.
-    bool backedUp = MoveOlderVersionsToBackup(moved);
-    backedUp = backedUp && (target != ESaveTarget::OtherSet || MoveToBackup(listedInfo, moved));
+    const ExistingACSInfo* pAtName = nullptr;
+    bool backedUp = MoveOlderVersionsToBackup(folder, moved, pAtName);
+    const ExistingACSInfo* pKept = target == ESaveTarget::OtherSet ? &listedInfo : pAtName;
+    backedUp = backedUp && (!pKept || !atName.plain || BackUp(folder, *pKept, true, moved));
     QString error;
-    const bool placed = backedUp && PutInPlace(temporary, path, &error);
+    const bool placed =
+        backedUp && PutInPlace(temporary, fileName, pKept && atName.plain ? &atName.status : nullptr, &error);
     if (backedUp && !placed)
-        m_strSaveFailureText =
-            Tr("The Assay Control Set could not be put in place as %1: %2").arg(QFileInfo(path).fileName(), error);
+        m_strSaveFailureText = Tr("The Assay Control Set could not be put in place as %1: %2").arg(fileName, error);
     if (!placed) {
-        // Everything goes back to where it was; a name taken meanwhile leaves the file in the
-        // backup directory.
+        // The moved files go back to where they were; a name taken meanwhile leaves the file in
+        // the backup directory. A kept copy stays: its file is still in place.
         for (auto it = moved.crbegin(); it != moved.crend(); ++it)
             MoveWithoutReplacing(it->first, it->second);
         temporary.Remove();

@@ -5,7 +5,7 @@
 #include "editor/model/common/FolderFiles.h"
 #include "platform/klog/CMethodTrace.h"
 #include "platform/klog/KFileTrace.h"
-#include "platform/sys/MoveFile.h"
+#include "platform/sys/CSaveTemporary.h"
 
 #include <QFileInfo>
 
@@ -72,12 +72,15 @@ bool CBioScriptManager::Rescan()
         CBioScriptObject protocol;
         ++m_nFilesRead;
         QString why;
-        if (protocol.LoadFromFile(entry, &why)) {
+        bool notPlain = false;
+        if (protocol.LoadFromFile(entry, &why, &notPlain)) {
             m_protocols << protocol;
             m_names << protocol.GetName();
             m_internalControlFlags << protocol.HasInternalControl();
             m_unreadableFiles.Forget(entry.absoluteFilePath());
-        } else if (m_unreadableFiles.Report(entry.absoluteFilePath())) {
+        } else if (notPlain ? m_unreadableFiles.ReportNotPlain(entry.absoluteFilePath())
+                            : m_unreadableFiles.Report(entry.absoluteFilePath())) {
+            // A FIFO or a device exchanged for a protocol is named once, however often it comes back.
             LogUnreadable(CEditorLog::Printable(entry.fileName()), why);
         }
     }

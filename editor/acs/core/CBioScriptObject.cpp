@@ -102,13 +102,13 @@ private:
 };
 }
 
-bool CBioScriptObject::LoadFromFile(const QFileInfo& file, QString* why)
+bool CBioScriptObject::LoadFromFile(const QFileInfo& file, QString* why, bool* pNotPlain)
 {
     // A protocol from an outside folder that does not fit in memory is left out like any file that
     // cannot be read: nothing is thrown into the caller (a folder is read from the editor's
     // handlers of the user's clicks).
     try {
-        return Load(file, why);
+        return Load(file, why, pNotPlain);
     } catch (const std::bad_alloc&) {
         if (why)
             *why = QCoreApplication::translate("AcsEditor::CBioScriptObject", "it does not fit in memory");
@@ -116,7 +116,7 @@ bool CBioScriptObject::LoadFromFile(const QFileInfo& file, QString* why)
     }
 }
 
-bool CBioScriptObject::Load(const QFileInfo& file, QString* why)
+bool CBioScriptObject::Load(const QFileInfo& file, QString* why, bool* pNotPlain)
 {
     // A protocol is read within the bounds every outside document has, so a file whose reading
     // would cost more than its size suggests (deep nesting, an element of very many attributes,
@@ -126,7 +126,7 @@ bool CBioScriptObject::Load(const QFileInfo& file, QString* why)
     const SXmlBounds bounds;
     QString document;
     CCollectedTexts texts;
-    if (!ReadBoundedXmlFile(file.absoluteFilePath(), document, bounds, why) || !texts.Read(document, bounds, why))
+    if (!ReadBoundedXmlFile(file.absoluteFilePath(), document, bounds, why, pNotPlain) || !texts.Read(document, bounds, why))
         return false;
 
     m_strName = file.completeBaseName();

@@ -21,8 +21,9 @@ public:
     // Reads the file. False when it cannot be parsed or holds fewer than two "ScriptVersion"
     // elements; the object's fields are then not to be used. A file beyond the bounds of outside
     // documents, one that cannot be opened or one that does not fit in memory gives the reason in
-    // why, when given.
-    bool LoadFromFile(const QFileInfo& file, QString* why = nullptr);
+    // why, when given. Only a plain file is read, opened without blocking: a link, a FIFO or a
+    // device at the name is left alone (pNotPlain then set).
+    bool LoadFromFile(const QFileInfo& file, QString* why = nullptr, bool* pNotPlain = nullptr);
 
     QString GetName() const { return m_strName; }
     int GetScriptVersion() const { return m_nScriptVersion; }
@@ -30,7 +31,7 @@ public:
     bool HasInternalControl() const { return m_bHasInternalControl; }
 
 private:
-    bool Load(const QFileInfo& file, QString* why);
+    bool Load(const QFileInfo& file, QString* why, bool* pNotPlain);
 
     QString m_strName;
     int m_nScriptVersion = 0;

@@ -5,7 +5,7 @@
 #include "editor/model/aps/CAssayParameterSetEDT.h"
 
 #include "checksum/signature/CXMLChecksumSignature.h"
-#include "platform/sys/MoveFile.h"
+#include "platform/sys/CSaveTemporary.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -143,6 +143,17 @@ QString CApsEditFiles::MoveToBackup(const SApsFileEntry& entry, QString* why) co
     return MoveToFreeBackupPath(entry.path, BackupFilePath(folder, entry.path, entry.date, entry.version), why);
 }
 
+QString CApsEditFiles::BackUp(const platform::CFolder& folder, const SApsFileEntry& entry, bool keep, QString* why) const
+{
+    const QString resolved = ResolveBackupDirectory(m_backupDirectory.absolutePath(), why);
+    if (resolved.isEmpty())
+        return QString();
+    const QString backupPath = BackupFilePath(resolved, entry.path, entry.date, entry.version);
+    const QString fileName = QFileInfo(entry.path).fileName();
+    return keep ? KeepInFreeBackupPath(folder, fileName, backupPath, why)
+                : MoveToFreeBackupPath(folder, fileName, backupPath, why);
+}
+
 void CApsEditFiles::SetReportDirectory(const QString& path)
 {
     m_reportDirectory = path;
@@ -161,11 +172,11 @@ ISignatureTool& CApsEditFiles::SignatureTool() const
     return *m_pSignatureTool;
 }
 
-bool CApsEditFiles::WriteSignedTemporary(platform::CSaveTemporary& temporary, const QString& path,
-                                         CAssayParameterSetEDT* pSet, QString* why)
+bool CApsEditFiles::WriteSignedTemporary(platform::CSaveTemporary& temporary, const platform::CFolder& folder,
+                                         const QString& fileName, CAssayParameterSetEDT* pSet, QString* why)
 {
-    return AcsEditor::WriteSignedTemporary(temporary, m_storagePlugIn.GetStorage(), path, "AssayParameterSet", pSet,
-                                           *m_pSignatureTool, why);
+    return AcsEditor::WriteSignedTemporary(temporary, m_storagePlugIn.GetStorage(), folder, fileName,
+                                           "AssayParameterSet", pSet, *m_pSignatureTool, why);
 }
 
 void CApsEditFiles::SetSignatureTool(std::unique_ptr<CXMLChecksumSignature> tool)

@@ -20,6 +20,7 @@ class ISignatureTool;
 
 namespace platform
 {
+class CFolder;
 class CSaveTemporary;
 }
 
@@ -100,6 +101,11 @@ public:
     // used as that folder (ResolveBackupDirectory). The path the file was given, or empty, with
     // the reason for the user in why, when it was not moved.
     QString MoveToBackup(const SApsFileEntry& entry, QString* why = nullptr) const;
+    // The same for the entry's file in the set folder opened by descriptor; with keep, the file
+    // stays where it is and the backup folder gets a hard link or a copy of it
+    // (KeepInFreeBackupPath).
+    QString BackUp(const platform::CFolder& folder, const SApsFileEntry& entry, bool keep,
+                   QString* why = nullptr) const;
     // Empty when the directory does not exist and cannot be made.
     void SetReportDirectory(const QString& path);
     QString GetReportDirectory() const { return m_reportDirectory; }
@@ -112,8 +118,8 @@ public:
     ISignatureTool& SignatureTool() const;
     // Writes the set, signed, to the new temporary file beside path that temporary makes; false,
     // with the reason for the user in why, when it cannot (WriteSignedTemporary).
-    bool WriteSignedTemporary(platform::CSaveTemporary& temporary, const QString& path, CAssayParameterSetEDT* pSet,
-                              QString* why = nullptr);
+    bool WriteSignedTemporary(platform::CSaveTemporary& temporary, const platform::CFolder& folder,
+                              const QString& fileName, CAssayParameterSetEDT* pSet, QString* why);
     // Replaces the signature tool of the writer and of the own reader (a null tool is ignored).
     void SetSignatureTool(std::unique_ptr<CXMLChecksumSignature> tool);
 

@@ -43,8 +43,9 @@ class IOption;
 
 namespace platform
 {
+class CFolder;
 class CSaveTemporary;
-}
+} // namespace platform
 
 namespace AcsEditor
 {
@@ -388,11 +389,14 @@ public:
     // file takes the first free name after it ("_2", "_3" ... before ".xml"): no backup is
     // ever replaced.
     bool MoveToBackup(const SFileEntry& entry);
-    // Moves every file of the edited set's name with a version below the new one, in list order
-    // (the file at the edited set's own name last), and appends each move made to moved as a
-    // (backup, original) pair. Stops with false at the
-    // first file that cannot be moved (the save failure text then says which).
-    bool MoveOlderVersionsToBackup(QList<QPair<QString, QString>>& moved);
+    // Moves every file of the edited set's name with a version below the new one at another name
+    // than the save's, in list order, out of the set folder opened by descriptor, and appends
+    // each move made to moved as a (backup, original) pair. The entry of an older version at the
+    // save's own name stays for the save to keep (BackUpEntry), in pAtName (null when there is
+    // none). Stops with false at the first file that cannot be moved (the save failure text then
+    // says which).
+    bool MoveOlderVersionsToBackup(const platform::CFolder& folder, QList<QPair<QString, QString>>& moved,
+                                   const SFileEntry*& pAtName);
     // Empty when the directory does not exist and cannot be made.
     void SetReportDirectory(const QString& path) override;
     QString GetReportDirectory() const;
@@ -668,11 +672,14 @@ private:
 
     // Makes the component's reader; the part makes the rest. Failures go to the editor log.
     bool MakeFileSide();
-    // Writes the edited set, signed, to the new temporary file beside path that temporary makes;
-    // false, with the reason for the user in why, when it cannot.
-    bool WriteSignedTemporary(platform::CSaveTemporary& temporary, const QString& path, QString* why);
-    // Removes what saves that no longer run left in the set directory and its backup folder.
-    void RemoveLeftoversOfSaves();
+    // Writes the edited set, signed, to the new temporary file for fileName that temporary makes in
+    // the folder; false, with the reason for the user in why, when it cannot.
+    bool WriteSignedTemporary(platform::CSaveTemporary& temporary, const platform::CFolder& folder,
+                              const QString& fileName, QString* why);
+    // Sweeps what saves that no longer run left in the set directory and its backup folder (a
+    // whole and signed file whose set's name is free is put in place); whether one was put in
+    // place.
+    bool RemoveLeftoversOfSaves();
     // Reads the directory at once: the component's list (without the edited set's own file), the
     // file entries and the support files.
     bool ReadDirectory(const QString& directory, std::list<CProcEvent>& events);
@@ -689,12 +696,14 @@ private:
     // CAssayParameterSetChecks: the sets of the files a save replaces do not count.
     void VisitValidSets(const std::function<bool(const CAssayParameterSet&)>& visitor) override;
     bool IsSetLoaded(const QString& name) override;
-    // The last history version of the set file at path when it reads as a set of that name;
-    // otherwise 0.
-    int ReadVersionOnDisk(const QString& path, const QString& name);
-    // Moves the entry's file to the backup folder (MoveToBackup) and appends the move to moved as
-    // a (backup, original) pair; false, with the save failure text set, when it cannot be moved.
-    bool MoveEntryToBackup(const SFileEntry& entry, QList<QPair<QString, QString>>& moved);
+    // The last history version of the set file's bytes (of the file at path) when they read as a
+    // set of that name; otherwise 0.
+    int ReadVersionOf(const QByteArray& bytes, const QString& path, const QString& name);
+    // Moves the entry's file of the set folder to the backup folder (or, with keep, keeps it where
+    // it is and gives the backup folder a hard link or a copy) and appends a move to moved as a
+    // (backup, original) pair; false, with the save failure text set, when it cannot be done.
+    bool BackUpEntry(const platform::CFolder& folder, const SFileEntry& entry, bool keep,
+                     QList<QPair<QString, QString>>& moved);
     // The file entry of exactly that path, or null.
     const SFileEntry* FindFileEntry(const QString& path) const;
     // Appends the entry, and its GUI category to the known ones when it is new.

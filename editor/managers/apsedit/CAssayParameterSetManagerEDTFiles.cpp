@@ -10,7 +10,7 @@
 #include "editor/managers/log/CEditorLog.h"
 #include "editor/model/common/FolderFiles.h"
 #include "platform/klog/CMethodTrace.h"
-#include "platform/sys/MoveFile.h"
+#include "platform/sys/CSaveTemporary.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -101,6 +101,10 @@ bool CAssayParameterSetManagerEDT::ReadDirectory(const QString& directory, std::
         QMutexLocker lock(&m_mutex);
         m_pFiles->SetDirectory(directory, kSetFileFilter);
     }
+    // What saves cut off left goes before the folder is read: a whole and signed set file that
+    // one of them could not put in place is then listed.
+    SetBackupDirectory();
+    RemoveLeftoversOfSaves();
     m_pFiles->BeginReload();
     const bool reloaded = Reload(events);
     m_pFiles->EndReload(reloaded);
@@ -109,8 +113,6 @@ bool CAssayParameterSetManagerEDT::ReadDirectory(const QString& directory, std::
     AddInvalidSetsAsValid();
     RemoveEntriesOfFile(m_ownFileName);
     KeepDiscardedPanelNames();
-    SetBackupDirectory();
-    RemoveLeftoversOfSaves();
     LoadExistingAPSInfo();
     LoadAssayParameterSupportFiles();
     return true;

@@ -9,9 +9,12 @@
 #include "editor/managers/files/SaveTarget.h"
 #include "editor/managers/files/SignedDefinitionFile.h"
 #include "editor/managers/log/CEditorLog.h"
+#include "core/xmlbinding/CFileLoader.h"
 #include "platform/klog/CMethodTrace.h"
+#include "platform/sys/CFolder.h"
 #include "platform/sys/CSafeSaveFile.h"
-#include "platform/sys/MoveFile.h"
+#include "platform/sys/CSaveTemporary.h"
+#include "platform/sys/SystemError.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -101,7 +104,7 @@ bool CAssayParameterSetManagerEDT::CheckFileVersion(const QString& path)
     return false;
 }
 
-void CAssayParameterSetManagerEDT::RemoveLeftoversOfSaves()
+bool CAssayParameterSetManagerEDT::RemoveLeftoversOfSaves()
 {
     QString directory;
     QString backup;
@@ -111,10 +114,16 @@ void CAssayParameterSetManagerEDT::RemoveLeftoversOfSaves()
         backup = QDir(m_pFiles->GetBackupDirectory()).absolutePath();
     }
     if (directory.isEmpty())
-        return;
-    const int removed = RemoveSaveLeftovers(directory, backup);
-    if (removed > 0)
-        GetTracer().Info("Removed %d temporary files of saves that no longer run", removed);
+        return false;
+    const platform::SSweptLeftovers swept = SweepSaveLeftovers(directory, backup, m_pFiles->SignatureTool());
+    if (swept.removed > 0)
+        GetTracer().Info("Removed %d temporary files of saves that no longer run", swept.removed);
+    for (const QString& name : swept.placed)
+        CEditorLog::Instance().WriteApsInfo(
+            QStringLiteral("Assay Parameter Set file %1: a save cut off before it could put the file in place left "
+                           "it whole and signed; it is put in place")
+                .arg(CEditorLog::Printable(name)));
+    return !swept.placed.isEmpty();
 }
 
 void CAssayParameterSetManagerEDT::SetBackupDirectory()
@@ -145,42 +154,47 @@ bool CAssayParameterSetManagerEDT::MoveToBackup(const SFileEntry& entry)
     return !m_pFiles->MoveToBackup(entry).isEmpty();
 }
 
-bool CAssayParameterSetManagerEDT::MoveEntryToBackup(const SFileEntry& entry, QList<QPair<QString, QString>>& moved)
+bool CAssayParameterSetManagerEDT::BackUpEntry(const platform::CFolder& folder, const SFileEntry& entry, bool keep,
+                                               QList<QPair<QString, QString>>& moved)
 {
     QString backup;
     QString why;
     {
         QMutexLocker lock(&m_mutex);
-        backup = m_pFiles->MoveToBackup(entry, &why);
+        backup = m_pFiles->BackUp(folder, entry, keep, &why);
     }
     if (backup.isEmpty()) {
         m_pFiles->SetSaveFailureText(
-            Tr("The file %1 could not be moved to the backup folder %2: %3.")
+            (keep ? Tr("The file %1 could not be kept in the backup folder %2: %3.")
+                  : Tr("The file %1 could not be moved to the backup folder %2: %3."))
                 .arg(QFileInfo(entry.path).fileName(), QDir(m_pFiles->GetBackupDirectory()).absolutePath(), why));
         return false;
     }
-    moved.append({backup, entry.path});
+    if (!keep)
+        moved.append({backup, entry.path});
     return true;
 }
 
-bool CAssayParameterSetManagerEDT::MoveOlderVersionsToBackup(QList<QPair<QString, QString>>& moved)
+bool CAssayParameterSetManagerEDT::MoveOlderVersionsToBackup(const platform::CFolder& folder,
+                                                             QList<QPair<QString, QString>>& moved,
+                                                             const SFileEntry*& pAtName)
 {
     const QString name = GetAssayParameterSetName();
     const int newVersion = GetNewVersionText().toInt();
-    // The file at the save's name goes last: a save cut off on its way leaves the set's file in
-    // place until the new one takes its name.
+    // The file at the save's name stays: the save keeps it in the backup and replaces it in one
+    // rename, so that the set's name is never empty.
     const QString savePath = GetAbsoluteFileName();
-    const SFileEntry* pAtName = nullptr;
+    pAtName = nullptr;
     for (const SFileEntry& entry : std::as_const(m_pFiles->FileEntries())) {
         if (entry.name != name || entry.version >= newVersion)
             continue;
         // An older version that cannot be kept stops the save: nothing is replaced.
         if (entry.path == savePath)
             pAtName = &entry;
-        else if (!MoveEntryToBackup(entry, moved))
+        else if (!BackUpEntry(folder, entry, false, moved))
             return false;
     }
-    return !pAtName || MoveEntryToBackup(*pAtName, moved);
+    return true;
 }
 
 const CAssayParameterSetManagerEDT::SFileEntry* CAssayParameterSetManagerEDT::FindFileEntry(const QString& path) const
@@ -192,12 +206,14 @@ const CAssayParameterSetManagerEDT::SFileEntry* CAssayParameterSetManagerEDT::Fi
     return nullptr;
 }
 
-int CAssayParameterSetManagerEDT::ReadVersionOnDisk(const QString& path, const QString& name)
+int CAssayParameterSetManagerEDT::ReadVersionOf(const QByteArray& bytes, const QString& path, const QString& name)
 {
     CAssayParameterSet set;
-    CProcEvent event;
     QMutexLocker lock(&m_mutex);
-    if (!LoadObject(path, set, event) || set.GetAssayParameterSetName() != name)
+    CFileLoader loader(m_loaderPlugIn.GetLoader());
+    if (!m_loaderPlugIn.GetLoader()
+        || !loader.LoadFileBytes(bytes, QFile::encodeName(path).constData(), GetRootElementName(), &set)
+        || set.GetAssayParameterSetName() != name)
         return 0;
     return set.GetLastHistoryVersion();
 }
@@ -222,10 +238,11 @@ bool CAssayParameterSetManagerEDT::signFile(const QString& path)
     return true;
 }
 
-bool CAssayParameterSetManagerEDT::WriteSignedTemporary(platform::CSaveTemporary& temporary, const QString& path,
+bool CAssayParameterSetManagerEDT::WriteSignedTemporary(platform::CSaveTemporary& temporary,
+                                                        const platform::CFolder& folder, const QString& fileName,
                                                         QString* why)
 {
-    return m_pFiles->WriteSignedTemporary(temporary, path, EditedSetOrNull(), why);
+    return m_pFiles->WriteSignedTemporary(temporary, folder, fileName, EditedSetOrNull(), why);
 }
 
 QString CAssayParameterSetManagerEDT::GetSaveFailureText() const
@@ -361,46 +378,58 @@ bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
         if (entry.name == setName && entry.version < newVersion)
             replaced << QFileInfo(entry.path).fileName();
     }
+    const auto fail = [&](const QString& text) {
+        restore();
+        m_pFiles->SetSaveFailureText(text);
+        LogSaveFailure(path, text);
+        return false;
+    };
+    // One descriptor of the set folder serves the save from its temporary file to its last
+    // rename: a folder on the way swapped meanwhile changes nothing of what is written where.
+    const QString fileName = QFileInfo(path).fileName();
+    platform::SFolderOpening opening;
+    const platform::CFolder folder = platform::CFolder::Open(QFileInfo(path).absolutePath(), &opening,
+                                                             platform::CTrustedOwners::Anyone());
+    if (!folder.IsOpen())
+        return fail(Tr("The folder of the Assay Parameter Set cannot be opened: %1.")
+                        .arg(platform::SystemErrorText(opening.error)));
     // The signed file waits under a temporary name, marked as in use while the save runs; it
     // goes with the object unless it is put in place.
     platform::CSaveTemporary temporary;
-    if (!WriteSignedTemporary(temporary, path, &why)) {
-        restore();
-        m_pFiles->SetSaveFailureText(
-            WithSigningFault(Tr("The Assay Parameter Set could not be written and signed as %1: %2.")
-                                 .arg(QFileInfo(path).fileName(), why)));
-        LogSaveFailure(path, m_pFiles->GetSaveFailureText());
-        return false;
-    }
-    if (!CheckAsLoaded(temporary.Path(), replaced, why)) {
-        temporary.Remove();
-        restore();
-        m_pFiles->SetSaveFailureText(Tr("The Assay Parameter Set would not open again: %1").arg(why));
-        LogSaveFailure(path, m_pFiles->GetSaveFailureText());
-        return false;
-    }
+    if (!WriteSignedTemporary(temporary, folder, fileName, &why))
+        return fail(WithSigningFault(
+            Tr("The Assay Parameter Set could not be written and signed as %1: %2.").arg(fileName, why)));
+    if (!CheckAsLoaded(temporary.Path(), replaced, why))
+        return fail(Tr("The Assay Parameter Set would not open again: %1").arg(why));
     // Just before the file is replaced: another program may have put a newer version of the set
-    // there since the folder was read.
-    if (QFileInfo::exists(path) && ReadVersionOnDisk(path, setName) >= set->GetLastHistoryVersion()) {
+    // there since the folder was read, or something else than a plain file.
+    const SFileAtName atName = ReadFileAtName(folder, fileName);
+    if (atName.taken && !atName.plain)
+        return fail(Tr("The Assay Parameter Set could not be put in place as %1: %2").arg(fileName, atName.error));
+    if (atName.plain && ReadVersionOf(atName.bytes, path, setName) >= set->GetLastHistoryVersion()) {
         temporary.Remove();
         restore();
         SetFileNameWarning(kHigherVersion);
         m_pFiles->SetSaveFailureText(kHigherVersion);
         return false;
     }
+    // Older versions at other names go to the backup folder; the file at the name (an older
+    // version, or another set when overwriting) is kept there while it stays, and the new file
+    // replaces it in one rename: the set's name is never empty.
     QList<QPair<QString, QString>> moved;
-    // Another set at the name (overwrite) goes to the backup folder like an older version, and
-    // last, as the file at the name does.
-    bool backedUp = MoveOlderVersionsToBackup(moved);
-    backedUp = backedUp && (target != ESaveTarget::OtherSet || MoveEntryToBackup(listedEntry, moved));
+    const SFileEntry* pAtName = nullptr;
+    bool backedUp = MoveOlderVersionsToBackup(folder, moved, pAtName);
+    const SFileEntry* pKept = target == ESaveTarget::OtherSet ? &listedEntry : pAtName;
+    backedUp = backedUp && (!pKept || !atName.plain || BackUpEntry(folder, *pKept, true, moved));
     QString error;
-    const bool placed = backedUp && PutInPlace(temporary, path, &error);
+    const bool placed =
+        backedUp && PutInPlace(temporary, fileName, pKept && atName.plain ? &atName.status : nullptr, &error);
     if (backedUp && !placed)
         m_pFiles->SetSaveFailureText(
-            Tr("The Assay Parameter Set could not be put in place as %1: %2").arg(QFileInfo(path).fileName(), error));
+            Tr("The Assay Parameter Set could not be put in place as %1: %2").arg(fileName, error));
     if (!placed) {
-        // Everything goes back to where it was; a name taken meanwhile leaves the file in the
-        // backup folder.
+        // The moved files go back to where they were; a name taken meanwhile leaves the file in
+        // the backup folder. A kept copy stays: its file is still in place.
         for (auto it = moved.crbegin(); it != moved.crend(); ++it)
             MoveWithoutReplacing(it->first, it->second);
         temporary.Remove();

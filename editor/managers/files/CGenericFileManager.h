@@ -8,7 +8,7 @@
 #include "editor/model/common/FolderFiles.h"
 #include "editor/model/common/WildcardPattern.h"
 #include "platform/klog/CMethodTrace.h"
-#include "platform/sys/MoveFile.h"
+#include "platform/sys/CSaveTemporary.h"
 #include "services/filemanager/FileManagerObserver.h"
 #include "services/registry/CComponentService.h"
 #include "services/resourcesmonitor/IResourcesMonitor.h"

@@ -2,10 +2,13 @@
 
 #include "checksum/crypto/CryptoFunctions.h"
 #include "checksum/signature/ISignatureTool.h"
+#include "checksum/signature/SignatureCodes.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/CFileStorage.h"
+#include "platform/sys/CFolder.h"
 #include "platform/sys/CSafeSaveFile.h"
 #include "platform/sys/FileStatus.h"
+#include "platform/sys/CSaveTemporary.h"
 #include "platform/sys/MoveFile.h"
 #include "platform/sys/PlainFile.h"
 #include "platform/sys/SystemError.h"
@@ -27,6 +30,9 @@ constexpr QChar kByteOrderMark(0xFEFF);
 // The backups of one version and date of a file that a backup folder is searched through for a
 // free name.
 constexpr int kMaxBackupNumbers = 10000;
+// The largest signed file a sweep reads to see whether a save left it whole (the bound of every
+// reader of definition files).
+constexpr qint64 kMaxSignedFileBytes = 64 * 1024 * 1024;
 
 QString TrSaving(const char* text)
 {
@@ -58,6 +64,36 @@ QString NumberedPath(const QString& backupPath, int number)
     return backup.absolutePath() + QLatin1Char('/') + backup.completeBaseName() + QLatin1Char('_')
            + QString::number(number) + suffix;
 }
+// How a file reaches its backup.
+enum class EBackup
+{
+    Move, // it leaves the set folder
+    Keep  // it stays, and the backup folder gets a hard link or a copy
+};
+
+// The file of the folder into the backup folder of backupPath, under the first free one of the
+// numbered backup names.
+QString ToBackup(EBackup how, const platform::CFolder& folder, const QString& fileName, const QString& backupPath,
+                 QString* why)
+{
+    QString backupName;
+    platform::SFolderOpening opening;
+    const platform::CFolder backup = platform::OpenFolderOf(backupPath, backupName, &opening);
+    if (!backup.IsOpen()) {
+        Refuse(why, TrSaving("the backup folder cannot be opened: %1").arg(platform::SystemErrorText(opening.error)));
+        return QString();
+    }
+    const auto nameAt = [&backupPath](int number) { return QFileInfo(NumberedPath(backupPath, number)).fileName(); };
+    const platform::SMovedFile done =
+        how == EBackup::Keep ? platform::KeepCopyAtFreeName(folder, fileName, backup, kMaxBackupNumbers, nameAt)
+                             : platform::MoveFileToFreeName(folder, fileName, backup, kMaxBackupNumbers, nameAt);
+    if (done.allTaken)
+        Refuse(why, TrSaving("no free backup name is left (%1 to %2 are taken)")
+                        .arg(QFileInfo(backupPath).fileName(), nameAt(kMaxBackupNumbers)));
+    else if (done.path.isEmpty())
+        Refuse(why, done.error);
+    return done.number > 0 ? NumberedPath(backupPath, done.number) : QString();
+}
 } // namespace
 
 bool SignFileInPlace(const QString& path, ISignatureTool& tool, QString* why)
@@ -84,8 +120,9 @@ bool SignFileInPlace(const QString& path, ISignatureTool& tool, QString* why)
     return Refuse(why, out.ErrorString());
 }
 
-bool WriteSignedTemporary(platform::CSaveTemporary& temporary, IStorageInterface* storage, const QString& path,
-                          const char* rootName, ISerializedClass* object, ISignatureTool& tool, QString* why)
+bool WriteSignedTemporary(platform::CSaveTemporary& temporary, IStorageInterface* storage,
+                          const platform::CFolder& folder, const QString& fileName, const char* rootName,
+                          ISerializedClass* object, ISignatureTool& tool, QString* why)
 {
     if (!storage)
         return Refuse(why, TrSaving("no writer of XML files is at hand"));
@@ -100,8 +137,7 @@ bool WriteSignedTemporary(platform::CSaveTemporary& temporary, IStorageInterface
     CProcEvent event;
     if (!tool.Sign(event, text))
         return Refuse(why, TrSaving("the signature could not be made"));
-    const QFileInfo target(path);
-    if (!temporary.Create(target.absolutePath(), target.fileName(), 0666)) // less the umask, as any new file
+    if (!temporary.Create(folder, fileName, 0666)) // less the umask, as any new file
         return Refuse(why, platform::SystemErrorText(errno));
     QFile file;
     const QByteArray signedText = text.toUtf8();
@@ -116,20 +152,70 @@ bool WriteSignedTemporary(platform::CSaveTemporary& temporary, IStorageInterface
     return true;
 }
 
-bool PutInPlace(platform::CSaveTemporary& temporary, const QString& path, QString* error)
+bool PutInPlace(platform::CSaveTemporary& temporary, const QString& fileName, const platform::SFileStatus* pReplaced,
+                QString* error)
 {
-    if (!MoveWithoutReplacing(temporary.Path(), path, error))
-        return false;
-    temporary.Release();
-    return true;
+    const int placed = temporary.PutInPlace(fileName, pReplaced);
+    if (placed == 0)
+        return true;
+    if (error)
+        *error = placed == ESTALE ? TrSaving("another file took the name %1 meanwhile").arg(fileName)
+                                  : platform::SystemErrorText(placed);
+    return false;
 }
 
-int RemoveSaveLeftovers(const QString& setFolder, const QString& backupFolder)
+SFileAtName ReadFileAtName(const platform::CFolder& folder, const QString& fileName)
 {
-    int removed = setFolder.isEmpty() ? 0 : platform::RemoveSaveLeftovers(setFolder);
+    SFileAtName found;
+    QFile file;
+    const platform::EPlainOpen opened = folder.OpenPlainFile(file, fileName, &found.error);
+    found.taken = opened != platform::EPlainOpen::Missing;
+    if (opened != platform::EPlainOpen::Opened)
+        return found;
+    if (!platform::ReadFileStatus(file, found.status) || found.status.size > kMaxSignedFileBytes) {
+        found.error = TrSaving("%1 cannot be read whole").arg(fileName);
+        return found;
+    }
+    found.bytes = file.read(kMaxSignedFileBytes + 1);
+    found.plain = file.error() == QFileDevice::NoError && found.bytes.size() <= kMaxSignedFileBytes;
+    if (!found.plain)
+        found.error = TrSaving("%1 cannot be read whole").arg(fileName);
+    return found;
+}
+
+platform::SSweptLeftovers SweepSaveLeftovers(const QString& setFolder, const QString& backupFolder,
+                                             ISignatureTool& tool)
+{
+    platform::SSweptLeftovers swept;
+    platform::SSaveLeftoverRule rule;
+    rule.ofKind = [](const QString& fileName) { return fileName.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive); };
     if (!backupFolder.isEmpty())
-        removed += platform::RemoveSaveLeftovers(backupFolder);
-    return removed;
+        swept.removed = platform::SweepSaveLeftovers(
+                            platform::CFolder::Open(backupFolder, nullptr, platform::CTrustedOwners::Anyone()), rule)
+                            .removed;
+    if (setFolder.isEmpty())
+        return swept;
+    // A set file whose save was cut off after it was written whole and signed, and whose name is
+    // free, is the set's newest version: it is put in place, never removed.
+    rule.judge = [&tool](QFile& file) {
+        if (file.size() > kMaxSignedFileBytes)
+            return platform::ELeftover::Incomplete;
+        QString text = QString::fromUtf8(file.readAll());
+        if (text.startsWith(kByteOrderMark))
+            text.remove(0, 1);
+        CProcEvent event;
+        if (tool.Verify(event, text))
+            return platform::ELeftover::Complete;
+        // Without a key or the digest module no signature can be told from a part of one.
+        return event.GetCode() == SignatureCodes::SIGNATURE_NOT_COMPUTED
+                       || event.GetCode() == SignatureCodes::SIGNATURE_MODULE_MISSING ? platform::ELeftover::Unknown
+                                                                                      : platform::ELeftover::Incomplete;
+    };
+    const platform::SSweptLeftovers ofSets = platform::SweepSaveLeftovers(
+        platform::CFolder::Open(setFolder, nullptr, platform::CTrustedOwners::Anyone()), rule);
+    swept.removed += ofSets.removed;
+    swept.placed = ofSets.placed;
+    return swept;
 }
 
 QString WithSigningFault(const QString& text)
@@ -186,20 +272,27 @@ bool MoveWithoutReplacing(const QString& from, const QString& to, QString* error
     return platform::MoveFileWithoutReplacing(from, to, error);
 }
 
+QString MoveToFreeBackupPath(const platform::CFolder& folder, const QString& fileName, const QString& backupPath,
+                             QString* why)
+{
+    return ToBackup(EBackup::Move, folder, fileName, backupPath, why);
+}
+
+QString KeepInFreeBackupPath(const platform::CFolder& folder, const QString& fileName, const QString& backupPath,
+                             QString* why)
+{
+    return ToBackup(EBackup::Keep, folder, fileName, backupPath, why);
+}
+
 QString MoveToFreeBackupPath(const QString& from, const QString& backupPath, QString* why)
 {
-    if (!IsPlainFile(from)) {
+    QString fromName;
+    platform::SFolderOpening opening;
+    const platform::CFolder folder = platform::OpenFolderOf(from, fromName, &opening);
+    if (!folder.IsOpen() || !IsPlainFile(from)) {
         Refuse(why, TrSaving("%1 is a link or not a plain file").arg(QFileInfo(from).fileName()));
         return QString();
     }
-    const platform::SMovedFile moved = platform::MoveFileToFreeName(
-        from, kMaxBackupNumbers, [&backupPath](int number) { return NumberedPath(backupPath, number); });
-    if (moved.allTaken)
-        Refuse(why, TrSaving("no free backup name is left (%1 to %2 are taken)")
-                        .arg(QFileInfo(backupPath).fileName(),
-                             QFileInfo(NumberedPath(backupPath, kMaxBackupNumbers)).fileName()));
-    else if (moved.path.isEmpty())
-        Refuse(why, moved.error);
-    return moved.path;
+    return ToBackup(EBackup::Move, folder, fromName, backupPath, why);
 }
 } // namespace AcsEditor

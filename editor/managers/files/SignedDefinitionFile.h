@@ -1,23 +1,23 @@
 #pragma once
 
+#include "platform/sys/CSaveTemporary.h"
+
 #include <QString>
 
 class ISerializedClass;
 class ISignatureTool;
 class IStorageInterface;
 
-namespace platform
-{
-class CSaveTemporary;
-}
-
 // The steps by which the definition editors save a signed definition file without ever leaving a
-// half-written or unsigned file under its name: the document is written and signed under a fresh
-// temporary name beside its target (marked as in use while the save runs), older versions are
-// moved to a backup folder, and the signed file is renamed into place. None of them writes
-// through a symbolic link or moves one, and no file is ever moved over another. What a save that
-// was cut off at any step leaves (its temporary files in the set folder and on the backup disk)
-// is read by no folder reading and removed by the next save or opening of the folder.
+// half-written or unsigned file under its name, and without ever leaving the name empty: the
+// document is written and signed under a fresh temporary name beside its target (marked as in use
+// while the save runs), older versions at other names are moved to a backup folder, the file at
+// the name reaches the backup folder by a hard link or a copy while it stays where it is, and the
+// signed file then replaces it in one rename. The set folder is opened once for all of it. None of
+// them writes through a symbolic link or moves one, and no file is ever moved over another. What
+// a save that was cut off at any step leaves (its temporary files in the set folder and on the
+// backup disk) is read by no folder reading; the next save or opening of the folder puts a
+// complete one in place where the set's name is free, and removes the others.
 namespace AcsEditor
 {
 // Signs the file in place: its text is read as UTF-8 (a byte-order mark dropped), signed by the
@@ -26,22 +26,43 @@ namespace AcsEditor
 // reason for the user in why when given; the file is then as it was.
 bool SignFileInPlace(const QString& path, ISignatureTool& tool, QString* why = nullptr);
 
-// Writes the object as XML under the root element, signed, into the new temporary file beside
-// path that temporary makes (UTF-8 without byte-order mark), flushed to the disk. The file stays
-// while temporary lives, unless it is put in place (PutInPlace). False when writing or signing
-// failed (nothing is left behind then), with the reason for the user in why when given ("no
-// space left on the disk").
-bool WriteSignedTemporary(platform::CSaveTemporary& temporary, IStorageInterface* storage, const QString& path,
-                          const char* rootName, ISerializedClass* object, ISignatureTool& tool, QString* why = nullptr);
+// Writes the object as XML under the root element, signed, into the new temporary file for the
+// file fileName that temporary makes in the folder (UTF-8 without byte-order mark), flushed to the
+// disk. The file stays while temporary lives, unless it is put in place (PutInPlace). False when
+// writing or signing failed (nothing is left behind then), with the reason for the user in why
+// when given ("no space left on the disk").
+bool WriteSignedTemporary(platform::CSaveTemporary& temporary, IStorageInterface* storage,
+                          const platform::CFolder& folder, const QString& fileName, const char* rootName,
+                          ISerializedClass* object, ISignatureTool& tool, QString* why = nullptr);
 
-// Gives the temporary file the name path, in its folder, only while nothing has that name; false,
-// with the reason in error, when it cannot (the file then stays the temporary's).
-bool PutInPlace(platform::CSaveTemporary& temporary, const QString& path, QString* error = nullptr);
+// Gives the temporary file the name fileName in its folder in one rename: over the file pReplaced
+// names (the one kept in the backup folder) only while the name is still that file, or, without
+// it, only while nothing has the name. False, with the reason in error, when it cannot (the file
+// then stays the temporary's).
+bool PutInPlace(platform::CSaveTemporary& temporary, const QString& fileName,
+                const platform::SFileStatus* pReplaced = nullptr, QString* error = nullptr);
 
-// Removes what saves that no longer run (in this process or another) left in the set folder and
-// in its backup folder (neither of which is made): their temporary files, in the set folder and
-// on the backup disk. Answers how many files were removed.
-int RemoveSaveLeftovers(const QString& setFolder, const QString& backupFolder);
+// What has a set file's name in the set folder just before a save replaces it.
+struct SFileAtName
+{
+    bool taken = false;           // something has the name
+    bool plain = false;           // a plain file, read whole into bytes
+    platform::SFileStatus status; // of the plain file read
+    QByteArray bytes;
+    QString error; // why something that has the name was not read
+};
+// Reads the file of the name through the folder, as a plain file only (a link, a FIFO or a
+// device is not opened, and the opening never blocks), up to the bound of definition files.
+SFileAtName ReadFileAtName(const platform::CFolder& folder, const QString& fileName);
+
+// Sweeps what saves that no longer run (in this process or another) left in the set folder and
+// in its backup folder (neither of which is made): only temporary files of exactly the form the
+// saves give, made for a set file (".xml"), owned by this account (platform::SweepSaveLeftovers).
+// A complete one in the set folder (whole and signed, as the tool checks) whose set file's name
+// is free takes that name; the others are removed. Where the installation cannot check a
+// signature, such a file stays as it is.
+platform::SSweptLeftovers SweepSaveLeftovers(const QString& setFolder, const QString& backupFolder,
+                                             ISignatureTool& tool);
 
 // A failure text for the user, followed, when this installation can neither sign nor check a
 // signature (its digest and cipher module or its key is missing), by that fault naming what is
@@ -67,6 +88,17 @@ QString ResolveBackupDirectory(const QString& directory, QString* why = nullptr)
 // file was given, or an empty text, with nothing moved and the reason for the user in why, when
 // from is a link or not a plain file, when no free name is left or when the move fails.
 QString MoveToFreeBackupPath(const QString& from, const QString& backupPath, QString* why = nullptr);
+// The same for the file fileName of a folder opened by descriptor.
+QString MoveToFreeBackupPath(const platform::CFolder& folder, const QString& fileName, const QString& backupPath,
+                             QString* why = nullptr);
+
+// Keeps the plain file fileName of the folder where it is, and gives the backup folder the same
+// file under the first free one of the backup names that MoveToFreeBackupPath tries: a hard link
+// on the same disk, a copy flushed to the disk on another (platform::KeepCopyAtFreeName). A link
+// or copy left by a save that was cut off is taken as it is. The backup's path, or an empty text
+// with the reason for the user in why.
+QString KeepInFreeBackupPath(const platform::CFolder& folder, const QString& fileName, const QString& backupPath,
+                             QString* why = nullptr);
 
 // Moves the plain file from to the name to only while nothing has that name; a file, a link or
 // a folder there stays as it is. Into another file system the file is copied and flushed before

@@ -2,6 +2,7 @@
 
 #include "platform/klog/KFileTrace.h"
 #include "platform/sys/CFileReports.h"
+#include "platform/sys/PlainFile.h"
 
 #include <QFile>
 
@@ -31,7 +32,7 @@ bool FirstOverruling(const QFile* file, const std::string& declared)
 }
 
 // The document's bytes decoded as DecodeBoundedXml does, a declaration the decision overrules
-// traced once per file with its name (none for bytes of no file).
+// traced once per file with its name (the path it was opened by; none for bytes of no file).
 bool Decode(const QByteArray& bytes, QString& text, const SXmlBounds& bounds, QString* why, const QFile* source)
 {
     text.clear();
@@ -42,7 +43,7 @@ bool Decode(const QByteArray& bytes, QString& text, const SXmlBounds& bounds, QS
     if (!check.overruled.empty() && FirstOverruling(source, check.overruled)) {
         const QByteArray file = !source
                                     ? QByteArray()
-                                    : QByteArrayLiteral(", file '") + CKTracer::Printable(source->fileName()) + '\'';
+                                    : QByteArrayLiteral(", file '") + CKTracer::Printable(source->objectName()) + '\'';
         KLOG_FILE_TRACER().Warn("The declaration names encoding %s, but the text is UTF-8: read as UTF-8%s",
                                 CKTracer::Printable(QString::fromStdString(check.overruled)).constData(),
                                 file.constData());
@@ -62,13 +63,21 @@ bool Decode(const QByteArray& bytes, QString& text, const SXmlBounds& bounds, QS
 }
 } // namespace
 
-bool ReadBoundedXmlFile(const QString& path, QString& text, const SXmlBounds& bounds, QString* why)
+bool ReadBoundedXmlFile(const QString& path, QString& text, const SXmlBounds& bounds, QString* why, bool* pNotPlain)
 {
     text.clear();
-    QFile input(path);
-    if (!input.open(QIODevice::ReadOnly)) {
+    if (pNotPlain)
+        *pNotPlain = false;
+    // A name found in a folder others may write: a plain file only, opened without blocking, so
+    // that a FIFO or a device exchanged for the file neither holds the reader nor is read.
+    QFile input;
+    QString error;
+    const platform::EPlainOpen opened = platform::OpenPlainFile(input, path, &error);
+    if (opened != platform::EPlainOpen::Opened) {
+        if (pNotPlain)
+            *pNotPlain = opened == platform::EPlainOpen::NotPlain;
         if (why)
-            *why = input.errorString();
+            *why = error;
         return false;
     }
     // One byte more than allowed tells a file that is too large without reading all of it.

@@ -18,7 +18,10 @@
 // declaration names, and so reads what the look counted. Otherwise false, with the reason in why
 // when given (a file in an encoding the look does not read, or whose bytes are not of its
 // encoding, is refused too). Whether the text is well-formed is left to the reader that follows.
-bool ReadBoundedXmlFile(const QString& path, QString& text, const SXmlBounds& bounds = {}, QString* why = nullptr);
+// The file is a name found in a folder: only a plain file is read, opened without blocking (a link,
+// a FIFO or a device at the name is refused, pNotPlain then set, and never opened).
+bool ReadBoundedXmlFile(const QString& path, QString& text, const SXmlBounds& bounds = {}, QString* why = nullptr,
+                        bool* pNotPlain = nullptr);
 
 // The same for the bytes of a document already read.
 bool DecodeBoundedXml(const QByteArray& bytes, QString& text, const SXmlBounds& bounds = {}, QString* why = nullptr);

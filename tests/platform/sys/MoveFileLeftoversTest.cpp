@@ -4,6 +4,7 @@
 // move cut off after its copy was named makes no second copy when it is done again.
 
 #include "platform/sys/CSafeSaveFile.h"
+#include "platform/sys/CSaveTemporary.h"
 #include "platform/sys/MoveFile.h"
 #include "tests/support/ChildStoppedAtStep.h"
 #include "tests/support/FolderState.h"
@@ -107,10 +108,11 @@ TEST(SaveTemporary, IsKeptWhileItsSaveRunsAndGoesWithIt)
     EXPECT_EQ(Entries(root.path()), QStringList{QStringLiteral("set.xml")});
 }
 
-// The leftovers of killed processes go (the files of this version's saves and moves, and those of
-// earlier versions, which no lock marks); the file of a save that runs in another process stays,
-// and so does every other name: a hidden file of another name, a link or a folder of such a name
-// (the link's target too).
+// The leftover of a killed process goes: a file of exactly the form this version's saves and
+// moves give, of this account, whose lock nobody holds. The file of a save that runs in another
+// process stays, and so does every other name: the forms of earlier versions, a user's hidden
+// files that only look alike, another account's file of the very form, a link or a folder of
+// such a name (the link's target too).
 TEST(RemoveSaveLeftovers, RemovesTheFilesOfSavesThatNoLongerRunAndNothingElse)
 {
     QTemporaryDir root;
@@ -134,19 +136,34 @@ TEST(RemoveSaveLeftovers, RemovesTheFilesOfSavesThatNoLongerRunAndNothingElse)
     ofRunning.removeAll(ofKilled.first());
     ASSERT_EQ(ofRunning.size(), 1);
 
-    ASSERT_TRUE(WriteAll(folder + QStringLiteral("/.set.xml.saving-3k2j1h4g5f6d7"), "earlier"));
-    ASSERT_TRUE(WriteAll(folder + QStringLiteral("/..set.xml.saving-3k2j1h4g5f6d7.ab12cd34"), "earlier"));
-    ASSERT_TRUE(WriteAll(folder + QStringLiteral("/.set.xml.keep"), "kept"));
+    const QStringList alike{QStringLiteral(".set.xml.saving-3k2j1h4g5f6d7"),
+                            QStringLiteral("..set.xml.saving-3k2j1h4g5f6d7.ab12cd34"),
+                            QStringLiteral(".notes.saving-draft"),
+                            QStringLiteral(".plan.txt.saving-2024"),
+                            QStringLiteral(".ACS_Kit.xml.saving-v2"),
+                            QStringLiteral(".set.xml.saving-12-ab.bak"),
+                            QStringLiteral(".set.xml.saving-0-ab"),
+                            QStringLiteral(".set.xml.keep")};
+    for (const QString& name : alike)
+        ASSERT_TRUE(WriteAll(folder + QLatin1Char('/') + name, "kept"));
     ASSERT_TRUE(WriteAll(folder + QStringLiteral("/set.xml"), "the set"));
     ASSERT_TRUE(WriteAll(root.filePath(QStringLiteral("far.xml")), "far"));
     ASSERT_TRUE(
         QFile::link(root.filePath(QStringLiteral("far.xml")), folder + QStringLiteral("/.link.xml.saving-1-ab")));
     ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral(".dir.xml.saving-1-ab")));
+    QStringList expected = alike;
+    expected << QStringLiteral(".dir.xml.saving-1-ab") << QStringLiteral(".link.xml.saving-1-ab") << ofRunning.first()
+             << QStringLiteral("set.xml");
+    // Another account's file of the very form (where this account may give a file away).
+    const QString foreign = QStringLiteral(".set.xml.saving-1-abc");
+    ASSERT_TRUE(WriteAll(folder + QLatin1Char('/') + foreign, "theirs"));
+    if (::chown(QFile::encodeName(folder + QLatin1Char('/') + foreign).constData(), 65534, 65534) == 0)
+        expected << foreign;
+    else
+        ASSERT_TRUE(QFile::remove(folder + QLatin1Char('/') + foreign));
 
-    EXPECT_EQ(platform::RemoveSaveLeftovers(folder), 3);
+    EXPECT_EQ(platform::RemoveSaveLeftovers(folder), 1);
 
-    QStringList expected{QStringLiteral(".dir.xml.saving-1-ab"), QStringLiteral(".link.xml.saving-1-ab"),
-                         QStringLiteral(".set.xml.keep"), ofRunning.first(), QStringLiteral("set.xml")};
     expected.sort();
     EXPECT_EQ(Entries(folder), expected);
     EXPECT_EQ(ReadAll(root.filePath(QStringLiteral("far.xml"))), "far");
@@ -156,6 +173,48 @@ TEST(RemoveSaveLeftovers, RemovesTheFilesOfSavesThatNoLongerRunAndNothingElse)
     running.Kill();
     EXPECT_EQ(platform::RemoveSaveLeftovers(folder), 1);
     EXPECT_FALSE(Entries(folder).contains(ofRunning.first()));
+}
+
+// A sweep with the folder's rule: only the leftovers made for a file of the folder's kind are
+// taken; a complete one whose file's name is free takes that name, one that cannot be judged
+// stays, and one whose file's name is taken goes whatever it holds.
+TEST(SweepSaveLeftovers, PutsACompleteLeftoverInPlaceWhereItsNameIsFree)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString folder = root.path();
+    const auto leftover = [&folder](const QString& file, const QByteArray& content) {
+        // A process id no process has (above the system's largest).
+        const QString name = QStringLiteral(".%1.saving-4194305-k3j2h1").arg(file);
+        return WriteAll(folder + QLatin1Char('/') + name, content) ? name : QString();
+    };
+    const QString whole = leftover(QStringLiteral("new.xml"), "whole");
+    const QString part = leftover(QStringLiteral("part.xml"), "wh");
+    const QString unknown = leftover(QStringLiteral("unknown.xml"), "?");
+    const QString taken = leftover(QStringLiteral("set.xml"), "whole");
+    const QString otherKind = leftover(QStringLiteral("notes.txt"), "whole");
+    ASSERT_TRUE(WriteAll(folder + QStringLiteral("/set.xml"), "the set"));
+
+    platform::SSaveLeftoverRule rule;
+    rule.ofKind = [](const QString& fileName) { return fileName.endsWith(QLatin1String(".xml")); };
+    rule.judge = [](QFile& file) {
+        const QByteArray content = file.readAll();
+        return content == "whole" ? platform::ELeftover::Complete
+               : content == "?"   ? platform::ELeftover::Unknown
+                                  : platform::ELeftover::Incomplete;
+    };
+    const platform::SSweptLeftovers swept =
+        platform::SweepSaveLeftovers(platform::CFolder::Open(folder, nullptr, platform::CTrustedOwners::Anyone()), rule);
+
+    EXPECT_EQ(swept.placed, QStringList{QStringLiteral("new.xml")});
+    EXPECT_EQ(swept.removed, 2);
+    QStringList expected{QStringLiteral("new.xml"), unknown, otherKind, QStringLiteral("set.xml")};
+    expected.sort();
+    EXPECT_EQ(Entries(folder), expected);
+    EXPECT_EQ(ReadAll(folder + QStringLiteral("/new.xml")), "whole");
+    EXPECT_EQ(ReadAll(folder + QStringLiteral("/set.xml")), "the set");
+    Q_UNUSED(part);
+    Q_UNUSED(taken);
 }
 
 // A file written through a temporary file (every writer of the programs) marks it the same way
@@ -242,4 +301,91 @@ INSTANTIATE_TEST_SUITE_P(Steps, MoveCutOff,
                          [](const ::testing::TestParamInfo<SCutOffCase>& info) {
                              return COtherFileSystemFolder::TestName(info.param.what);
                          });
+
+namespace KeepCopyTests
+{
+QString Backup(const QString& folder, int number)
+{
+    return folder + QStringLiteral("/set_V1_%1.xml").arg(number);
+}
+
+struct SKeepCase
+{
+    const char* what;
+    const char* disk; // "" for the same file system, else a kind of COtherFileSystemFolder
+    EMoveStep step;   // where a first keep is killed
+};
+
+class KeepCopyAtFreeName : public ::testing::TestWithParam<SKeepCase>
+{};
+
+// The file is kept where it is while the backup folder gets it (a hard link on the same file
+// system, a copy on another): a keep killed at each step leaves the file in place and at most one
+// whole backup, and the keep done again makes none twice.
+TEST_P(KeepCopyAtFreeName, TheFileStaysAndItsBackupIsMadeOnce)
+{
+    const SKeepCase& c = GetParam();
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    ASSERT_TRUE(QDir(root.path()).mkdir(QStringLiteral("sets")));
+    std::unique_ptr<COtherFileSystemFolder> other;
+    QString backup = root.filePath(QStringLiteral("backup"));
+    if (*c.disk) {
+        other = std::make_unique<COtherFileSystemFolder>(QString::fromLatin1(c.disk), root.path(),
+                                                         QStringLiteral("backup"), 2 * 1024 * 1024);
+        if (!other->Unavailable().isEmpty())
+            GTEST_SKIP() << qPrintable(other->Unavailable());
+        backup = other->Folder();
+    } else {
+        ASSERT_TRUE(QDir(root.path()).mkdir(QStringLiteral("backup")));
+    }
+    const QString from = root.filePath(QStringLiteral("sets/set.xml"));
+    QByteArray content(300 * 1024, Qt::Uninitialized);
+    QRandomGenerator(9).fillRange(reinterpret_cast<quint32*>(content.data()), content.size() / 4);
+    ASSERT_TRUE(WriteAll(from, content));
+    ASSERT_TRUE(WriteAll(Backup(backup, 1), "an earlier backup"));
+    const platform::CFolder sets =
+        platform::CFolder::Open(root.filePath(QStringLiteral("sets")), nullptr, platform::CTrustedOwners::Anyone());
+    const platform::CFolder to = platform::CFolder::Open(backup, nullptr, platform::CTrustedOwners::Anyone());
+    ASSERT_TRUE(sets.IsOpen() && to.IsOpen());
+    const auto keep = [&] {
+        return platform::KeepCopyAtFreeName(sets, QStringLiteral("set.xml"), to, 3,
+                                            [](int number) { return QStringLiteral("set_V1_%1.xml").arg(number); });
+    };
+
+    {
+        CChildStoppedAtStep child(c.step, 1, [&] { keep(); });
+        // A step of the copy is never reached by a link on the same file system.
+        ASSERT_TRUE(child.Stopped() || (!*c.disk && c.step != EMoveStep::InBackup));
+    }
+    EXPECT_EQ(ReadAll(from), content);
+    platform::RemoveSaveLeftovers(backup);
+
+    const platform::SMovedFile kept = keep();
+
+    EXPECT_EQ(kept.number, 2) << qPrintable(kept.error);
+    EXPECT_EQ(ReadAll(from), content);
+    EXPECT_EQ(ReadAll(Backup(backup, 2)), content);
+    EXPECT_EQ(ReadAll(Backup(backup, 1)), "an earlier backup");
+    EXPECT_EQ(Entries(backup), (QStringList{QStringLiteral("set_V1_1.xml"), QStringLiteral("set_V1_2.xml")}));
+    EXPECT_EQ(Entries(root.filePath(QStringLiteral("sets"))), QStringList{QStringLiteral("set.xml")});
+    // On the same file system the backup is the very file, which a save then replaces by name.
+    struct stat a
+    {};
+    struct stat b
+    {};
+    ASSERT_EQ(::stat(QFile::encodeName(from).constData(), &a), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(Backup(backup, 2)).constData(), &b), 0);
+    EXPECT_EQ(a.st_ino == b.st_ino && a.st_dev == b.st_dev, !*c.disk);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, KeepCopyAtFreeName,
+    ::testing::Values(SKeepCase{"same disk after the link", "", EMoveStep::InBackup},
+                      SKeepCase{"other disk before the copy", "link to a mount", EMoveStep::BeforeCopy},
+                      SKeepCase{"other disk during its flush", "link to a mount", EMoveStep::Flushing},
+                      SKeepCase{"other disk after its name", "link to a mount", EMoveStep::Named},
+                      SKeepCase{"other disk once kept", "link to a mount", EMoveStep::InBackup}),
+    [](const ::testing::TestParamInfo<SKeepCase>& info) { return COtherFileSystemFolder::TestName(info.param.what); });
+} // namespace KeepCopyTests
 } // namespace MoveFileLeftoversTests

@@ -254,9 +254,8 @@ bool CAssayControlSetManager::BackUp(const platform::CFolder& folder, const Exis
                            : keep             ? KeepInFreeBackupPath(folder, fileName, backupPath, &why)
                                               : MoveToFreeBackupPath(folder, fileName, backupPath, &why);
     if (backup.isEmpty()) {
-        m_strSaveFailureText = (keep ? Tr("The file %1 could not be kept in the backup folder %2: %3.")
-                                     : Tr("The file %1 could not be moved to the backup folder %2: %3."))
-                                   .arg(fileName, backupDir, why);
+        m_strSaveFailureText =
+            Tr("The file %1 could not be moved to the backup folder %2: %3.").arg(fileName, backupDir, why);
         return false;
     }
     if (!keep)

@@ -7,6 +7,7 @@
 #include "LabwareIdLists.h"
 #include "LabwareVersions.h"
 #include "core/procevent/CProcEvent.h"
+#include "core/xmlbinding/CUnreadableFiles.h"
 #include "core/xmlbinding/CVolume.h"
 #include "core/xmlbinding/ILoaderErrorHandler.h"
 #include "platform/klog/CKTracerSupport.h"
@@ -164,4 +165,6 @@ private:
     CDilutionLabwareList m_dilutionLabwareList;
     QString m_strLabwareFolder;
     QString m_strVersionTableFolder;
+    // The names of the labware folder that were no plain file when they were read, named once.
+    CUnreadableFiles m_notPlainFiles;
 };

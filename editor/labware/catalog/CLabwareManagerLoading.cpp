@@ -11,6 +11,7 @@
 #include "editor/labware/types/CRectangularRackType.h"
 #include "editor/labware/types/CTubeInsertType.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/sys/PlainFile.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -116,9 +117,21 @@ bool CLabwareManager::Initialize(const QString& labwareFolder, const QString& ve
                               CKTracer::Printable(path).constData());
             continue;
         }
-        // Each file is read once: what it holds decides how it is loaded.
-        QFile content(path);
-        const bool readable = content.open(QIODevice::ReadOnly);
+        // Each file is read once: what it holds decides how it is loaded. The name was found in
+        // a folder others may write: only a plain file is read, opened without blocking, so that a
+        // FIFO exchanged for a labware file neither holds the catalogue nor is read; it is named
+        // once.
+        QFile content;
+        QString why;
+        const platform::EPlainOpen opened = platform::OpenPlainFile(content, path, &why);
+        if (opened == platform::EPlainOpen::NotPlain) {
+            if (m_notPlainFiles.ReportNotPlain(path))
+                GetTracer().Warn("The labware file %s is left alone: %s", CKTracer::Printable(path).constData(),
+                                 CKTracer::Printable(why).constData());
+            result = false;
+            continue;
+        }
+        const bool readable = opened == platform::EPlainOpen::Opened;
         const QByteArray bytes = readable ? content.readAll() : QByteArray();
         content.close();
         if (readable && IsCustomRackToSlotAssignmentText(bytes)) {

@@ -5,13 +5,19 @@
 #include "editor/model/aps/CAssayParameterSetEDT.h"
 
 #include "checksum/signature/CXMLChecksumSignature.h"
+#include "core/xmlbinding/CUnreadableFiles.h"
+#include "platform/klog/KFileTrace.h"
 #include "platform/sys/CSaveTemporary.h"
+#include "platform/sys/PlainFile.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
 
 #include <algorithm>
+#include <mutex>
+
+KLOG_FILE_CATEGORY("ProcessDefinition.APS")
 
 namespace AcsEditor
 {
@@ -39,12 +45,26 @@ void CApsEditFiles::SetDirectory(const QString& directory, QDir::Filters filter)
 
 namespace
 {
-// The digest of the file's content; a file that cannot be read gets a mark no digest equals.
+// The names of the set folders that were no plain file when the check read them, named once.
+std::mutex s_notPlainLock;
+CUnreadableFiles s_notPlain;
+
+// The digest of the file's content; a file that cannot be read gets a mark no digest equals. The
+// name was found in a folder others may write: only a plain file is read, opened without blocking,
+// so that a FIFO exchanged for a set neither holds the check nor is read; it is named once.
 QByteArray ContentDigest(const QString& path)
 {
-    QFile file(path);
+    QFile file;
+    QString why;
+    const platform::EPlainOpen opened = platform::OpenPlainFile(file, path, &why);
+    if (opened == platform::EPlainOpen::NotPlain) {
+        const std::lock_guard<std::mutex> lock(s_notPlainLock);
+        if (s_notPlain.ReportNotPlain(path))
+            KLOG_FILE_TRACER().Warn("The folder check leaves %s alone: %s", CKTracer::Printable(path).constData(),
+                                    CKTracer::Printable(why).constData());
+    }
     QCryptographicHash hash(QCryptographicHash::Sha1);
-    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+    if (opened != platform::EPlainOpen::Opened || !hash.addData(&file))
         return QByteArrayLiteral("unreadable");
     return hash.result();
 }

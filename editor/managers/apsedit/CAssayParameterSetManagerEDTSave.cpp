@@ -165,8 +165,7 @@ bool CAssayParameterSetManagerEDT::BackUpEntry(const platform::CFolder& folder, 
     }
     if (backup.isEmpty()) {
         m_pFiles->SetSaveFailureText(
-            (keep ? Tr("The file %1 could not be kept in the backup folder %2: %3.")
-                  : Tr("The file %1 could not be moved to the backup folder %2: %3."))
+            Tr("The file %1 could not be moved to the backup folder %2: %3.")
                 .arg(QFileInfo(entry.path).fileName(), QDir(m_pFiles->GetBackupDirectory()).absolutePath(), why));
         return false;
     }

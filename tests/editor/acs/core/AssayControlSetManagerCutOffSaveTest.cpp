@@ -1,13 +1,18 @@
-// Saves of assay control sets cut off at each step of the move of an older version into a backup
-// folder on another disk, by a kill of their process for real: while such a save runs, another
-// console's folder reading lists only the sets and leaves its files alone; once it was killed,
-// the folder's next opening removes what it left on both disks, and the next save succeeds with
-// one backup of each older version and nothing hidden left anywhere.
+// Saves of assay control sets cut off at every step, by a kill of their process for real: of the
+// move of an older version into the backup folder, of the keeping of the set's own file there (a
+// copy on another disk, a hard link on the same one) and just before the new file replaces it.
+// While such a save runs, another console's folder reading lists only the sets and leaves its
+// files alone; once it was killed, the set's name holds its version and the folder's next
+// opening lists it and removes what the save left on both disks; the next save succeeds with one
+// backup of each older version and nothing hidden left anywhere. A new set's save cut off before
+// it took its name is put in place by the next opening, never removed.
 
 #include "AcsManagerFixture.h"
 
 #include "tests/support/ChildStoppedAtStep.h"
 #include "tests/support/OtherFileSystemFolder.h"
+
+#include <memory>
 
 namespace AcsCutOffSaveTests
 {
@@ -17,12 +22,15 @@ using platform::EMoveStep;
 struct SCutOffSave
 {
     const char* what;
+    // Where the backup folder is: "link to a mount" (another disk) or "" (the set folder's disk).
+    const char* disk;
     EMoveStep step;
-    // The move cut off: 1 the older file of the set, 2 the file at the set's own name (moved last).
-    int move;
+    // The step's occurrence: 1 of the older file of the set (moved), 2 of the file at the set's
+    // own name (kept); the new file's placing has one.
+    int occurrence;
 };
 
-class AcsCutOffSaveTest : public CAcsManagerTest, public ::testing::WithParamInterface<SCutOffSave>
+class AcsCutOffSaves : public CAcsManagerTest
 {
 protected:
     // The files of the set folder the manager lists.
@@ -54,48 +62,65 @@ protected:
     }
 };
 
-TEST_P(AcsCutOffSaveTest, TheNextReadListsOnlyTheSetsAndTheNextSaveLeavesNothingBehind)
+class AcsCutOffSaveTest : public AcsCutOffSaves, public ::testing::WithParamInterface<SCutOffSave>
+{};
+
+TEST_P(AcsCutOffSaveTest, TheSetKeepsItsNameAndTheNextSaveLeavesNothingBehind)
 {
     const SCutOffSave& c = GetParam();
-    COtherFileSystemFolder other(QStringLiteral("link to a mount"), Root(), QStringLiteral("acs_backup"), 1024 * 1024);
-    if (!other.Unavailable().isEmpty())
-        GTEST_SKIP() << qPrintable(other.Unavailable());
+    std::unique_ptr<COtherFileSystemFolder> other;
+    QString backup = BackupDir();
+    if (*c.disk) {
+        other = std::make_unique<COtherFileSystemFolder>(QString::fromLatin1(c.disk), Root(),
+                                                         QStringLiteral("acs_backup"), 1024 * 1024);
+        if (!other->Unavailable().isEmpty())
+            GTEST_SKIP() << qPrintable(other->Unavailable());
+        backup = other->Folder();
+    } else {
+        ASSERT_TRUE(QDir().mkdir(backup));
+    }
     WriteSet(QStringLiteral("ACS_Kit_old.xml"),
              SSetFile(QStringLiteral("Kit"), 2).WithDate(QStringLiteral("01.01.2024")));
     WriteSet(QStringLiteral("ACS_Kit.xml"), SSetFile(QStringLiteral("Kit"), 3));
     WriteSet(QStringLiteral("ACS_Other.xml"), SSetFile(QStringLiteral("Other"), 1));
     const QString earlier = QStringLiteral("ACS_Kit_01.01.2023_V1.xml");
-    ASSERT_TRUE(WriteAll(other.Folder() + QLatin1Char('/') + earlier, "an earlier backup"));
+    ASSERT_TRUE(WriteAll(backup + QLatin1Char('/') + earlier, "an earlier backup"));
     const QByteArray version2 = ReadAll(AcsPath(QStringLiteral("ACS_Kit_old.xml")));
     const QByteArray version3 = ReadAll(AcsPath(QStringLiteral("ACS_Kit.xml")));
 
     // The save of version 4 in another console, stopped at the step.
-    CChildStoppedAtStep child(c.step, c.move, [this] {
+    CChildStoppedAtStep child(c.step, c.occurrence, [this] {
         OpenFolder();
         SaveVersion4();
     });
     ASSERT_TRUE(child.Stopped());
-    // Its signed file waits in the set folder, its copy at that step on the backup disk.
+    // Its signed file waits in the set folder, its copy at that step on the backup disk; the
+    // set's name holds its file all along.
     const QStringList waiting = CChildStoppedAtStep::HiddenNames(AcsDir());
     ASSERT_EQ(waiting.size(), 1);
-    const QStringList copying = CChildStoppedAtStep::HiddenNames(other.Folder());
+    const QStringList copying = CChildStoppedAtStep::HiddenNames(backup);
     EXPECT_EQ(copying.size(), c.step == EMoveStep::Flushing ? 1 : 0);
+    EXPECT_EQ(ReadAll(AcsPath(QStringLiteral("ACS_Kit.xml"))), version3);
 
     // While it runs, the folder opened here lists only the sets, and its files stay.
     OpenFolder();
     EXPECT_EQ(ListedFiles(), VisibleFiles(AcsDir()));
     EXPECT_EQ(CChildStoppedAtStep::HiddenNames(AcsDir()), waiting);
-    EXPECT_EQ(CChildStoppedAtStep::HiddenNames(other.Folder()), copying);
+    EXPECT_EQ(CChildStoppedAtStep::HiddenNames(backup), copying);
 
-    // Killed there: the folder opened again loses what it left on both disks, and lists the
-    // sets, the set's own file among them.
+    // Killed there: the set's name holds version 3, the folder opened again lists it and loses
+    // what the save left on both disks.
     child.Kill();
     ASSERT_TRUE(m_manager->SetAssayControlSetDirectory(Root()));
     OpenFolder();
+    EXPECT_EQ(ReadAll(AcsPath(QStringLiteral("ACS_Kit.xml"))), version3);
     EXPECT_EQ(CChildStoppedAtStep::HiddenNames(AcsDir()), QStringList());
-    EXPECT_EQ(CChildStoppedAtStep::HiddenNames(other.Folder()), QStringList());
+    EXPECT_EQ(CChildStoppedAtStep::HiddenNames(backup), QStringList());
     EXPECT_EQ(ListedFiles(), VisibleFiles(AcsDir()));
     EXPECT_TRUE(ListedFiles().contains(QStringLiteral("ACS_Kit.xml")));
+    // Nothing complete is gone: version 2 is in the set folder or the backup folder.
+    EXPECT_TRUE(ReadAll(AcsPath(QStringLiteral("ACS_Kit_old.xml"))) == version2
+                || ReadAll(backup + QStringLiteral("/ACS_Kit_old_01.01.2024_V2.xml")) == version2);
 
     // The next save: one backup of each older version, nothing hidden on either disk.
     ASSERT_TRUE(SaveVersion4()) << qPrintable(m_manager->GetSaveFailureText());
@@ -104,22 +129,53 @@ TEST_P(AcsCutOffSaveTest, TheNextReadListsOnlyTheSetsAndTheNextSaveLeavesNothing
     EXPECT_EQ(Entries(AcsDir()), (QStringList{QStringLiteral("ACS_Kit.xml"), QStringLiteral("ACS_Other.xml")}));
     const QString backup3 = QStringLiteral("ACS_Kit_01.02.2024_V3.xml");
     const QString backup2 = QStringLiteral("ACS_Kit_old_01.01.2024_V2.xml");
-    EXPECT_EQ(other.Entries(), (QStringList{earlier, backup3, backup2}));
-    EXPECT_EQ(ReadAll(other.Folder() + QLatin1Char('/') + backup3), version3);
-    EXPECT_EQ(ReadAll(other.Folder() + QLatin1Char('/') + backup2), version2);
-    EXPECT_EQ(ReadAll(other.Folder() + QLatin1Char('/') + earlier), "an earlier backup");
+    EXPECT_EQ(Entries(backup), (QStringList{earlier, backup3, backup2}));
+    EXPECT_EQ(ReadAll(backup + QLatin1Char('/') + backup3), version3);
+    EXPECT_EQ(ReadAll(backup + QLatin1Char('/') + backup2), version2);
+    EXPECT_EQ(ReadAll(backup + QLatin1Char('/') + earlier), "an earlier backup");
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, AcsCutOffSaveTest,
-                         ::testing::Values(SCutOffSave{"older file before the copy", EMoveStep::BeforeCopy, 1},
-                                           SCutOffSave{"older file during its flush", EMoveStep::Flushing, 1},
-                                           SCutOffSave{"older file after its name", EMoveStep::Named, 1},
-                                           SCutOffSave{"older file before the removal", EMoveStep::BeforeRemoval, 1},
-                                           SCutOffSave{"set's file before the copy", EMoveStep::BeforeCopy, 2},
-                                           SCutOffSave{"set's file during its flush", EMoveStep::Flushing, 2},
-                                           SCutOffSave{"set's file after its name", EMoveStep::Named, 2},
-                                           SCutOffSave{"set's file before the removal", EMoveStep::BeforeRemoval, 2}),
-                         [](const ::testing::TestParamInfo<SCutOffSave>& info) {
-                             return COtherFileSystemFolder::TestName(info.param.what);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Steps, AcsCutOffSaveTest,
+    ::testing::Values(
+        SCutOffSave{"older file before the copy", "link to a mount", EMoveStep::BeforeCopy, 1},
+        SCutOffSave{"older file during its flush", "link to a mount", EMoveStep::Flushing, 1},
+        SCutOffSave{"older file after its name", "link to a mount", EMoveStep::Named, 1},
+        SCutOffSave{"older file before the removal", "link to a mount", EMoveStep::BeforeRemoval, 1},
+        SCutOffSave{"older file left", "link to a mount", EMoveStep::InBackup, 1},
+        SCutOffSave{"set's file before the copy", "link to a mount", EMoveStep::BeforeCopy, 2},
+        SCutOffSave{"set's file during its flush", "link to a mount", EMoveStep::Flushing, 2},
+        SCutOffSave{"set's file after its name", "link to a mount", EMoveStep::Named, 2},
+        SCutOffSave{"set's file kept", "link to a mount", EMoveStep::InBackup, 2},
+        SCutOffSave{"new file before its rename", "link to a mount", EMoveStep::Placing, 1},
+        SCutOffSave{"same disk older file left", "", EMoveStep::InBackup, 1},
+        SCutOffSave{"same disk set's file linked", "", EMoveStep::InBackup, 2},
+        SCutOffSave{"same disk new file before its rename", "", EMoveStep::Placing, 1}),
+    [](const ::testing::TestParamInfo<SCutOffSave>& info) { return COtherFileSystemFolder::TestName(info.param.what); });
+
+// A new set whose save was killed once its whole, signed file waited for its name: the set's
+// name is free, and the folder's next opening puts the file in place and lists the set.
+TEST_F(AcsCutOffSaves, ANewSetCutOffBeforeItsNameIsPutInPlaceByTheNextOpening)
+{
+    OpenFolder();
+    CChildStoppedAtStep child(EMoveStep::Placing, 1, [this] {
+        CAssayControlSetEDT* edited = m_manager->NewAssayControlSet();
+        m_manager->SetProtocol(QStringLiteral("Viral_Protocol"));
+        edited->SetNameAndFileName(QStringLiteral("Kit"), QString());
+        edited->SetElutionVolume(50.0);
+        m_manager->SaveAssayControlSet(false);
+    });
+    ASSERT_TRUE(child.Stopped());
+    ASSERT_EQ(CChildStoppedAtStep::HiddenNames(AcsDir()).size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(AcsPath(QStringLiteral("ACS_Kit.xml"))));
+    child.Kill();
+
+    ASSERT_TRUE(m_manager->SetAssayControlSetDirectory(Root()));
+    OpenFolder();
+
+    EXPECT_EQ(CChildStoppedAtStep::HiddenNames(AcsDir()), QStringList());
+    EXPECT_EQ(ListedFiles(), QStringList{QStringLiteral("ACS_Kit.xml")});
+    EXPECT_EQ(ReadSet(AcsPath(QStringLiteral("ACS_Kit.xml"))).GetAssayControlSetName(), QStringLiteral("Kit"));
+    EXPECT_TRUE(m_manager->LoadAssayControlSet(AcsPath(QStringLiteral("ACS_Kit.xml"))));
+}
 } // namespace AcsCutOffSaveTests

@@ -1,20 +1,36 @@
-// Saves of assay parameter sets cut off at each step of the move of the set's file into a backup
-// folder on another disk, by a kill of their process for real: while such a save runs, another
-// console's folder reading lists only the sets and leaves its files alone; once it was killed,
-// the folder's next opening removes what it left on both disks, and the next save succeeds with
-// one backup of each older version and nothing hidden left anywhere.
+// Saves of assay parameter sets cut off at every step, by a kill of their process for real: of
+// the move of an older version into the backup folder, of the keeping of the set's own file there
+// (a copy on another disk, a hard link on the same one) and just before the new file replaces it.
+// While such a save runs, another console's folder reading lists only the sets and leaves its
+// files alone; once it was killed, the set's name holds its version and the folder's next opening
+// lists it and removes what the save left on both disks; the next save succeeds with one backup
+// of each older version and nothing hidden left anywhere. A new set's save cut off before it took
+// its name is put in place by the next opening, never removed.
 
 #include "ApsEditFilesFixture.h"
 
 #include "tests/support/ChildStoppedAtStep.h"
 #include "tests/support/OtherFileSystemFolder.h"
 
+#include <memory>
+
 namespace ApsCutOffSaveTests
 {
 using namespace ApsEditFiles;
 using platform::EMoveStep;
 
-class ApsEditCutOffSaveTest : public CApsEditFilesTest, public ::testing::WithParamInterface<EMoveStep>
+struct SCutOffSave
+{
+    const char* what;
+    // Where the backup folder is: "link to a mount" (another disk) or "" (the set folder's disk).
+    const char* disk;
+    EMoveStep step;
+    // The step's occurrence: 1 of the older file of the set (moved), 2 of the file at the set's
+    // own name (kept); the new file's placing has one.
+    int occurrence;
+};
+
+class ApsEditCutOffSaves : public CApsEditFilesTest
 {
 protected:
     // The files of the set folder the manager lists as entries.
@@ -39,43 +55,61 @@ protected:
     }
 };
 
-TEST_P(ApsEditCutOffSaveTest, TheNextReadListsOnlyTheSetsAndTheNextSaveLeavesNothingBehind)
+class ApsEditCutOffSaveTest : public ApsEditCutOffSaves, public ::testing::WithParamInterface<SCutOffSave>
+{};
+
+TEST_P(ApsEditCutOffSaveTest, TheSetKeepsItsNameAndTheNextSaveLeavesNothingBehind)
 {
-    COtherFileSystemFolder other(QStringLiteral("link to a mount"), Root(), QStringLiteral("sets_backup"), 1024 * 1024);
-    if (!other.Unavailable().isEmpty())
-        GTEST_SKIP() << qPrintable(other.Unavailable());
+    const SCutOffSave& c = GetParam();
+    std::unique_ptr<COtherFileSystemFolder> other;
+    QString backup = BackupDir();
+    if (*c.disk) {
+        other = std::make_unique<COtherFileSystemFolder>(QString::fromLatin1(c.disk), Root(),
+                                                         QStringLiteral("sets_backup"), 1024 * 1024);
+        if (!other->Unavailable().isEmpty())
+            GTEST_SKIP() << qPrintable(other->Unavailable());
+        backup = other->Folder();
+    } else {
+        ASSERT_TRUE(QDir().mkdir(backup));
+    }
     WriteSet(QStringLiteral("APS_My_Set_old.xml"), StoredSet(QStringLiteral("My Set")), 1);
     WriteSet(QStringLiteral("APS_My_Set.xml"), StoredSet(QStringLiteral("My Set")), 2);
     WriteSet(QStringLiteral("APS_Other.xml"), StoredSet(QStringLiteral("Other")), 1);
     const QByteArray version1 = ReadAll(SetPath(QStringLiteral("APS_My_Set_old.xml")));
     const QByteArray version2 = ReadAll(SetPath(QStringLiteral("APS_My_Set.xml")));
 
-    // The save of version 3 in another console, stopped at the step of the move of the set's
-    // file (the second move, after the older file's).
-    CChildStoppedAtStep child(GetParam(), 2, [this] {
+    // The save of version 3 in another console, stopped at the step.
+    CChildStoppedAtStep child(c.step, c.occurrence, [this] {
         OpenFolder();
         SaveVersion3();
     });
     ASSERT_TRUE(child.Stopped());
     const QStringList waiting = CChildStoppedAtStep::HiddenNames(SetDir());
     ASSERT_EQ(waiting.size(), 1);
-    const QStringList copying = CChildStoppedAtStep::HiddenNames(other.Folder());
-    EXPECT_EQ(copying.size(), GetParam() == EMoveStep::Flushing ? 1 : 0);
+    const QStringList copying = CChildStoppedAtStep::HiddenNames(backup);
+    EXPECT_EQ(copying.size(), c.step == EMoveStep::Flushing ? 1 : 0);
+    EXPECT_EQ(ReadAll(SetPath(QStringLiteral("APS_My_Set.xml"))), version2);
 
     // While it runs, the folder opened here lists only the sets, and its files stay.
     OpenFolder();
     EXPECT_EQ(ListedFiles(), VisibleFiles(SetDir()));
     EXPECT_EQ(CChildStoppedAtStep::HiddenNames(SetDir()), waiting);
-    EXPECT_EQ(CChildStoppedAtStep::HiddenNames(other.Folder()), copying);
+    EXPECT_EQ(CChildStoppedAtStep::HiddenNames(backup), copying);
 
-    // Killed there: the folder opened again loses what it left on both disks.
+    // Killed there: the set's name holds version 2, the folder opened again lists it and loses
+    // what the save left on both disks.
     child.Kill();
     std::list<CProcEvent> events;
     ASSERT_TRUE(m_manager->SetAssayParameterSetDir(Root(), events));
     OpenFolder();
+    EXPECT_EQ(ReadAll(SetPath(QStringLiteral("APS_My_Set.xml"))), version2);
     EXPECT_EQ(CChildStoppedAtStep::HiddenNames(SetDir()), QStringList());
-    EXPECT_EQ(CChildStoppedAtStep::HiddenNames(other.Folder()), QStringList());
-    EXPECT_EQ(ListedFiles(), (QStringList{QStringLiteral("APS_My_Set.xml"), QStringLiteral("APS_Other.xml")}));
+    EXPECT_EQ(CChildStoppedAtStep::HiddenNames(backup), QStringList());
+    EXPECT_EQ(ListedFiles(), VisibleFiles(SetDir()));
+    EXPECT_TRUE(ListedFiles().contains(QStringLiteral("APS_My_Set.xml")));
+    // Nothing complete is gone: version 1 is in the set folder or the backup folder.
+    EXPECT_TRUE(ReadAll(SetPath(QStringLiteral("APS_My_Set_old.xml"))) == version1
+                || ReadAll(backup + QStringLiteral("/APS_My_Set_old_01.02.2024_V1.xml")) == version1);
 
     // The next save: one backup of each older version, nothing hidden on either disk.
     ASSERT_TRUE(SaveVersion3()) << qPrintable(m_manager->GetSaveFailureText());
@@ -85,24 +119,50 @@ TEST_P(ApsEditCutOffSaveTest, TheNextReadListsOnlyTheSetsAndTheNextSaveLeavesNot
               (QStringList{QStringLiteral("APS_My_Set.xml"), QStringLiteral("APS_Other.xml")}));
     const QString backup2 = QStringLiteral("APS_My_Set_01.02.2024_V2.xml");
     const QString backup1 = QStringLiteral("APS_My_Set_old_01.02.2024_V1.xml");
-    EXPECT_EQ(other.Entries(), (QStringList{backup2, backup1}));
-    EXPECT_EQ(ReadAll(other.Folder() + QLatin1Char('/') + backup2), version2);
-    EXPECT_EQ(ReadAll(other.Folder() + QLatin1Char('/') + backup1), version1);
+    EXPECT_EQ(QDir(backup).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+              (QStringList{backup2, backup1}));
+    EXPECT_EQ(ReadAll(backup + QLatin1Char('/') + backup2), version2);
+    EXPECT_EQ(ReadAll(backup + QLatin1Char('/') + backup1), version1);
 }
 
-std::string StepName(const ::testing::TestParamInfo<EMoveStep>& info)
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ApsEditCutOffSaveTest,
+    ::testing::Values(
+        SCutOffSave{"older file before the copy", "link to a mount", EMoveStep::BeforeCopy, 1},
+        SCutOffSave{"older file during its flush", "link to a mount", EMoveStep::Flushing, 1},
+        SCutOffSave{"older file after its name", "link to a mount", EMoveStep::Named, 1},
+        SCutOffSave{"older file before the removal", "link to a mount", EMoveStep::BeforeRemoval, 1},
+        SCutOffSave{"older file left", "link to a mount", EMoveStep::InBackup, 1},
+        SCutOffSave{"set's file before the copy", "link to a mount", EMoveStep::BeforeCopy, 2},
+        SCutOffSave{"set's file during its flush", "link to a mount", EMoveStep::Flushing, 2},
+        SCutOffSave{"set's file after its name", "link to a mount", EMoveStep::Named, 2},
+        SCutOffSave{"set's file kept", "link to a mount", EMoveStep::InBackup, 2},
+        SCutOffSave{"new file before its rename", "link to a mount", EMoveStep::Placing, 1},
+        SCutOffSave{"same disk older file left", "", EMoveStep::InBackup, 1},
+        SCutOffSave{"same disk set's file linked", "", EMoveStep::InBackup, 2},
+        SCutOffSave{"same disk new file before its rename", "", EMoveStep::Placing, 1}),
+    [](const ::testing::TestParamInfo<SCutOffSave>& info) { return COtherFileSystemFolder::TestName(info.param.what); });
+
+// A new set whose save was killed once its whole, signed file waited for its name: the set's
+// name is free, and the folder's next opening puts the file in place and lists the set.
+TEST_F(ApsEditCutOffSaves, ANewSetCutOffBeforeItsNameIsPutInPlaceByTheNextOpening)
 {
-    switch (info.param) {
-    case EMoveStep::BeforeCopy: return "before_the_copy";
-    case EMoveStep::Flushing: return "during_its_flush";
-    case EMoveStep::Named: return "after_its_name";
-    case EMoveStep::BeforeRemoval: return "before_the_removal";
-    }
-    return "step";
-}
+    OpenFolder();
+    CChildStoppedAtStep child(EMoveStep::Placing, 1, [this] {
+        NewEditedSet(QStringLiteral("Fresh"));
+        m_manager->SaveAssayParameterSet(false);
+    });
+    ASSERT_TRUE(child.Stopped());
+    ASSERT_EQ(CChildStoppedAtStep::HiddenNames(SetDir()).size(), 1);
+    EXPECT_EQ(VisibleFiles(SetDir()), QStringList());
+    child.Kill();
 
-INSTANTIATE_TEST_SUITE_P(Steps, ApsEditCutOffSaveTest,
-                         ::testing::Values(EMoveStep::BeforeCopy, EMoveStep::Flushing, EMoveStep::Named,
-                                           EMoveStep::BeforeRemoval),
-                         StepName);
+    std::list<CProcEvent> events;
+    ASSERT_TRUE(m_manager->SetAssayParameterSetDir(Root(), events));
+    OpenFolder();
+
+    EXPECT_EQ(CChildStoppedAtStep::HiddenNames(SetDir()), QStringList());
+    EXPECT_EQ(ListedFiles(), QStringList{QStringLiteral("APS_Fresh.xml")});
+    EXPECT_EQ(ReadSet(SetPath(QStringLiteral("APS_Fresh.xml"))).GetAssayParameterSetName(), QStringLiteral("Fresh"));
+}
 } // namespace ApsCutOffSaveTests

@@ -13,6 +13,7 @@
 #include "tests/support/OtherFileSystemFolder.h"
 
 #include <memory>
+#include <unistd.h>
 
 namespace AcsCutOffSaveTests
 {
@@ -177,5 +178,53 @@ TEST_F(AcsCutOffSaves, ANewSetCutOffBeforeItsNameIsPutInPlaceByTheNextOpening)
     EXPECT_EQ(ListedFiles(), QStringList{QStringLiteral("ACS_Kit.xml")});
     EXPECT_EQ(ReadSet(AcsPath(QStringLiteral("ACS_Kit.xml"))).GetAssayControlSetName(), QStringLiteral("Kit"));
     EXPECT_TRUE(m_manager->LoadAssayControlSet(AcsPath(QStringLiteral("ACS_Kit.xml"))));
+}
+
+// What only looks like the leftover of a save stays wherever the sweep looks, in the set folder
+// and in the backup folder: a user's hidden files of other forms, another account's file of the
+// very form and the file of a save that runs in another console. The leftover of a killed save of
+// this account goes.
+TEST_F(AcsCutOffSaves, TheSweepTakesOnlyTheLeftoversOfThisAccountsSavesThatNoLongerRun)
+{
+    ASSERT_TRUE(QDir().mkdir(BackupDir()));
+    WriteSet(QStringLiteral("ACS_Kit.xml"), SSetFile(QStringLiteral("Kit"), 3));
+    const QStringList alike{QStringLiteral(".notes.saving-draft"), QStringLiteral(".plan.txt.saving-2024"),
+                            QStringLiteral(".ACS_Kit.xml.saving-v2")};
+    const QString foreign = QStringLiteral(".ACS_Kit.xml.saving-1-abc");
+    const QString killed = QStringLiteral(".ACS_Kit.xml.saving-4194305-k3j2h1");
+    bool foreignMade = true;
+    for (const QString& folder : {AcsDir(), BackupDir()}) {
+        for (const QString& name : alike)
+            ASSERT_TRUE(WriteAll(folder + QLatin1Char('/') + name, "mine"));
+        ASSERT_TRUE(WriteAll(folder + QLatin1Char('/') + foreign, "theirs"));
+        if (::chown(QFile::encodeName(folder + QLatin1Char('/') + foreign).constData(), 65534, 65534) != 0) {
+            foreignMade = false;
+            ASSERT_TRUE(QFile::remove(folder + QLatin1Char('/') + foreign));
+        }
+        ASSERT_TRUE(WriteAll(folder + QLatin1Char('/') + killed, "half"));
+    }
+    // A save of version 4 that runs in another console, its signed file waiting for its name.
+    CChildStoppedAtStep running(EMoveStep::Placing, 1, [this] {
+        OpenFolder();
+        SaveVersion4();
+    });
+    ASSERT_TRUE(running.Stopped());
+    QStringList ofRunning = CChildStoppedAtStep::HiddenNames(AcsDir());
+    for (const QString& name : alike + QStringList{foreign, killed})
+        ofRunning.removeAll(name);
+    ASSERT_EQ(ofRunning.size(), 1);
+
+    ASSERT_TRUE(m_manager->SetAssayControlSetDirectory(Root()));
+    OpenFolder();
+
+    QStringList kept = alike;
+    if (foreignMade)
+        kept << foreign;
+    QStringList keptInSets = kept + ofRunning;
+    keptInSets.sort();
+    kept.sort();
+    EXPECT_EQ(CChildStoppedAtStep::HiddenNames(AcsDir()), keptInSets);
+    EXPECT_EQ(CChildStoppedAtStep::HiddenNames(BackupDir()), kept);
+    EXPECT_EQ(ReadAll(AcsDir() + QLatin1Char('/') + alike.first()), "mine");
 }
 } // namespace AcsCutOffSaveTests

@@ -13,6 +13,7 @@
 #include "tests/support/OtherFileSystemFolder.h"
 
 #include <memory>
+#include <unistd.h>
 
 namespace ApsCutOffSaveTests
 {
@@ -164,5 +165,52 @@ TEST_F(ApsEditCutOffSaves, ANewSetCutOffBeforeItsNameIsPutInPlaceByTheNextOpenin
     EXPECT_EQ(CChildStoppedAtStep::HiddenNames(SetDir()), QStringList());
     EXPECT_EQ(ListedFiles(), QStringList{QStringLiteral("APS_Fresh.xml")});
     EXPECT_EQ(ReadSet(SetPath(QStringLiteral("APS_Fresh.xml"))).GetAssayParameterSetName(), QStringLiteral("Fresh"));
+}
+
+// What only looks like the leftover of a save stays wherever the sweep looks, in the set folder
+// and in the backup folder: a user's hidden files of other forms, another account's file of the
+// very form and the file of a save that runs in another console. The leftover of a killed save of
+// this account goes.
+TEST_F(ApsEditCutOffSaves, TheSweepTakesOnlyTheLeftoversOfThisAccountsSavesThatNoLongerRun)
+{
+    ASSERT_TRUE(QDir().mkdir(BackupDir()));
+    WriteSet(QStringLiteral("APS_My_Set.xml"), StoredSet(QStringLiteral("My Set")), 2);
+    const QStringList alike{QStringLiteral(".notes.saving-draft"), QStringLiteral(".plan.txt.saving-2024"),
+                            QStringLiteral(".APS_My_Set.xml.saving-v2")};
+    const QString foreign = QStringLiteral(".APS_My_Set.xml.saving-1-abc");
+    const QString killed = QStringLiteral(".APS_My_Set.xml.saving-4194305-k3j2h1");
+    bool foreignMade = true;
+    for (const QString& folder : {SetDir(), BackupDir()}) {
+        for (const QString& name : alike)
+            ASSERT_TRUE(WriteAll(folder + QLatin1Char('/') + name, "mine"));
+        ASSERT_TRUE(WriteAll(folder + QLatin1Char('/') + foreign, "theirs"));
+        if (::chown(QFile::encodeName(folder + QLatin1Char('/') + foreign).constData(), 65534, 65534) != 0) {
+            foreignMade = false;
+            ASSERT_TRUE(QFile::remove(folder + QLatin1Char('/') + foreign));
+        }
+        ASSERT_TRUE(WriteAll(folder + QLatin1Char('/') + killed, "half"));
+    }
+    // A save of version 3 that runs in another console, its signed file waiting for its name.
+    CChildStoppedAtStep running(EMoveStep::Placing, 1, [this] {
+        OpenFolder();
+        SaveVersion3();
+    });
+    ASSERT_TRUE(running.Stopped());
+    QStringList ofRunning = CChildStoppedAtStep::HiddenNames(SetDir());
+    for (const QString& name : alike + QStringList{foreign, killed})
+        ofRunning.removeAll(name);
+    ASSERT_EQ(ofRunning.size(), 1);
+
+    OpenFolder();
+
+    QStringList kept = alike;
+    if (foreignMade)
+        kept << foreign;
+    QStringList keptInSets = kept + ofRunning;
+    keptInSets.sort();
+    kept.sort();
+    EXPECT_EQ(CChildStoppedAtStep::HiddenNames(SetDir()), keptInSets);
+    EXPECT_EQ(CChildStoppedAtStep::HiddenNames(BackupDir()), kept);
+    EXPECT_EQ(ReadAll(SetDir() + QLatin1Char('/') + alike.first()), "mine");
 }
 } // namespace ApsCutOffSaveTests

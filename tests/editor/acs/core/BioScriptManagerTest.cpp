@@ -1,6 +1,7 @@
 #include "editor/acs/core/CBioScriptManager.h"
 #include "editor/acs/core/CBioScriptObject.h"
 #include "editor/managers/log/CEditorLog.h"
+#include "tests/support/FifoExchange.h"
 #include "editor/model/common/BoundedXmlFile.h"
 #include "tests/support/EncodedXml.h"
 #include "tests/support/HostileNames.h"
@@ -613,4 +614,32 @@ TEST_F(BioScriptManager, ProtocolsOfNamespacesHiddenMarkupOrEntityTextAreLeftOut
     EXPECT_EQ(m_catalogue.GetScriptVersion(QStringLiteral("utf16")), 2);
     EXPECT_EQ(LogLines(), expected);
 }
+
+// A protocol folder that another account may write: a FIFO that account exchanges for its
+// protocol again and again never holds the folder's read; each read returns, and the FIFO is
+// named once in the editor log.
+TEST_F(BioScriptManager, AFifoExchangedForAProtocolByAnotherAccountIsNamedOnceAndHoldsNoRead)
+{
+    Write(QStringLiteral("good.xml"), SProtocol());
+    Write(QStringLiteral("Other_Protocol.xml"), SProtocol());
+    ASSERT_TRUE(m_catalogue.SetDirectory(Scripts()));
+    CFifoExchange other(Scripts(), QStringLiteral("Other_Protocol.xml"));
+    if (!other.Unavailable().isEmpty())
+        GTEST_SKIP() << qPrintable(other.Unavailable());
+    const auto named = [] { return LogLines().filter(QStringLiteral("Other_Protocol.xml")).size(); };
+
+    // The reads go on until one met the FIFO, and as many again; each returns.
+    int reads = 0;
+    int afterFirst = 0;
+    for (; reads < 5000 && afterFirst < 50; ++reads) {
+        EXPECT_TRUE(m_catalogue.Rescan());
+        if (named() > 0)
+            ++afterFirst;
+    }
+    other.Stop();
+
+    EXPECT_EQ(named(), 1) << reads << " reads";
+    EXPECT_TRUE(m_catalogue.Rescan());
+    EXPECT_TRUE(m_catalogue.GetScriptNames().contains(QStringLiteral("Other_Protocol")));
 }
+} // namespace

@@ -1,4 +1,5 @@
 #include "tests/editor/labware/support/CatalogFixture.h"
+#include "tests/support/FifoExchange.h"
 #include "tests/support/TraceCapture.h"
 
 #include "editor/labware/LabwareCodes.h"
@@ -665,4 +666,40 @@ TEST_F(CatalogTest, TheCatalogHandlesUnreadableElementsOfLabwareFiles)
     EXPECT_TRUE(
         traces.Contains(QStringLiteral("FATAL"), QStringLiteral("Error reading labware file Node:Height line 12")));
     EXPECT_FALSE(traces.Mentions(QStringLiteral("high")));
+}
+
+// A labware folder that another account may write: a FIFO that account exchanges for its labware
+// file again and again never holds the catalogue's read; each read returns, and the FIFO is named
+// once.
+TEST_F(CatalogTest, AFifoExchangedForALabwareFileByAnotherAccountIsNamedOnceAndHoldsNoRead)
+{
+    const QString folder = MakeTestFolder(QStringLiteral("catalog-fifo"));
+    CatalogFixture::Write(folder + QLatin1Char('/'), QStringLiteral("Cup.xml"),
+                          LabwareFile(LiquidContainerType(QStringLiteral("Cup"))));
+    CatalogFixture::Write(folder + QLatin1Char('/'), QStringLiteral("Tube.xml"),
+                          LabwareFile(LiquidContainerType(QStringLiteral("Tube"))));
+    CTraceCapture trace;
+    ASSERT_TRUE(trace.IsReady());
+    CFifoExchange other(folder, QStringLiteral("Tube.xml"));
+    if (!other.Unavailable().isEmpty())
+        GTEST_SKIP() << qPrintable(other.Unavailable());
+    const QString named = QStringLiteral("The labware file %1/Tube.xml is left alone").arg(folder);
+
+    // The reads go on until one met the FIFO, and as many again; each returns.
+    int reads = 0;
+    int afterFirst = 0;
+    for (; reads < 2000 && afterFirst < 50; ++reads) {
+        Catalog().Clear();
+        std::list<CProcEvent> events;
+        Catalog().Initialize(folder + QLatin1Char('/'), folder + QLatin1Char('/'), events);
+        if (trace.Count(QStringLiteral("WARN"), named) > 0)
+            ++afterFirst;
+    }
+    other.Stop();
+
+    EXPECT_EQ(trace.Count(QStringLiteral("WARN"), named), 1) << reads << " reads";
+    Catalog().Clear();
+    std::list<CProcEvent> events;
+    Catalog().Initialize(folder + QLatin1Char('/'), folder + QLatin1Char('/'), events);
+    EXPECT_TRUE(Catalog().HasContainerType(QStringLiteral("Tube")));
 }

@@ -139,8 +139,8 @@ int CSaveTemporary::PutInPlace(const QString& fileName, const SFileStatus* pRepl
         if (!SameFile(status, *pReplaced))
             return ESTALE;
     }
-    const int error =
-        m_folder.Rename(m_name, m_folder, fileName, pReplaced ? EReplace::Replace : EReplace::WithoutReplacing);
+    const int error = m_folder.Rename(m_name, m_folder, fileName,
+                                      pReplaced ? EReplace::Replace : EReplace::WithoutReplacing);
     if (error == 0)
         Release();
     return error;
@@ -219,8 +219,8 @@ SSweptLeftovers SweepSaveLeftovers(const CFolder& folder, const SSaveLeftoverRul
             continue;
         // A complete file whose save was cut off before it took its name takes it now; one whose
         // rename fails for another reason than a name taken meanwhile stays for the next sweep.
-        const bool nameFree =
-            rule.judge && IsSingleName(QFile::encodeName(parts.fileName)) && !folder.NameTaken(parts.fileName);
+        const bool nameFree = rule.judge && IsSingleName(QFile::encodeName(parts.fileName))
+                              && !folder.NameTaken(parts.fileName);
         const ELeftover judged = nameFree ? rule.judge(file) : ELeftover::Incomplete;
         // Only while the name is still the file looked at, and while the lock taken is held.
         if (judged == ELeftover::Unknown || !NameIsFile(folder, name, opened))

@@ -98,8 +98,8 @@ struct SSaveLeftoverRule
 // What a sweep did.
 struct SSweptLeftovers
 {
-    int removed = 0;       // leftovers removed
-    QStringList placed;    // the names complete leftovers were given
+    int removed = 0;    // leftovers removed
+    QStringList placed; // the names complete leftovers were given
 };
 
 // Sweeps the leftovers of saves that no longer run out of the folder. Only a plain file is taken

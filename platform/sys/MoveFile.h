@@ -62,9 +62,9 @@ bool MoveFileWithoutReplacing(const QString& from, const QString& to, QString* p
 // The steps of a move into another file system.
 enum class EMoveStep
 {
-    BeforeCopy,   // the file is open; nothing is written on the other file system yet
-    Flushing,     // the copy is written and about to be flushed to the disk
-    Named,        // the copy has its name
+    BeforeCopy,    // the file is open; nothing is written on the other file system yet
+    Flushing,      // the copy is written and about to be flushed to the disk
+    Named,         // the copy has its name
     BeforeRemoval, // the copy and its folder are on the disk; the file is about to be removed
     // On every path, the same file system's included:
     InBackup, // the file has its new name (moved, copied or linked there), flushed with its folder

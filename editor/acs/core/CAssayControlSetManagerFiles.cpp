@@ -105,8 +105,8 @@ void CAssayControlSetManager::RemoveLeftoversOfSaves()
     if (m_strAssayControlSetDir.isEmpty())
         return;
     CXMLChecksumSignature signature;
-    const platform::SSweptLeftovers swept =
-        SweepSaveLeftovers(m_assayControlSetDir.absolutePath(), m_backupDir.absolutePath(), signature);
+    const platform::SSweptLeftovers swept = SweepSaveLeftovers(m_assayControlSetDir.absolutePath(),
+                                                               m_backupDir.absolutePath(), signature);
     if (swept.removed > 0)
         GetTracer().Info("Removed %d temporary files of saves that no longer run", swept.removed);
     for (const QString& name : swept.placed)
@@ -377,8 +377,8 @@ bool CAssayControlSetManager::SaveAssayControlSet(bool force)
     // The signed file waits under a temporary name, marked as in use while the save runs; it
     // goes with the object unless it is put in place.
     platform::CSaveTemporary temporary;
-    if (!WriteSignedTemporary(temporary, m_pXml->storage.GetStorage(), folder, fileName, kRootElement, &copy,
-                              signature, &why))
+    if (!WriteSignedTemporary(temporary, m_pXml->storage.GetStorage(), folder, fileName, kRootElement, &copy, signature,
+                              &why))
         return fail(WithSigningFault(
             Tr("The Assay Control Set could not be written and signed as %1: %2.").arg(fileName, why)));
     // What is written must open again, as Edit opens it.
@@ -404,8 +404,8 @@ bool CAssayControlSetManager::SaveAssayControlSet(bool force)
     const ExistingACSInfo* pKept = target == ESaveTarget::OtherSet ? &listedInfo : pAtName;
     backedUp = backedUp && (!pKept || !atName.plain || BackUp(folder, *pKept, true, moved));
     QString error;
-    const bool placed =
-        backedUp && PutInPlace(temporary, fileName, pKept && atName.plain ? &atName.status : nullptr, &error);
+    const bool placed = backedUp
+                        && PutInPlace(temporary, fileName, pKept && atName.plain ? &atName.status : nullptr, &error);
     if (backedUp && !placed)
         m_strSaveFailureText = Tr("The Assay Control Set could not be put in place as %1: %2").arg(fileName, error);
     if (!placed) {

@@ -126,7 +126,8 @@ bool CBioScriptObject::Load(const QFileInfo& file, QString* why, bool* pNotPlain
     const SXmlBounds bounds;
     QString document;
     CCollectedTexts texts;
-    if (!ReadBoundedXmlFile(file.absoluteFilePath(), document, bounds, why, pNotPlain) || !texts.Read(document, bounds, why))
+    if (!ReadBoundedXmlFile(file.absoluteFilePath(), document, bounds, why, pNotPlain)
+        || !texts.Read(document, bounds, why))
         return false;
 
     m_strName = file.completeBaseName();

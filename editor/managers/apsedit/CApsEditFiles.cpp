@@ -163,7 +163,8 @@ QString CApsEditFiles::MoveToBackup(const SApsFileEntry& entry, QString* why) co
     return MoveToFreeBackupPath(entry.path, BackupFilePath(folder, entry.path, entry.date, entry.version), why);
 }
 
-QString CApsEditFiles::BackUp(const platform::CFolder& folder, const SApsFileEntry& entry, bool keep, QString* why) const
+QString CApsEditFiles::BackUp(const platform::CFolder& folder, const SApsFileEntry& entry, bool keep,
+                              QString* why) const
 {
     const QString resolved = ResolveBackupDirectory(m_backupDirectory.absolutePath(), why);
     if (resolved.isEmpty())

@@ -5,11 +5,11 @@
 
 #include "CApsEditFiles.h"
 
+#include "core/xmlbinding/CFileLoader.h"
 #include "editor/managers/files/DefinitionFilePath.h"
 #include "editor/managers/files/SaveTarget.h"
 #include "editor/managers/files/SignedDefinitionFile.h"
 #include "editor/managers/log/CEditorLog.h"
-#include "core/xmlbinding/CFileLoader.h"
 #include "platform/klog/CMethodTrace.h"
 #include "platform/sys/CFolder.h"
 #include "platform/sys/CSafeSaveFile.h"
@@ -421,8 +421,8 @@ bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
     const SFileEntry* pKept = target == ESaveTarget::OtherSet ? &listedEntry : pAtName;
     backedUp = backedUp && (!pKept || !atName.plain || BackUpEntry(folder, *pKept, true, moved));
     QString error;
-    const bool placed =
-        backedUp && PutInPlace(temporary, fileName, pKept && atName.plain ? &atName.status : nullptr, &error);
+    const bool placed = backedUp
+                        && PutInPlace(temporary, fileName, pKept && atName.plain ? &atName.status : nullptr, &error);
     if (backedUp && !placed)
         m_pFiles->SetSaveFailureText(
             Tr("The Assay Parameter Set could not be put in place as %1: %2").arg(fileName, error));

@@ -7,8 +7,8 @@
 #include "core/xmlbinding/CFileStorage.h"
 #include "platform/sys/CFolder.h"
 #include "platform/sys/CSafeSaveFile.h"
-#include "platform/sys/FileStatus.h"
 #include "platform/sys/CSaveTemporary.h"
+#include "platform/sys/FileStatus.h"
 #include "platform/sys/MoveFile.h"
 #include "platform/sys/PlainFile.h"
 #include "platform/sys/SystemError.h"
@@ -208,8 +208,9 @@ platform::SSweptLeftovers SweepSaveLeftovers(const QString& setFolder, const QSt
             return platform::ELeftover::Complete;
         // Without a key or the digest module no signature can be told from a part of one.
         return event.GetCode() == SignatureCodes::SIGNATURE_NOT_COMPUTED
-                       || event.GetCode() == SignatureCodes::SIGNATURE_MODULE_MISSING ? platform::ELeftover::Unknown
-                                                                                      : platform::ELeftover::Incomplete;
+                       || event.GetCode() == SignatureCodes::SIGNATURE_MODULE_MISSING
+                   ? platform::ELeftover::Unknown
+                   : platform::ELeftover::Incomplete;
     };
     const platform::SSweptLeftovers ofSets = platform::SweepSaveLeftovers(
         platform::CFolder::Open(setFolder, nullptr, platform::CTrustedOwners::Anyone()), rule);

@@ -136,14 +136,11 @@ TEST(RemoveSaveLeftovers, RemovesTheFilesOfSavesThatNoLongerRunAndNothingElse)
     ofRunning.removeAll(ofKilled.first());
     ASSERT_EQ(ofRunning.size(), 1);
 
-    const QStringList alike{QStringLiteral(".set.xml.saving-3k2j1h4g5f6d7"),
-                            QStringLiteral("..set.xml.saving-3k2j1h4g5f6d7.ab12cd34"),
-                            QStringLiteral(".notes.saving-draft"),
-                            QStringLiteral(".plan.txt.saving-2024"),
-                            QStringLiteral(".ACS_Kit.xml.saving-v2"),
-                            QStringLiteral(".set.xml.saving-12-ab.bak"),
-                            QStringLiteral(".set.xml.saving-0-ab"),
-                            QStringLiteral(".set.xml.keep")};
+    const QStringList alike{
+        QStringLiteral(".set.xml.saving-3k2j1h4g5f6d7"), QStringLiteral("..set.xml.saving-3k2j1h4g5f6d7.ab12cd34"),
+        QStringLiteral(".notes.saving-draft"),           QStringLiteral(".plan.txt.saving-2024"),
+        QStringLiteral(".ACS_Kit.xml.saving-v2"),        QStringLiteral(".set.xml.saving-12-ab.bak"),
+        QStringLiteral(".set.xml.saving-0-ab"),          QStringLiteral(".set.xml.keep")};
     for (const QString& name : alike)
         ASSERT_TRUE(WriteAll(folder + QLatin1Char('/') + name, "kept"));
     ASSERT_TRUE(WriteAll(folder + QStringLiteral("/set.xml"), "the set"));
@@ -203,8 +200,8 @@ TEST(SweepSaveLeftovers, PutsACompleteLeftoverInPlaceWhereItsNameIsFree)
                : content == "?"   ? platform::ELeftover::Unknown
                                   : platform::ELeftover::Incomplete;
     };
-    const platform::SSweptLeftovers swept =
-        platform::SweepSaveLeftovers(platform::CFolder::Open(folder, nullptr, platform::CTrustedOwners::Anyone()), rule);
+    const platform::SSweptLeftovers swept = platform::SweepSaveLeftovers(
+        platform::CFolder::Open(folder, nullptr, platform::CTrustedOwners::Anyone()), rule);
 
     EXPECT_EQ(swept.placed, QStringList{QStringLiteral("new.xml")});
     EXPECT_EQ(swept.removed, 2);
@@ -344,8 +341,8 @@ TEST_P(KeepCopyAtFreeName, TheFileStaysAndItsBackupIsMadeOnce)
     QRandomGenerator(9).fillRange(reinterpret_cast<quint32*>(content.data()), content.size() / 4);
     ASSERT_TRUE(WriteAll(from, content));
     ASSERT_TRUE(WriteAll(Backup(backup, 1), "an earlier backup"));
-    const platform::CFolder sets =
-        platform::CFolder::Open(root.filePath(QStringLiteral("sets")), nullptr, platform::CTrustedOwners::Anyone());
+    const platform::CFolder sets = platform::CFolder::Open(root.filePath(QStringLiteral("sets")), nullptr,
+                                                           platform::CTrustedOwners::Anyone());
     const platform::CFolder to = platform::CFolder::Open(backup, nullptr, platform::CTrustedOwners::Anyone());
     ASSERT_TRUE(sets.IsOpen() && to.IsOpen());
     const auto keep = [&] {

@@ -128,21 +128,22 @@ TEST_P(ApsEditCutOffSaveTest, TheSetKeepsItsNameAndTheNextSaveLeavesNothingBehin
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, ApsEditCutOffSaveTest,
-    ::testing::Values(
-        SCutOffSave{"older file before the copy", "link to a mount", EMoveStep::BeforeCopy, 1},
-        SCutOffSave{"older file during its flush", "link to a mount", EMoveStep::Flushing, 1},
-        SCutOffSave{"older file after its name", "link to a mount", EMoveStep::Named, 1},
-        SCutOffSave{"older file before the removal", "link to a mount", EMoveStep::BeforeRemoval, 1},
-        SCutOffSave{"older file left", "link to a mount", EMoveStep::InBackup, 1},
-        SCutOffSave{"set's file before the copy", "link to a mount", EMoveStep::BeforeCopy, 2},
-        SCutOffSave{"set's file during its flush", "link to a mount", EMoveStep::Flushing, 2},
-        SCutOffSave{"set's file after its name", "link to a mount", EMoveStep::Named, 2},
-        SCutOffSave{"set's file kept", "link to a mount", EMoveStep::InBackup, 2},
-        SCutOffSave{"new file before its rename", "link to a mount", EMoveStep::Placing, 1},
-        SCutOffSave{"same disk older file left", "", EMoveStep::InBackup, 1},
-        SCutOffSave{"same disk set's file linked", "", EMoveStep::InBackup, 2},
-        SCutOffSave{"same disk new file before its rename", "", EMoveStep::Placing, 1}),
-    [](const ::testing::TestParamInfo<SCutOffSave>& info) { return COtherFileSystemFolder::TestName(info.param.what); });
+    ::testing::Values(SCutOffSave{"older file before the copy", "link to a mount", EMoveStep::BeforeCopy, 1},
+                      SCutOffSave{"older file during its flush", "link to a mount", EMoveStep::Flushing, 1},
+                      SCutOffSave{"older file after its name", "link to a mount", EMoveStep::Named, 1},
+                      SCutOffSave{"older file before the removal", "link to a mount", EMoveStep::BeforeRemoval, 1},
+                      SCutOffSave{"older file left", "link to a mount", EMoveStep::InBackup, 1},
+                      SCutOffSave{"set's file before the copy", "link to a mount", EMoveStep::BeforeCopy, 2},
+                      SCutOffSave{"set's file during its flush", "link to a mount", EMoveStep::Flushing, 2},
+                      SCutOffSave{"set's file after its name", "link to a mount", EMoveStep::Named, 2},
+                      SCutOffSave{"set's file kept", "link to a mount", EMoveStep::InBackup, 2},
+                      SCutOffSave{"new file before its rename", "link to a mount", EMoveStep::Placing, 1},
+                      SCutOffSave{"same disk older file left", "", EMoveStep::InBackup, 1},
+                      SCutOffSave{"same disk set's file linked", "", EMoveStep::InBackup, 2},
+                      SCutOffSave{"same disk new file before its rename", "", EMoveStep::Placing, 1}),
+    [](const ::testing::TestParamInfo<SCutOffSave>& info) {
+        return COtherFileSystemFolder::TestName(info.param.what);
+    });
 
 // A new set whose save was killed once its whole, signed file waited for its name: the set's
 // name is free, and the folder's next opening puts the file in place and lists the set.

@@ -24,7 +24,8 @@ TEST_F(ApsEditSharedFolderTest, TheFolderCheckReturnsWhileAnotherAccountExchange
     CFifoExchange other(SetDir(), QStringLiteral("APS_Other.xml"));
     if (!other.Unavailable().isEmpty())
         GTEST_SKIP() << qPrintable(other.Unavailable());
-    const QString named = QStringLiteral("The folder check leaves %1 alone").arg(SetPath(QStringLiteral("APS_Other.xml")));
+    const QString named =
+        QStringLiteral("The folder check leaves %1 alone").arg(SetPath(QStringLiteral("APS_Other.xml")));
 
     // The checks go on until one met the FIFO, and as many again; each returns.
     int checks = 0;

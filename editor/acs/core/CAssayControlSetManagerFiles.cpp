@@ -18,7 +18,6 @@
 #include "platform/klog/CMethodTrace.h"
 #include "platform/sys/CFolder.h"
 #include "platform/sys/CSaveTemporary.h"
-#include "platform/sys/SystemError.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -367,13 +366,10 @@ bool CAssayControlSetManager::SaveAssayControlSet(bool force)
     };
     // One descriptor of the set folder serves the save from its temporary file to its last
     // rename: a folder on the way swapped meanwhile changes nothing of what is written where.
-    const QString fileName = QFileInfo(path).fileName();
-    platform::SFolderOpening opening;
-    const platform::CFolder folder = platform::CFolder::Open(QFileInfo(path).absolutePath(), &opening,
-                                                             platform::CTrustedOwners::Anyone());
+    QString fileName;
+    const platform::CFolder folder = OpenSetFolder(path, fileName, &why);
     if (!folder.IsOpen())
-        return fail(Tr("The folder of the Assay Control Set cannot be opened: %1.")
-                        .arg(platform::SystemErrorText(opening.error)));
+        return fail(Tr("The folder of the Assay Control Set cannot be opened: %1.").arg(why));
     // The signed file waits under a temporary name, marked as in use while the save runs; it
     // goes with the object unless it is put in place.
     platform::CSaveTemporary temporary;
@@ -409,10 +405,9 @@ bool CAssayControlSetManager::SaveAssayControlSet(bool force)
     if (backedUp && !placed)
         m_strSaveFailureText = Tr("The Assay Control Set could not be put in place as %1: %2").arg(fileName, error);
     if (!placed) {
-        // The moved files go back to where they were; a name taken meanwhile leaves the file in
-        // the backup directory. A kept copy stays: its file is still in place.
-        for (auto it = moved.crbegin(); it != moved.crend(); ++it)
-            MoveWithoutReplacing(it->first, it->second);
+        // The moved files go back to where they were. A kept copy stays: its file is still in
+        // place.
+        MoveBack(moved);
         temporary.Remove();
         document = before;
         LogSaveFailure(path);

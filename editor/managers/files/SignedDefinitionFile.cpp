@@ -164,6 +164,22 @@ bool PutInPlace(platform::CSaveTemporary& temporary, const QString& fileName, co
     return false;
 }
 
+platform::CFolder OpenSetFolder(const QString& path, QString& fileName, QString* why)
+{
+    platform::SFolderOpening opening;
+    platform::CFolder folder = platform::OpenFolderOf(path, fileName, &opening);
+    if (!folder.IsOpen())
+        Refuse(why, platform::SystemErrorText(opening.error));
+    return folder;
+}
+
+void MoveBack(const QList<QPair<QString, QString>>& moved)
+{
+    // A name taken meanwhile leaves the file in the backup folder.
+    for (auto it = moved.crbegin(); it != moved.crend(); ++it)
+        MoveWithoutReplacing(it->first, it->second);
+}
+
 SFileAtName ReadFileAtName(const platform::CFolder& folder, const QString& fileName)
 {
     SFileAtName found;

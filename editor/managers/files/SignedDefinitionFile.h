@@ -2,6 +2,8 @@
 
 #include "platform/sys/CSaveTemporary.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
 class ISerializedClass;
@@ -41,6 +43,15 @@ bool WriteSignedTemporary(platform::CSaveTemporary& temporary, IStorageInterface
 // then stays the temporary's).
 bool PutInPlace(platform::CSaveTemporary& temporary, const QString& fileName,
                 const platform::SFileStatus* pReplaced = nullptr, QString* error = nullptr);
+
+// The folder of the set file at path, opened once for a whole save (as the system reaches it),
+// and the file's name in fileName; not open, with the reason for the user in why, when it cannot
+// be opened.
+platform::CFolder OpenSetFolder(const QString& path, QString& fileName, QString* why = nullptr);
+
+// Moves the files a failed save moved into the backup folder back, last first, each only while
+// nothing has its name: (backup, original) pairs.
+void MoveBack(const QList<QPair<QString, QString>>& moved);
 
 // What has a set file's name in the set folder just before a save replaces it.
 struct SFileAtName

@@ -10,26 +10,16 @@
 #include "AcsManagerFixture.h"
 
 #include "tests/support/ChildStoppedAtStep.h"
+#include "tests/support/CutOffSaves.h"
 #include "tests/support/OtherFileSystemFolder.h"
 
 #include <memory>
-#include <unistd.h>
 
 namespace AcsCutOffSaveTests
 {
 using namespace AcsManagerTesting;
 using platform::EMoveStep;
-
-struct SCutOffSave
-{
-    const char* what;
-    // Where the backup folder is: "link to a mount" (another disk) or "" (the set folder's disk).
-    const char* disk;
-    EMoveStep step;
-    // The step's occurrence: 1 of the older file of the set (moved), 2 of the file at the set's
-    // own name (kept); the new file's placing has one.
-    int occurrence;
-};
+using namespace CutOffSaves;
 
 class AcsCutOffSaves : public CAcsManagerTest
 {
@@ -136,24 +126,7 @@ TEST_P(AcsCutOffSaveTest, TheSetKeepsItsNameAndTheNextSaveLeavesNothingBehind)
     EXPECT_EQ(ReadAll(backup + QLatin1Char('/') + earlier), "an earlier backup");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, AcsCutOffSaveTest,
-    ::testing::Values(SCutOffSave{"older file before the copy", "link to a mount", EMoveStep::BeforeCopy, 1},
-                      SCutOffSave{"older file during its flush", "link to a mount", EMoveStep::Flushing, 1},
-                      SCutOffSave{"older file after its name", "link to a mount", EMoveStep::Named, 1},
-                      SCutOffSave{"older file before the removal", "link to a mount", EMoveStep::BeforeRemoval, 1},
-                      SCutOffSave{"older file left", "link to a mount", EMoveStep::InBackup, 1},
-                      SCutOffSave{"set's file before the copy", "link to a mount", EMoveStep::BeforeCopy, 2},
-                      SCutOffSave{"set's file during its flush", "link to a mount", EMoveStep::Flushing, 2},
-                      SCutOffSave{"set's file after its name", "link to a mount", EMoveStep::Named, 2},
-                      SCutOffSave{"set's file kept", "link to a mount", EMoveStep::InBackup, 2},
-                      SCutOffSave{"new file before its rename", "link to a mount", EMoveStep::Placing, 1},
-                      SCutOffSave{"same disk older file left", "", EMoveStep::InBackup, 1},
-                      SCutOffSave{"same disk set's file linked", "", EMoveStep::InBackup, 2},
-                      SCutOffSave{"same disk new file before its rename", "", EMoveStep::Placing, 1}),
-    [](const ::testing::TestParamInfo<SCutOffSave>& info) {
-        return COtherFileSystemFolder::TestName(info.param.what);
-    });
+INSTANTIATE_TEST_SUITE_P(Steps, AcsCutOffSaveTest, ::testing::ValuesIn(Steps()), StepName);
 
 // A new set whose save was killed once its whole, signed file waited for its name: the set's
 // name is free, and the folder's next opening puts the file in place and lists the set.
@@ -189,21 +162,10 @@ TEST_F(AcsCutOffSaves, TheSweepTakesOnlyTheLeftoversOfThisAccountsSavesThatNoLon
 {
     ASSERT_TRUE(QDir().mkdir(BackupDir()));
     WriteSet(QStringLiteral("ACS_Kit.xml"), SSetFile(QStringLiteral("Kit"), 3));
-    const QStringList alike{QStringLiteral(".notes.saving-draft"), QStringLiteral(".plan.txt.saving-2024"),
-                            QStringLiteral(".ACS_Kit.xml.saving-v2")};
-    const QString foreign = QStringLiteral(".ACS_Kit.xml.saving-1-abc");
-    const QString killed = QStringLiteral(".ACS_Kit.xml.saving-4194305-k3j2h1");
-    bool foreignMade = true;
-    for (const QString& folder : {AcsDir(), BackupDir()}) {
-        for (const QString& name : alike)
-            ASSERT_TRUE(WriteAll(folder + QLatin1Char('/') + name, "mine"));
-        ASSERT_TRUE(WriteAll(folder + QLatin1Char('/') + foreign, "theirs"));
-        if (::chown(QFile::encodeName(folder + QLatin1Char('/') + foreign).constData(), 65534, 65534) != 0) {
-            foreignMade = false;
-            ASSERT_TRUE(QFile::remove(folder + QLatin1Char('/') + foreign));
-        }
-        ASSERT_TRUE(WriteAll(folder + QLatin1Char('/') + killed, "half"));
-    }
+    const QStringList stayInSets = PlaceLookAlikes(AcsDir(), QStringLiteral("ACS_Kit.xml"));
+    const QStringList stayInBackup = PlaceLookAlikes(BackupDir(), QStringLiteral("ACS_Kit.xml"));
+    ASSERT_FALSE(stayInSets.isEmpty());
+    ASSERT_EQ(stayInBackup, stayInSets);
     // A save of version 4 that runs in another console, its signed file waiting for its name.
     CChildStoppedAtStep running(EMoveStep::Placing, 1, [this] {
         OpenFolder();
@@ -211,21 +173,17 @@ TEST_F(AcsCutOffSaves, TheSweepTakesOnlyTheLeftoversOfThisAccountsSavesThatNoLon
     });
     ASSERT_TRUE(running.Stopped());
     QStringList ofRunning = CChildStoppedAtStep::HiddenNames(AcsDir());
-    for (const QString& name : alike + QStringList{foreign, killed})
+    for (const QString& name : CChildStoppedAtStep::HiddenNames(BackupDir()))
         ofRunning.removeAll(name);
     ASSERT_EQ(ofRunning.size(), 1);
 
     ASSERT_TRUE(m_manager->SetAssayControlSetDirectory(Root()));
     OpenFolder();
 
-    QStringList kept = alike;
-    if (foreignMade)
-        kept << foreign;
-    QStringList keptInSets = kept + ofRunning;
+    QStringList keptInSets = stayInSets + ofRunning;
     keptInSets.sort();
-    kept.sort();
     EXPECT_EQ(CChildStoppedAtStep::HiddenNames(AcsDir()), keptInSets);
-    EXPECT_EQ(CChildStoppedAtStep::HiddenNames(BackupDir()), kept);
-    EXPECT_EQ(ReadAll(AcsDir() + QLatin1Char('/') + alike.first()), "mine");
+    EXPECT_EQ(CChildStoppedAtStep::HiddenNames(BackupDir()), stayInBackup);
+    EXPECT_EQ(ReadAll(AcsDir() + QStringLiteral("/.notes.saving-draft")), "mine");
 }
 } // namespace AcsCutOffSaveTests

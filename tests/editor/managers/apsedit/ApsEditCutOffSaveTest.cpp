@@ -10,26 +10,16 @@
 #include "ApsEditFilesFixture.h"
 
 #include "tests/support/ChildStoppedAtStep.h"
+#include "tests/support/CutOffSaves.h"
 #include "tests/support/OtherFileSystemFolder.h"
 
 #include <memory>
-#include <unistd.h>
 
 namespace ApsCutOffSaveTests
 {
 using namespace ApsEditFiles;
 using platform::EMoveStep;
-
-struct SCutOffSave
-{
-    const char* what;
-    // Where the backup folder is: "link to a mount" (another disk) or "" (the set folder's disk).
-    const char* disk;
-    EMoveStep step;
-    // The step's occurrence: 1 of the older file of the set (moved), 2 of the file at the set's
-    // own name (kept); the new file's placing has one.
-    int occurrence;
-};
+using namespace CutOffSaves;
 
 class ApsEditCutOffSaves : public CApsEditFilesTest
 {
@@ -126,24 +116,7 @@ TEST_P(ApsEditCutOffSaveTest, TheSetKeepsItsNameAndTheNextSaveLeavesNothingBehin
     EXPECT_EQ(ReadAll(backup + QLatin1Char('/') + backup1), version1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, ApsEditCutOffSaveTest,
-    ::testing::Values(SCutOffSave{"older file before the copy", "link to a mount", EMoveStep::BeforeCopy, 1},
-                      SCutOffSave{"older file during its flush", "link to a mount", EMoveStep::Flushing, 1},
-                      SCutOffSave{"older file after its name", "link to a mount", EMoveStep::Named, 1},
-                      SCutOffSave{"older file before the removal", "link to a mount", EMoveStep::BeforeRemoval, 1},
-                      SCutOffSave{"older file left", "link to a mount", EMoveStep::InBackup, 1},
-                      SCutOffSave{"set's file before the copy", "link to a mount", EMoveStep::BeforeCopy, 2},
-                      SCutOffSave{"set's file during its flush", "link to a mount", EMoveStep::Flushing, 2},
-                      SCutOffSave{"set's file after its name", "link to a mount", EMoveStep::Named, 2},
-                      SCutOffSave{"set's file kept", "link to a mount", EMoveStep::InBackup, 2},
-                      SCutOffSave{"new file before its rename", "link to a mount", EMoveStep::Placing, 1},
-                      SCutOffSave{"same disk older file left", "", EMoveStep::InBackup, 1},
-                      SCutOffSave{"same disk set's file linked", "", EMoveStep::InBackup, 2},
-                      SCutOffSave{"same disk new file before its rename", "", EMoveStep::Placing, 1}),
-    [](const ::testing::TestParamInfo<SCutOffSave>& info) {
-        return COtherFileSystemFolder::TestName(info.param.what);
-    });
+INSTANTIATE_TEST_SUITE_P(Steps, ApsEditCutOffSaveTest, ::testing::ValuesIn(Steps()), StepName);
 
 // A new set whose save was killed once its whole, signed file waited for its name: the set's
 // name is free, and the folder's next opening puts the file in place and lists the set.
@@ -176,21 +149,10 @@ TEST_F(ApsEditCutOffSaves, TheSweepTakesOnlyTheLeftoversOfThisAccountsSavesThatN
 {
     ASSERT_TRUE(QDir().mkdir(BackupDir()));
     WriteSet(QStringLiteral("APS_My_Set.xml"), StoredSet(QStringLiteral("My Set")), 2);
-    const QStringList alike{QStringLiteral(".notes.saving-draft"), QStringLiteral(".plan.txt.saving-2024"),
-                            QStringLiteral(".APS_My_Set.xml.saving-v2")};
-    const QString foreign = QStringLiteral(".APS_My_Set.xml.saving-1-abc");
-    const QString killed = QStringLiteral(".APS_My_Set.xml.saving-4194305-k3j2h1");
-    bool foreignMade = true;
-    for (const QString& folder : {SetDir(), BackupDir()}) {
-        for (const QString& name : alike)
-            ASSERT_TRUE(WriteAll(folder + QLatin1Char('/') + name, "mine"));
-        ASSERT_TRUE(WriteAll(folder + QLatin1Char('/') + foreign, "theirs"));
-        if (::chown(QFile::encodeName(folder + QLatin1Char('/') + foreign).constData(), 65534, 65534) != 0) {
-            foreignMade = false;
-            ASSERT_TRUE(QFile::remove(folder + QLatin1Char('/') + foreign));
-        }
-        ASSERT_TRUE(WriteAll(folder + QLatin1Char('/') + killed, "half"));
-    }
+    const QStringList stayInSets = PlaceLookAlikes(SetDir(), QStringLiteral("APS_My_Set.xml"));
+    const QStringList stayInBackup = PlaceLookAlikes(BackupDir(), QStringLiteral("APS_My_Set.xml"));
+    ASSERT_FALSE(stayInSets.isEmpty());
+    ASSERT_EQ(stayInBackup, stayInSets);
     // A save of version 3 that runs in another console, its signed file waiting for its name.
     CChildStoppedAtStep running(EMoveStep::Placing, 1, [this] {
         OpenFolder();
@@ -198,20 +160,16 @@ TEST_F(ApsEditCutOffSaves, TheSweepTakesOnlyTheLeftoversOfThisAccountsSavesThatN
     });
     ASSERT_TRUE(running.Stopped());
     QStringList ofRunning = CChildStoppedAtStep::HiddenNames(SetDir());
-    for (const QString& name : alike + QStringList{foreign, killed})
+    for (const QString& name : CChildStoppedAtStep::HiddenNames(BackupDir()))
         ofRunning.removeAll(name);
     ASSERT_EQ(ofRunning.size(), 1);
 
     OpenFolder();
 
-    QStringList kept = alike;
-    if (foreignMade)
-        kept << foreign;
-    QStringList keptInSets = kept + ofRunning;
+    QStringList keptInSets = stayInSets + ofRunning;
     keptInSets.sort();
-    kept.sort();
     EXPECT_EQ(CChildStoppedAtStep::HiddenNames(SetDir()), keptInSets);
-    EXPECT_EQ(CChildStoppedAtStep::HiddenNames(BackupDir()), kept);
-    EXPECT_EQ(ReadAll(SetDir() + QLatin1Char('/') + alike.first()), "mine");
+    EXPECT_EQ(CChildStoppedAtStep::HiddenNames(BackupDir()), stayInBackup);
+    EXPECT_EQ(ReadAll(SetDir() + QStringLiteral("/.notes.saving-draft")), "mine");
 }
 } // namespace ApsCutOffSaveTests

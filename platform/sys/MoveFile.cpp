@@ -89,6 +89,24 @@ int FindCopy(const CFolder& folder, int fd, qint64 size, int first, int count,
     return 0;
 }
 
+// Opens the plain file of the name to be copied, with its status; false, with the reason for the
+// user in error (notPlain, naming the file, where it is no plain file), when it cannot be read.
+bool OpenToCopy(const CFolder& from, const QString& fromName, QFile& in, SFileStatus& status, QString& error,
+                const QString& notPlain)
+{
+    QString why;
+    const EPlainOpen opened = from.OpenPlainFile(in, fromName, &why);
+    if (opened == EPlainOpen::NotPlain) {
+        error = notPlain.arg(fromName);
+        return false;
+    }
+    if (opened != EPlainOpen::Opened || !ReadFileStatus(in, status)) {
+        error = TrMove("the file cannot be read: %1").arg(opened == EPlainOpen::Opened ? SystemErrorText(errno) : why);
+        return false;
+    }
+    return true;
+}
+
 // What a copy does with the file once its copy is whole under its name.
 enum class EAfterCopy
 {
@@ -104,17 +122,9 @@ SMovedFile MoveByCopy(const CFolder& from, const QString& fromName, const CFolde
     SMovedFile moved;
     QFile in;
     QString error;
-    const EPlainOpen opened = from.OpenPlainFile(in, fromName, &error);
     SFileStatus before;
-    if (opened == EPlainOpen::NotPlain) {
-        moved.error = TrMove("%1 is not a plain file").arg(fromName);
+    if (!OpenToCopy(from, fromName, in, before, moved.error, TrMove("%1 is not a plain file")))
         return moved;
-    }
-    if (opened != EPlainOpen::Opened || !ReadFileStatus(in, before)) {
-        moved.error =
-            TrMove("the file cannot be read: %1").arg(opened == EPlainOpen::Opened ? SystemErrorText(errno) : error);
-        return moved;
-    }
     const QString changed = TrMove("the file changed while it was copied to the other file system");
     const auto unchanged = [&] {
         SFileStatus after;
@@ -273,18 +283,9 @@ SMovedFile KeepCopyAtFreeName(const CFolder& from, const QString& fromName, cons
 {
     SMovedFile kept;
     QFile in;
-    QString error;
-    const EPlainOpen opened = from.OpenPlainFile(in, fromName, &error);
     SFileStatus file;
-    if (opened == EPlainOpen::NotPlain) {
-        kept.error = TrMove("%1 is a link or not a plain file").arg(fromName);
+    if (!OpenToCopy(from, fromName, in, file, kept.error, TrMove("%1 is a link or not a plain file")))
         return kept;
-    }
-    if (opened != EPlainOpen::Opened || !ReadFileStatus(in, file)) {
-        kept.error =
-            TrMove("the file cannot be read: %1").arg(opened == EPlainOpen::Opened ? SystemErrorText(errno) : error);
-        return kept;
-    }
     // A link or a copy that a save cut off after it made it is taken as it is: its folder is
     // flushed again, and none is made twice.
     if (const int found = FindCopy(to, in.handle(), file.size, 1, count, nameAt)) {

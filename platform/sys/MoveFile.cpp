@@ -1,12 +1,12 @@
 #include "MoveFile.h"
 
+#include "CSaveTemporary.h"
 #include "FreeName.h"
 #include "SystemError.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <atomic>

@@ -4,6 +4,7 @@
 #include "checksum/signature/ISignatureTool.h"
 #include "checksum/signature/SignatureToolForFile.h"
 #include "core/procevent/CProcEvent.h"
+#include "platform/sys/PlainFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -72,8 +73,8 @@ EChecksumStatus CheckSignatureOfText(const QString& text, const QString& fileNam
 
 EChecksumStatus CheckSignature(const QString& path, IProcEvent* pWhyNotChecked)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (platform::OpenPlainFile(file, path, nullptr, platform::ELinks::Followed) != platform::EPlainOpen::Opened)
         return EChecksumStatus::Unsigned;
     const QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError)

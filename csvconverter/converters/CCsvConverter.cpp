@@ -11,6 +11,7 @@
 #include "platform/klog/CKTracer.h"
 #include "platform/klog/CMethodTrace.h"
 #include "platform/sys/CSafeSaveFile.h"
+#include "platform/sys/PlainFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -97,9 +98,10 @@ QString CCsvConverter::BuildRackFileName(const QString& rackId)
 
 bool CCsvConverter::ReadSourceText(const QString& path, int format, QString& text, IProcEvent& event)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        event.Set(CsvConverterCodes::SOURCE_NOT_OPENED, ERROR, path, file.errorString());
+    QFile file;
+    QString error;
+    if (platform::OpenPlainFile(file, path, &error, platform::ELinks::Followed) != platform::EPlainOpen::Opened) {
+        event.Set(CsvConverterCodes::SOURCE_NOT_OPENED, ERROR, path, error);
         return false;
     }
     const QByteArray bytes = file.readAll();
@@ -200,8 +202,8 @@ bool CCsvConverter::WriteOutput(const QString& path, const QString& text, int ou
 CCsvConverter::EFileTypeReading CCsvConverter::ReadCsvFileType(const QString& path, QString& type, QString& version,
                                                                IProcEvent& event) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (platform::OpenPlainFile(file, path, nullptr, platform::ELinks::Followed) != platform::EPlainOpen::Opened)
         return FileNotOpened;
     QTextStream stream(&file);
     stream.setEncoding(QStringConverter::System);

@@ -23,6 +23,7 @@
 #include "filetransfer/widgets/FileListSorting.h"
 #include "platform/klog/CKTracer.h"
 #include "platform/klog/CMethodTrace.h"
+#include "platform/sys/CSafeSaveFile.h"
 #include "widgets/eventdisplay/ProcEventDisplay.h"
 
 #include <QCoreApplication>
@@ -373,7 +374,7 @@ bool CMainWindow::ConvertFile(const QString& fileName, IProcEvent& event)
         }
     }
 
-    if (QFileInfo::exists(outputPath)) {
+    if (platform::CSafeSaveFile::NameTaken(outputPath)) {
         const CProcEvent question(CsvConverterCodes::ASK_REPLACE_OUTPUT, ACKNOWLEDGE, QFileInfo(outputPath).fileName(),
                                   fileName);
         if (ShowProcEventMessage(this, question, QString()) != QMessageBox::Yes)

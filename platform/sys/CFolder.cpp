@@ -341,7 +341,7 @@ std::vector<SFolderEntry> CFolder::List(ENameOrder order, bool withHidden, qsize
     return entries;
 }
 
-EPlainOpen CFolder::OpenPlainFile(QFile& file, const QString& name, QString* pError) const
+EPlainOpen CFolder::OpenPlainFile(QFile& file, const QString& name, QString* pError, ELinks links) const
 {
     const QByteArray native = QFile::encodeName(name);
     if (file.isOpen() || !IsOpen() || !IsSingleName(native)) {
@@ -351,17 +351,18 @@ EPlainOpen CFolder::OpenPlainFile(QFile& file, const QString& name, QString* pEr
     const QString path = PathOf(name);
     // The name is examined first, so that a device is not even opened (opening one may act).
     SFileStatus status;
-    if (!ReadFileStatusAt(m_fd.Get(), native, status)) {
+    if (!ReadFileStatusAt(m_fd.Get(), native, status, links)) {
         const int error = errno;
         TellError(pError, SystemErrorText(error));
-        return error == ENOENT ? EPlainOpen::Missing : EPlainOpen::Failed;
+        return error == ENOENT || error == ENOTDIR ? EPlainOpen::Missing : EPlainOpen::Failed;
     }
     if (!status.IsPlain()) {
         TellError(pError,
                   QStringLiteral("%1 is %2, not a plain file").arg(path, QLatin1String(FileKindText(status.kind))));
         return EPlainOpen::NotPlain;
     }
-    CDescriptor fd(::openat(m_fd.Get(), native.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW));
+    const int noLinks = links == ELinks::Followed ? 0 : O_NOFOLLOW;
+    CDescriptor fd(::openat(m_fd.Get(), native.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | noLinks));
     if (!fd.IsOpen()) {
         const int error = errno;
         TellError(pError, SystemErrorText(error));

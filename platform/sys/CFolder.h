@@ -106,15 +106,19 @@ public:
     // Whether anything has the name, a dangling link included.
     bool NameTaken(const QString& name) const;
 
-    // Every name of the folder as ListFolderEntries gives them. Each listing reads the folder
-    // afresh through a descriptor of its own, so that listings on two threads do not meet.
+    // Every name of the folder but "." and "..", those starting with a dot (hidden) only with
+    // withHidden, in the order asked (ByName by their text), at most limit of them, without
+    // examining the files: the one listing of a folder. Each listing reads the folder afresh
+    // through a descriptor of its own, so that listings on two threads do not meet.
     std::vector<SFolderEntry> List(ENameOrder order, bool withHidden = false,
                                    qsizetype limit = std::numeric_limits<qsizetype>::max()) const;
 
-    // Opens the plain file of the name for reading as OpenPlainFile does (a link is NotPlain,
-    // nothing but a plain file is opened, the opening never blocks); the file's object name is
-    // its path.
-    EPlainOpen OpenPlainFile(QFile& file, const QString& name, QString* pError = nullptr) const;
+    // Opens the plain file of the name for reading: the one opener of a plain file to read
+    // (OpenPlainFile reaches a path's folder and comes here). A link is NotPlain unless links are
+    // followed (then what it leads to is taken as the name itself would be), nothing but a plain
+    // file is opened, and the opening never blocks; the file's object name is its path.
+    EPlainOpen OpenPlainFile(QFile& file, const QString& name, QString* pError = nullptr,
+                             ELinks links = ELinks::NotFollowed) const;
     // Opens the plain file of the name for reading and writing, made (mode less the umask) when
     // nothing has the name; a link, a FIFO, a device or a folder of the name is refused (ELOOP,
     // or EINVAL for anything else but a plain file) and never opened.

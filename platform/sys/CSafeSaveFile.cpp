@@ -3,8 +3,6 @@
 #include "CSaveTemporary.h"
 #include "SystemError.h"
 
-#include <QFileInfo>
-
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,9 +11,6 @@ namespace platform
 {
 namespace
 {
-// Room left in a name for the dot and the random part.
-constexpr qsizetype kNameStemLength = 200;
-
 QString SaveErrnoText()
 {
     return SystemErrorText(errno);
@@ -200,44 +195,5 @@ void CSafeSaveFile::Cancel()
         m_file.close();
     // The temporary file goes with it.
     m_pTemporary.reset();
-}
-
-bool CSafeSaveFile::RenameWithoutReplacing(const QString& from, const QString& to, QString* pError)
-{
-    QString fromName;
-    QString toName;
-    int error = 0;
-    const CFolder source = OpenSaveFolder(from, fromName, &error);
-    const CFolder target = source.IsOpen() ? OpenSaveFolder(to, toName, &error) : CFolder();
-    if (target.IsOpen())
-        error = source.Rename(fromName, target, toName, EReplace::WithoutReplacing);
-    if (error != 0 && pError)
-        *pError = SystemErrorText(error);
-    errno = error;
-    return error == 0;
-}
-
-QString CSafeSaveFile::MoveToPrivateName(const QString& path, const QString& prefix, QString* pError)
-{
-    QString name;
-    int error = 0;
-    const CFolder folder = OpenSaveFolder(path, name, &error);
-    // The name is taken by an empty file of ours first, which the rename then replaces.
-    QString privateName;
-    CDescriptor fd;
-    if (folder.IsOpen())
-        error = folder.CreateUnique(fd, prefix.left(kNameStemLength), 0600, privateName);
-    if (error == 0) {
-        fd.Reset();
-        error = folder.Rename(name, folder, privateName, EReplace::Replace);
-        if (error != 0)
-            folder.Remove(privateName);
-    }
-    if (error != 0) {
-        if (pError)
-            *pError = SystemErrorText(error);
-        return QString();
-    }
-    return QFileInfo(path).absolutePath() + QLatin1Char('/') + privateName;
 }
 } // namespace platform

@@ -87,12 +87,6 @@ public:
     static bool IsLink(const QString& path);
     // Whether anything has the name, a dangling link included.
     static bool NameTaken(const QString& path);
-    // Renames from over to only while nothing has the name to; never replaces. A failure leaves
-    // the error number of the failed call in errno, its words in pError.
-    static bool RenameWithoutReplacing(const QString& from, const QString& to, QString* pError = nullptr);
-    // Gives the file a new unique name in its folder that starts with prefix; the new path, or
-    // an empty text (pError set) when it cannot.
-    static QString MoveToPrivateName(const QString& path, const QString& prefix, QString* pError = nullptr);
 
 private:
     bool Fail(EError error, const QString& text);

@@ -1,11 +1,12 @@
 #include "FileStatus.h"
 
+#include "CFolder.h"
+
 #include <QFile>
 #include <QStringDecoder>
 
 #include <algorithm>
 #include <cerrno>
-#include <filesystem>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -144,36 +145,21 @@ bool DecodeFileName(const QByteArray& native, QString& name)
     return !decoder.hasError() && QFile::encodeName(name) == native;
 }
 
-std::vector<SFolderEntry> ListFolderEntries(const QString& directory, ENameOrder order, bool withHidden,
-                                            qsizetype limit)
+namespace
 {
-    std::vector<SFolderEntry> entries;
-    std::error_code error;
-    std::filesystem::directory_iterator names(QFile::encodeName(directory).toStdString(), error);
-    if (error)
-        return entries;
-    // Stepped with an error code: a folder that goes away while it is read ends the list
-    // rather than throwing.
-    for (const std::filesystem::directory_iterator end; !error && names != end && qsizetype(entries.size()) < limit;
-         names.increment(error)) {
-        SFolderEntry entry;
-        entry.native = QByteArray::fromStdString(names->path().filename().native());
-        if (entry.native.isEmpty() || (!withHidden && entry.native.startsWith('.')))
-            continue;
-        entry.decoded = DecodeFileName(entry.native, entry.name);
-        entries.push_back(std::move(entry));
-    }
-    if (order == ENameOrder::ByName)
-        std::sort(entries.begin(), entries.end(), [](const SFolderEntry& a, const SFolderEntry& b) {
-            return a.name < b.name || (a.name == b.name && a.native < b.native);
-        });
-    return entries;
+// Every name of the folder at the path, reached as the system reaches it, as CFolder::List gives them.
+std::vector<SFolderEntry> ListFolder(const QString& directory, ENameOrder order, bool withHidden, CFolder& folder)
+{
+    folder = CFolder::Open(directory, nullptr, CTrustedOwners::Anyone());
+    return folder.IsOpen() ? folder.List(order, withHidden) : std::vector<SFolderEntry>();
 }
+} // namespace
 
 QStringList ListFileNames(const QString& directory, ENameOrder order)
 {
     QStringList names;
-    for (SFolderEntry& entry : ListFolderEntries(directory, order)) {
+    CFolder folder;
+    for (SFolderEntry& entry : ListFolder(directory, order, false, folder)) {
         if (entry.decoded)
             names.append(std::move(entry.name));
     }
@@ -183,12 +169,12 @@ QStringList ListFileNames(const QString& directory, ENameOrder order)
 QList<QByteArray> ListUndecodableFileNames(const QString& directory, bool withHidden, qsizetype limit)
 {
     QList<QByteArray> names;
-    const QByteArray folder = QFile::encodeName(directory) + '/';
-    for (const SFolderEntry& entry : ListFolderEntries(directory, ENameOrder::AsStored, withHidden)) {
+    CFolder folder;
+    for (const SFolderEntry& entry : ListFolder(directory, ENameOrder::AsStored, withHidden, folder)) {
         if (names.size() >= limit)
             break;
         SFileStatus status;
-        if (!entry.decoded && ReadNativeFileStatus(folder + entry.native, status) && status.IsPlain())
+        if (!entry.decoded && folder.ReadNativeStatus(entry.native, status) && status.IsPlain())
             names.append(entry.native);
     }
     std::sort(names.begin(), names.end());

@@ -103,12 +103,6 @@ struct SFolderEntry
     bool decoded = false; // name maps back to native
 };
 
-// Every name of a folder but "." and "..", those starting with a dot (hidden) only with
-// withHidden, in the order asked (ByName by their text), at most limit of them, without examining
-// the files. Empty when the folder cannot be read.
-std::vector<SFolderEntry> ListFolderEntries(const QString& directory, ENameOrder order, bool withHidden = false,
-                                            qsizetype limit = std::numeric_limits<qsizetype>::max());
-
 // The names in a folder that are not hidden (not starting with a dot), in the order asked,
 // without examining the files: the caller looks at each name's status as it needs. Each maps back
 // to the bytes of its file; a name that is no UTF-8 text is left out (ListUndecodableFileNames

@@ -1,5 +1,6 @@
 #include "MoveFile.h"
 
+#include "CSafeSaveFile.h"
 #include "CSaveTemporary.h"
 #include "FreeName.h"
 #include "SystemError.h"
@@ -29,21 +30,6 @@ std::atomic<MoveStepObserver> s_stepObserver{nullptr};
 QString TrMove(const char* text)
 {
     return QCoreApplication::translate("platform::MoveFile", text);
-}
-
-// Writes all of the bytes; the error number of the failed write, or 0.
-int WriteAllOf(int fd, const char* data, size_t size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return written < 0 ? errno : ENOSPC;
-        data += written;
-        size -= size_t(written);
-    }
-    return 0;
 }
 
 // Removes the name of the folder when it is still the file given.
@@ -190,6 +176,10 @@ SMovedFile MoveByCopy(const CFolder& from, const QString& fromName, const CFolde
         return fail(TrMove("the copy on the other file system cannot be written: %1").arg(SystemErrorText(number)));
     };
 
+    // Written as every file is (CSafeSaveFile::WriteAll), straight to the descriptor.
+    QFile output;
+    if (!output.open(out.Descriptor(), QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
+        return failWritten(EBADF);
     // A file that grows while it is read is not read on beyond the size it had.
     std::vector<char> buffer(kCopyBlock);
     qint64 done = 0;
@@ -204,8 +194,9 @@ SMovedFile MoveByCopy(const CFolder& from, const QString& fromName, const CFolde
         done += got;
         if (done > before.size)
             return fail(changed);
-        if (const int written = WriteAllOf(out.Descriptor(), buffer.data(), size_t(got)))
-            return failWritten(written);
+        errno = 0;
+        if (!CSafeSaveFile::WriteAll(output, QByteArray::fromRawData(buffer.data(), qsizetype(got))))
+            return failWritten(errno != 0 ? errno : ENOSPC);
     }
     // Its permissions and times, as a rename would have kept them (where the file system keeps
     // them at all).

@@ -35,55 +35,19 @@ EPlainOpen OpenPlainFile(QFile& file, const QString& path, QString* pError, ELin
         SetError(pError, QStringLiteral("no file to open"));
         return EPlainOpen::Failed;
     }
-    // The name itself: opened in its folder as every plain file is (CFolder::OpenPlainFile).
-    if (links == ELinks::NotFollowed) {
-        QString name;
-        SFolderOpening opening;
-        const CFolder folder = OpenFolderOf(path, name, &opening);
-        if (!folder.IsOpen()) {
-            SetError(pError, SystemErrorText(opening.error));
-            return opening.result == EFolderOpen::Missing || opening.result == EFolderOpen::NotAFolder
-                       ? EPlainOpen::Missing
-                       : EPlainOpen::Failed;
-        }
-        const EPlainOpen opened = folder.OpenPlainFile(file, name, pError);
-        if (opened == EPlainOpen::Opened)
-            file.setObjectName(path);
-        return opened;
+    // The name itself: opened in its folder as every plain file is (CFolder::OpenPlainFile); the
+    // steps on the way are looked up as the system looks them up.
+    QString name;
+    SFolderOpening opening;
+    const CFolder folder = OpenFolderOf(path, name, &opening);
+    if (!folder.IsOpen()) {
+        SetError(pError, SystemErrorText(opening.error));
+        return opening.result == EFolderOpen::Missing || opening.result == EFolderOpen::NotAFolder ? EPlainOpen::Missing
+                                                                                                   : EPlainOpen::Failed;
     }
-    // What a link at the name leads to, for a file the caller was named by its owner.
-    SFileStatus status;
-    if (!ReadFileStatus(path, status, links)) {
-        const int error = errno;
-        SetError(pError, SystemErrorText(error));
-        return error == ENOENT || error == ENOTDIR ? EPlainOpen::Missing : EPlainOpen::Failed;
-    }
-    if (!status.IsPlain()) {
-        SetError(pError,
-                 QStringLiteral("%1 is %2, not a plain file").arg(path, QLatin1String(FileKindText(status.kind))));
-        return EPlainOpen::NotPlain;
-    }
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) {
-        const int error = errno;
-        SetError(pError, SystemErrorText(error));
-        return error == ENOENT ? EPlainOpen::Missing : EPlainOpen::Failed;
-    }
-    // Not blocking was for the opening only: a plain file reads the same either way, and the
-    // reads need no special care.
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        SetError(pError, SystemErrorText(errno));
-        ::close(fd);
-        return EPlainOpen::Failed;
-    }
-    const EPlainOpen opened = AdoptPlainFile(fd, file, QIODevice::ReadOnly);
+    const EPlainOpen opened = folder.OpenPlainFile(file, name, pError, links);
     if (opened == EPlainOpen::Opened)
         file.setObjectName(path);
-    else if (opened == EPlainOpen::NotPlain)
-        SetError(pError, QStringLiteral("%1 is no longer a plain file").arg(path));
-    else if (opened == EPlainOpen::Failed)
-        SetError(pError, file.errorString());
     return opened;
 }
 

@@ -8,7 +8,7 @@
 #include "tests/support/HostileNames.h"
 
 #include "platform/klog/CKTracer.h"
-#include "platform/sys/FileStatus.h"
+#include "platform/sys/CFolder.h"
 #include "transferservice/TransferServiceCodes.h"
 #include "transferservice/agent/CFileTransferAgent.h"
 
@@ -27,7 +27,8 @@ namespace
 QList<QByteArray> NativeNames(const QString& folder)
 {
     QList<QByteArray> names;
-    for (const platform::SFolderEntry& entry : platform::ListFolderEntries(folder, platform::ENameOrder::AsStored))
+    for (const platform::SFolderEntry& entry : platform::CFolder::Open(folder, nullptr, platform::CTrustedOwners::Anyone())
+                                                      .List(platform::ENameOrder::AsStored))
         names << entry.native;
     std::sort(names.begin(), names.end());
     return names;

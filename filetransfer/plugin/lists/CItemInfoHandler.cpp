@@ -101,9 +101,7 @@ void CItemInfoHandler::AddLocalFileInfos(int fileType, int site, const QString& 
 {
     const QDir dir(directory);
     GetTracer().Debug("Directory for local file info. is %s", CKTracer::Printable(dir.absolutePath()).constData());
-    if (!dir.exists())
-        return;
-    // One status call per file, its times turned into local time through the cache: asking Qt
+    // A folder that is not there lists nothing. One status call per file, its times turned into local time through the cache: asking Qt
     // for each file's local times makes the C library look at the time-zone file three times
     // per file, which is most of the cost of a large folder.
     CLocalTimeCache& localTimes = CLocalTimeCache::Recent();

@@ -14,7 +14,9 @@
 #include "platform/kzip/CZip.h"
 #include "platform/process/CStopRequest.h"
 #include "platform/sys/CSafeSaveFile.h"
+#include "platform/sys/PlainFile.h"
 #include "platform/sys/ProcessTempDir.h"
+#include "platform/sys/SystemError.h"
 
 #include <QDebug>
 #include <QDir>
@@ -152,9 +154,12 @@ bool CFileTransfers::Upload(const ItemInfo& item, int carrierType, bool& overwri
 
 bool CFileTransfers::UploadToInstrument(const ItemInfo& item, bool update, const std::optional<ItemInfo>& before)
 {
-    QFile file(LocalFilePath(item));
-    if (!file.open(QIODevice::ReadOnly)) {
-        WarnNotOpened(file.fileName(), file.errorString());
+    // The plain file the list showed: a link or anything else put at its name since is not read.
+    const QString path = LocalFilePath(item);
+    QFile file;
+    QString error;
+    if (platform::OpenPlainFile(file, path, &error) != platform::EPlainOpen::Opened) {
+        WarnNotOpened(path, error);
         return false;
     }
     const auto pStub = m_instrument.FileManager();
@@ -192,7 +197,7 @@ bool CFileTransfers::CopyToDrive(const ItemInfo& item, bool& overwrite)
     const QString destination = CarrierFilePath(item);
     if (RefusedAsLink(destination, TransferTexts::Translate("Uploading") + QStringLiteral(" '%1'").arg(item.m_sName)))
         return false;
-    if (QFileInfo::exists(destination) && !overwrite && !m_port.Overwrite(destination, overwrite))
+    if (CSafeSaveFile::NameTaken(destination) && !overwrite && !m_port.Overwrite(destination, overwrite))
         return !IsStopping();
     if (IsStopping())
         return false;
@@ -329,7 +334,7 @@ bool CFileTransfers::CopyFromDrive(const ItemInfo& item, bool& overwrite, bool* 
     const QString target = LocalFilePath(item);
     if (RefusedAsLink(target, TransferTexts::Translate("Downloading '%1'").arg(item.m_sName)))
         return false;
-    if (QFileInfo::exists(target) && !overwrite && !m_port.Overwrite(target, overwrite))
+    if (CSafeSaveFile::NameTaken(target) && !overwrite && !m_port.Overwrite(target, overwrite))
         return !IsStopping();
     if (IsStopping())
         return false;
@@ -407,12 +412,16 @@ bool CFileTransfers::Remove(const ItemInfo& item, int carrierType)
 
 bool CFileTransfers::RemoveLocalFile(const QString& path)
 {
-    QFile file(path);
-    if (file.remove())
+    // The name itself (a link, not what it leads to), in its folder.
+    QString name;
+    platform::SFolderOpening opening;
+    const platform::CFolder folder = platform::OpenFolderOf(path, name, &opening);
+    const int error = folder.IsOpen() ? folder.Remove(name) : opening.error;
+    if (error == 0)
         return true;
     m_port.Warn(
         TransferTexts::PlainMessage(TransferTexts::Translate("<html>Failed to remove\n<b>'%1'</b>.\n%2.</html>"))
-            .arg(path, file.errorString()));
+            .arg(path, platform::SystemErrorText(error)));
     return false;
 }
 

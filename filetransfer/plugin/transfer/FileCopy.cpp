@@ -8,6 +8,7 @@
 #include "platform/klog/CKTracer.h"
 #include "platform/klog/KFileTrace.h"
 #include "platform/sys/CSafeSaveFile.h"
+#include "platform/sys/PlainFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -21,11 +22,9 @@ namespace FileTransfer::FileCopy
 {
 bool CopyToPlace(const QString& source, const QString& destination, const FileInfo& times, QString& error)
 {
-    QFile input(source);
-    if (!input.open(QIODevice::ReadOnly)) {
-        error = input.errorString();
+    QFile input;
+    if (platform::OpenPlainFile(input, source, &error, platform::ELinks::Followed) != platform::EPlainOpen::Opened)
         return false;
-    }
     CSafeSaveFile saveFile(destination);
     if (!saveFile.Open()) {
         error = saveFile.ErrorString();
@@ -64,8 +63,9 @@ bool CopyFileAndTimestamps(const QString& source, const QString& destination, QS
 void SetFileTime(const QString& path, const FileInfo& info)
 {
     KLOG_FILE_TRACER().Debug("File path is %s", CKTracer::Printable(path).constData());
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // The file just put in place, never what a link at its name leads to.
+    QFile file;
+    if (platform::OpenPlainFile(file, path) != platform::EPlainOpen::Opened)
         return;
     if (info.m_modified.isValid())
         file.setFileTime(info.m_modified.toUTC(), QFileDevice::FileModificationTime);
@@ -75,12 +75,9 @@ void SetFileTime(const QString& path, const FileInfo& info)
 
 bool ReadFile(const QString& path, QString& text, QString* pError)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (pError)
-            *pError = file.errorString();
+    QFile file;
+    if (platform::OpenPlainFile(file, path, pError, platform::ELinks::Followed) != platform::EPlainOpen::Opened)
         return false;
-    }
     QTextStream stream(&file);
     stream.setEncoding(QStringConverter::Utf8);
     text = stream.readAll();

@@ -132,26 +132,6 @@ TEST(SafeSaveFile, AGivenUpWriteLeavesTheNameAsItWas)
     EXPECT_EQ(Read(path), QByteArray("old"));
     EXPECT_EQ(Entries(dir.path()), QStringList{QStringLiteral("a.txt")});
 }
-
-TEST(SafeSaveFile, MovesAFileToAPrivateNameAndBackWithoutReplacing)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("bundle.zip"));
-    Write(path, "archive");
-    const QString moved = CSafeSaveFile::MoveToPrivateName(path, QStringLiteral(".bundle.zip."));
-    ASSERT_FALSE(moved.isEmpty());
-    EXPECT_FALSE(CSafeSaveFile::NameTaken(path));
-    EXPECT_EQ(Read(moved), QByteArray("archive"));
-    EXPECT_TRUE(QFileInfo(moved).fileName().startsWith(QStringLiteral(".bundle.zip.")));
-
-    Write(path, "entry");
-    EXPECT_FALSE(CSafeSaveFile::RenameWithoutReplacing(moved, path));
-    EXPECT_EQ(Read(path), QByteArray("entry"));
-    QFile::remove(path);
-    ASSERT_TRUE(CSafeSaveFile::RenameWithoutReplacing(moved, path));
-    EXPECT_EQ(Read(path), QByteArray("archive"));
-    EXPECT_EQ(Entries(dir.path()), QStringList{QStringLiteral("bundle.zip")});
-}
 }
 
 // The causes a user is told of are words of their own, whatever the C library's language.

@@ -1,6 +1,7 @@
 // A folder's names and one status call per file: hidden names are left out, links are not
 // followed, and the times agree with what Qt reads of the same file.
 
+#include "platform/sys/CFolder.h"
 #include "platform/sys/FileStatus.h"
 #include "tests/support/HostileNames.h"
 
@@ -131,7 +132,8 @@ TEST(FileStatus, EveryNameListedMapsBackToTheOctetsOfItsFile)
 
     int decoded = 0;
     for (const platform::SFolderEntry& entry :
-         platform::ListFolderEntries(dir.path(), platform::ENameOrder::AsStored)) {
+         platform::CFolder::Open(dir.path(), nullptr, platform::CTrustedOwners::Anyone())
+             .List(platform::ENameOrder::AsStored)) {
         SCOPED_TRACE(entry.native.toHex().constData());
         EXPECT_EQ(entry.decoded, texts.contains(entry.native));
         QString name;

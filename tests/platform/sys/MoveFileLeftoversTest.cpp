@@ -101,8 +101,7 @@ TEST(SaveTemporary, IsKeptWhileItsSaveRunsAndGoesWithIt)
     // Given its name, it stays there.
     platform::CSaveTemporary placed;
     ASSERT_TRUE(placed.Create(root.path(), QStringLiteral("set.xml"), 0644));
-    ASSERT_TRUE(
-        platform::CSafeSaveFile::RenameWithoutReplacing(placed.Path(), root.filePath(QStringLiteral("set.xml"))));
+    ASSERT_EQ(platform::RenamePath(placed.Path(), root.filePath(QStringLiteral("set.xml"))), 0);
     placed.Release();
     EXPECT_EQ(placed.Path(), QString());
     EXPECT_EQ(Entries(root.path()), QStringList{QStringLiteral("set.xml")});

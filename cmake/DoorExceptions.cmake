@@ -1,18 +1,6 @@
 # Where product code outside platform/sys still acts on an outside file or folder by its name, one
 # entry a line: its file, the text of the line (its code without comments) and why it may stay
 # (tests/build/DoorCheck.cmake accepts these lines, and fails once one of them no longer occurs).
-ds_door_exception(checksum/validator/CMainWindow.cpp
-  [=[const QFileInfoList files = dir.entryInfoList(]=]
-  [=[lists the folder the user names in the window (plain files only, links left out) to show its files and their times; a file taken is then read through the door (OpenPlainFile)]=])
-ds_door_exception(checksum/validator/CMainWindow.cpp
-  [=[placeText(createdColumn, DateText(file.birthTime()));]=]
-  [=[lists the folder the user names in the window (plain files only, links left out) to show its files and their times; a file taken is then read through the door (OpenPlainFile)]=])
-ds_door_exception(checksum/validator/CMainWindow.cpp
-  [=[placeText(modifiedColumn, DateText(file.lastModified()));]=]
-  [=[lists the folder the user names in the window (plain files only, links left out) to show its files and their times; a file taken is then read through the door (OpenPlainFile)]=])
-ds_door_exception(checksum/validator/CMainWindow.cpp
-  [=[placeText(readColumn, DateText(file.lastRead()));]=]
-  [=[lists the folder the user names in the window (plain files only, links left out) to show its files and their times; a file taken is then read through the door (OpenPlainFile)]=])
 ds_door_exception(console/app/mainwindow/CMainWindow.cpp
   [=[m_pDataDirectoryWatcher->addPaths(directories);]=]
   [=[watches the data folders to refresh the window; a watch reads and writes nothing]=])
@@ -169,18 +157,6 @@ ds_door_exception(core/translation/CLanguagePackageLoader.cpp
 ds_door_exception(core/translation/CLanguagePackageLoader.cpp
   [=[complete = complete && packageDir.exists(file);]=]
   [=[the installation's translation folder and the language packages in it, which only an account that may change the installation can write]=])
-ds_door_exception(csvconverter/plugin/CMainWindow.cpp
-  [=[: dir.entryInfoList({QStringLiteral("*.") + extension},]=]
-  [=[lists the folder the user names in the window (plain files only, links left out) to show its files and their times; a file taken is then read through the door (OpenPlainFile)]=])
-ds_door_exception(csvconverter/plugin/CMainWindow.cpp
-  [=[PlaceCell(row, createdColumn, TimeItem(file.birthTime()), Qt::AlignHCenter, true);]=]
-  [=[lists the folder the user names in the window (plain files only, links left out) to show its files and their times; a file taken is then read through the door (OpenPlainFile)]=])
-ds_door_exception(csvconverter/plugin/CMainWindow.cpp
-  [=[PlaceCell(row, modifiedColumn, TimeItem(file.lastModified()), Qt::AlignHCenter, true);]=]
-  [=[lists the folder the user names in the window (plain files only, links left out) to show its files and their times; a file taken is then read through the door (OpenPlainFile)]=])
-ds_door_exception(csvconverter/plugin/CMainWindow.cpp
-  [=[PlaceCell(row, readColumn, TimeItem(file.lastRead()), Qt::AlignHCenter, true);]=]
-  [=[lists the folder the user names in the window (plain files only, links left out) to show its files and their times; a file taken is then read through the door (OpenPlainFile)]=])
 ds_door_exception(editor/acs/core/CAssayControlSetManagerFiles.cpp
   [=[const QFileInfoList entries = dir.entryInfoList();]=]
   [=[lists a set folder the user configures, reading each entry's kind and times with the listing; every file taken is then read through the door (CFileLoader opens it with OpenPlainFile)]=])
@@ -302,6 +278,9 @@ ds_door_exception(editor/managers/report/ReportFile.cpp
   [=[dir.mkdir(dir.absolutePath());]=]
   [=[makes the report folder the user configures when it is missing]=])
 ds_door_exception(editor/managers/report/ReportFile.cpp
+  [=[if (written && QFileInfo(partial).size() > 0]=]
+  [=[whether the partial report this process wrote holds anything, by its name in the report folder, before it is put in place]=])
+ds_door_exception(editor/managers/report/ReportFile.cpp
   [=[QFile::remove(partial);]=]
   [=[removes the partial report file this process wrote, by its name in the report folder]=])
 ds_door_exception(editor/model/aps/CAssayParameterSetEDT.cpp
@@ -367,6 +346,9 @@ ds_door_exception(iccalculator/calculation/CIcCalcDataModel.cpp
 ds_door_exception(iccalculator/plugin/CIcCalcController.cpp
   [=[parent.cdUp();]=]
   [=[the folder above the assay control set folder, where the reports go (cdUp looks whether it exists)]=])
+ds_door_exception(iccalculator/plugin/CIcCalcController.cpp
+  [=[if (path.isEmpty() || QFileInfo(path).size() <= 0) {]=]
+  [=[whether the report PDF just printed holds anything, by its name in the calculator's report folder, before the viewer gets it]=])
 ds_door_exception(iccalculator/report/CReportWriterPDF.cpp
   [=[if (!dir.exists())]=]
   [=[makes the calculator's report folder beside the assay control set folder when it is missing]=])
@@ -460,6 +442,9 @@ ds_door_exception(platform/service/CServiceController.cpp
 ds_door_exception(platform/service/CServiceController.cpp
   [=[const int null = ::open("/dev/null", O_RDWR);]=]
   [=[the forked service process opens the null device for its standard streams, where only calls safe after a fork may be made]=])
+ds_door_exception(platform/service/CServiceController.cpp
+  [=[if (!QFileInfo(record.program).isExecutable()) {]=]
+  [=[whether the service's program the record names (the installation's) may be run, before it is started]=])
 ds_door_exception(platform/service/ServiceRecord.cpp
   [=[return IsRoot() && !OverriddenDirectory() && QFileInfo(QStringLiteral("/run/systemd/system")).isDir();]=]
   [=[installs and removes the service: its unit file, its record and its run folder (in the system's folders, which only root may write, when root installs it)]=])

@@ -119,10 +119,8 @@ void CMainWindow::UpdateList()
     // An emptied field lists the process's current folder, and then names it.
     if (m_pUi->m_pDir->text().isEmpty())
         m_pUi->m_pDir->setText(QDir::toNativeSeparators(QDir::currentPath()));
-    const QDir dir(m_pUi->m_pDir->text());
-    const QFileInfoList files = dir.entryInfoList(
-        {QStringLiteral("*.xml"), QStringLiteral("*.htm"), QStringLiteral("*.lua")}, QDir::Files | QDir::NoSymLinks,
-        QDir::Unsorted);
+    const QList<SListedFile> files =
+        ListFiles(m_pUi->m_pDir->text(), {QStringLiteral("*.xml"), QStringLiteral("*.htm"), QStringLiteral("*.lua")});
 
     const bool sorting = pList->isSortingEnabled();
     FileListSorting::SetSorting(pList, false);
@@ -137,18 +135,18 @@ void CMainWindow::UpdateList()
         if (progress.wasCanceled())
             break;
         progress.setValue(i);
-        const QFileInfo& file = files.at(i);
+        const SListedFile& file = files.at(i);
         const int row = AppendRow();
         PlaceFileCells(row, file, Translate("%1 KB"));
         const auto placeText = [&](int column, const QString& text) {
             if (column >= 0)
                 PlaceCell(row, column, new QTableWidgetItem(text), Qt::AlignHCenter);
         };
-        placeText(createdColumn, DateText(file.birthTime()));
-        placeText(modifiedColumn, DateText(file.lastModified()));
-        placeText(readColumn, DateText(file.lastRead()));
+        placeText(createdColumn, DateText(file.created));
+        placeText(modifiedColumn, DateText(file.modified));
+        placeText(readColumn, DateText(file.read));
         if (statusColumn >= 0)
-            placeText(statusColumn, StatusText(CheckSignature(file.filePath(), &notChecked)));
+            placeText(statusColumn, StatusText(CheckSignature(file.path, &notChecked)));
     }
     progress.setValue(int(files.size()));
 
@@ -162,7 +160,7 @@ void CMainWindow::UpdateList()
     m_pUi->m_pInfo->setText(info);
     m_pUi->m_pInfo->setToolTip(fault);
     ShowInformation(fault);
-    GetTracer().Debug("%d file(s) listed in %s", int(files.size()), CKTracer::Printable(dir.path()).constData());
+    GetTracer().Debug("%d file(s) listed in %s", int(files.size()), CKTracer::Printable(QDir(m_pUi->m_pDir->text()).path()).constData());
 }
 
 void CMainWindow::on_m_pBrowse_clicked()

@@ -194,11 +194,9 @@ void CMainWindow::UpdateList()
     const int fileType = GetCurrentFileType();
     const QString extension = format == CCsvConverter::FormatCsv ? Option(CsvConverterOptions::kFileExtension)
                                                                  : QStringLiteral("xml");
-    const QDir dir(m_pUi->m_pDir->text());
-    const QFileInfoList files = format == CCsvConverter::FormatNone
-                                    ? QFileInfoList()
-                                    : dir.entryInfoList({QStringLiteral("*.") + extension},
-                                                        QDir::Files | QDir::NoSymLinks, QDir::Unsorted);
+    const QList<SListedFile> files = format == CCsvConverter::FormatNone
+                                         ? QList<SListedFile>()
+                                         : ListFiles(m_pUi->m_pDir->text(), {QStringLiteral("*.") + extension});
 
     const int createdColumn = ColumnOf(CsvConverterOptions::kShowCreated);
     const int modifiedColumn = ColumnOf(CsvConverterOptions::kShowModified);
@@ -213,20 +211,20 @@ void CMainWindow::UpdateList()
         progress.setValue(i);
         if (progress.wasCanceled())
             break;
-        const QFileInfo& file = files.at(i);
+        const SListedFile& file = files.at(i);
         CProcEvent event;
-        if (!IsFileOfType(file.filePath(), fileType, event)) {
+        if (!IsFileOfType(file.path, fileType, event)) {
             ++ignored;
             continue;
         }
         const int row = AppendRow();
         PlaceFileCells(row, file, QStringLiteral("%1 KB"), true);
         if (createdColumn > 0)
-            PlaceCell(row, createdColumn, TimeItem(file.birthTime()), Qt::AlignHCenter, true);
+            PlaceCell(row, createdColumn, TimeItem(file.created), Qt::AlignHCenter, true);
         if (modifiedColumn > 0)
-            PlaceCell(row, modifiedColumn, TimeItem(file.lastModified()), Qt::AlignHCenter, true);
+            PlaceCell(row, modifiedColumn, TimeItem(file.modified), Qt::AlignHCenter, true);
         if (readColumn > 0)
-            PlaceCell(row, readColumn, TimeItem(file.lastRead()), Qt::AlignHCenter, true);
+            PlaceCell(row, readColumn, TimeItem(file.read), Qt::AlignHCenter, true);
         if (statusColumn > 0)
             PlaceCell(row, statusColumn, new QTableWidgetItem(tr("unknown")), Qt::AlignHCenter, true);
     }
@@ -235,7 +233,7 @@ void CMainWindow::UpdateList()
     m_pUi->m_pInfo->setText(tr("%1 file(s) found, %2 file(s) ignored.").arg(files.size() - ignored).arg(ignored));
     FinishList(sorting);
     GetTracer().Debug("%d file(s) listed in %s, %d ignored", int(files.size()) - ignored,
-                      CKTracer::Printable(dir.path()).constData(), ignored);
+                      CKTracer::Printable(QDir(m_pUi->m_pDir->text()).path()).constData(), ignored);
 }
 
 void CMainWindow::UpdateButtonStates()

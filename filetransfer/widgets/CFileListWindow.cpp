@@ -8,6 +8,7 @@
 #include "console/contract/PluginIds.h"
 #include "filetransfer/widgets/CSizeWidgetItem.h"
 #include "platform/klog/CMethodTrace.h"
+#include "platform/sys/CFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -165,11 +166,30 @@ void CFileListWindow::PlaceCell(int row, int column, QTableWidgetItem* pItem, Qt
     m_pList->setItem(row, column, pItem);
 }
 
-void CFileListWindow::PlaceFileCells(int row, const QFileInfo& file, const QString& sizeText, bool readOnly)
+QList<CFileListWindow::SListedFile> CFileListWindow::ListFiles(const QString& folder, const QStringList& patterns)
+{
+    QList<SListedFile> files;
+    const QDir dir(folder);
+    const platform::CFolder opened = platform::CFolder::Open(dir.path(), nullptr, platform::CTrustedOwners::Anyone());
+    if (!opened.IsOpen())
+        return files;
+    const auto time = [](qint64 ms) { return ms >= 0 ? QDateTime::fromMSecsSinceEpoch(ms) : QDateTime(); };
+    for (const platform::SFolderEntry& entry : opened.List(platform::ENameOrder::AsStored)) {
+        platform::SFileStatus status;
+        if (!entry.decoded || !QDir::match(patterns, entry.name) || !opened.ReadNativeStatus(entry.native, status)
+            || !status.IsPlain())
+            continue;
+        files.append({entry.name, dir.filePath(entry.name), status.size, time(status.birthMs), time(status.modifiedMs),
+                      time(status.accessedMs)});
+    }
+    return files;
+}
+
+void CFileListWindow::PlaceFileCells(int row, const SListedFile& file, const QString& sizeText, bool readOnly)
 {
     PlaceCell(row, 0, new QTableWidgetItem(QString::number(row + 1)), Qt::AlignRight, readOnly);
-    PlaceCell(row, 1, new QTableWidgetItem(file.fileName()), Qt::AlignLeft, readOnly);
-    const qint64 kilobytes = (file.size() + 1023) / 1024;
+    PlaceCell(row, 1, new QTableWidgetItem(file.name), Qt::AlignLeft, readOnly);
+    const qint64 kilobytes = (file.size + 1023) / 1024;
     PlaceCell(row, 2, new CSizeWidgetItem(sizeText.arg(kilobytes), kilobytes), Qt::AlignHCenter, readOnly);
     PlaceCell(row, m_pList->columnCount() - 1, new QTableWidgetItem(), Qt::AlignLeft, readOnly);
 }

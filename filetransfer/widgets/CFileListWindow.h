@@ -5,6 +5,7 @@
 #include "platform/klog/CKTracerSupport.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -15,7 +16,6 @@ class CZELGDPllusTableViewQItemDelegate;
 class CZELTableCtrl;
 class IOption;
 class IPluginManager;
-class QFileInfo;
 class QLineEdit;
 class QTableWidgetItem;
 
@@ -92,13 +92,29 @@ protected:
     // The column of the optional column with that option; -1 while it is hidden.
     int ColumnOf(const char* option) const;
 
+    // One plain file of the listed folder, as the door read it.
+    struct SListedFile
+    {
+        QString name;
+        QString path; // the folder's path joined with the name
+        qint64 size = 0;
+        QDateTime created; // invalid where the file system keeps no birth time
+        QDateTime modified;
+        QDateTime read;
+    };
+    // The plain files of the folder (links, folders, hidden names and names that are no text left
+    // out) whose names match one of the patterns ("*.xml"; case aside), in the folder's own order;
+    // the folder is reached as the system reaches it, each name examined in it by descriptor.
+    // Empty when the folder cannot be read.
+    static QList<SListedFile> ListFiles(const QString& folder, const QStringList& patterns);
+
     // A new last row of the list, in the alternating row colour.
     int AppendRow();
     // Puts the item into the row's cell, aligned and in the row's colour; editable unless
     // readOnly.
     void PlaceCell(int row, int column, QTableWidgetItem* pItem, Qt::Alignment alignment, bool readOnly = false);
     // The row's "#", name and size cells and its empty filler.
-    void PlaceFileCells(int row, const QFileInfo& file, const QString& sizeText, bool readOnly = false);
+    void PlaceFileCells(int row, const SListedFile& file, const QString& sizeText, bool readOnly = false);
     // After the rows: sorting as before, the columns sized to their texts (plus a margin), the last
     // one stretched, the rows numbered.
     void FinishList(bool sorting);

@@ -12,7 +12,9 @@
 #   static calls on a name (exists, remove, copy, rename, link, ...), and the calls on a QFile,
 #   QFileInfo or QDir that look at or change what the name holds (exists, isFile, isDir,
 #   isSymLink, canonicalFilePath, permissions, ownerId, lastModified, mkpath, mkdir, rmdir,
-#   removeRecursively, entryList, entryInfoList, cd, remove(), ...), a watch on a name (addPath).
+#   removeRecursively, entryList, entryInfoList, cd, remove(), ...; a QFileInfo made in place and
+#   asked isReadable, isWritable or size), a watch on a name (addPath), a process's standard
+#   streams given a file name (setStandardOutputFile, ...).
 # Path arithmetic (QFileInfo's fileName, absolutePath, suffix ..., QDir's filePath, cleanPath,
 # QFile::encodeName) reads no file and is not counted.
 # Everything outside the door goes through platform/sys (CFolder, OpenPlainFile, FileStatus,
@@ -82,7 +84,8 @@ set(calls
   "<(QTemporaryFile|QTemporaryDir|QLockFile|QDirIterator)>[ \t]*[({]"
   "QSettings[ \t]*[A-Za-z_]*[ \t]*[({][^,]*,[ \t]*QSettings::(IniFormat|NativeFormat)"
   "(QFile|QFileDevice|QSaveFile|QTemporaryFile|QFileInfo|QDir)::(exists|remove|copy|rename|link|resize|setPermissions|permissions|moveToTrash|symLinkTarget|setFileName|open|mkpath|mkdir|rmdir|rmpath|removeRecursively|setCurrent)[ \t]*\\("
-  "(\\.|->)[ \t]*(setFileName|setOutputFileName|addPath|addPaths)[ \t]*\\("
+  "(\\.|->)[ \t]*(setFileName|setOutputFileName|setStandardInputFile|setStandardOutputFile|setStandardErrorFile|addPath|addPaths)[ \t]*\\("
+  "QFileInfo[ \t]*\\([^()]*(\\([^()]*\\)[^()]*)*\\)[ \t]*\\.[ \t]*(isReadable|isWritable|isExecutable|isHidden|size)[ \t]*\\("
   "(\\.|->)[ \t]*(exists|isFile|isDir|isSymLink|isSymbolicLink|isShortcut|isAlias|isJunction|canonicalFilePath|canonicalPath|symLinkTarget|readSymLink|junctionTarget)[ \t]*\\("
   "(\\.|->)[ \t]*(lastModified|lastRead|birthTime|metadataChangeTime|fileTime|ownerId|groupId|permission|permissions|setPermissions|moveToTrash)[ \t]*\\("
   "(\\.|->)[ \t]*(mkpath|mkdir|rmdir|rmpath|removeRecursively|entryList|entryInfoList|cd|cdUp)[ \t]*\\("

@@ -334,9 +334,6 @@ ds_door_exception(filetransfer/shared/filemanager/FileInfo.cpp
 ds_door_exception(filetransfer/shared/filemanager/FileInfo.cpp
   [=[, m_read(file.lastRead())]=]
   [=[the times of a file the user copies to or from a drive, read by its name to give them to the copy; its content is read through the door (OpenPlainFile)]=])
-ds_door_exception(filetransfer/widgets/CFileListWindow.cpp
-  [=[return !folder.isEmpty() && QFileInfo(folder).isDir() ? QDir::toNativeSeparators(QDir::cleanPath(folder))]=]
-  [=[whether the set folder the user configures is there, to show its name]=])
 ds_door_exception(iccalculator/calculation/CIcCalcDataModel.cpp
   [=[if (!QFileInfo(path).isDir() || path == dir.path())]=]
   [=[lists a set folder the user configures, reading each entry's kind and times with the listing; every file taken is then read through the door (CFileLoader opens it with OpenPlainFile)]=])
@@ -346,9 +343,6 @@ ds_door_exception(iccalculator/calculation/CIcCalcDataModel.cpp
 ds_door_exception(iccalculator/plugin/CIcCalcController.cpp
   [=[parent.cdUp();]=]
   [=[the folder above the assay control set folder, where the reports go (cdUp looks whether it exists)]=])
-ds_door_exception(iccalculator/plugin/CIcCalcController.cpp
-  [=[if (path.isEmpty() || QFileInfo(path).size() <= 0) {]=]
-  [=[whether the report PDF just printed holds anything, by its name in the calculator's report folder, before the viewer gets it]=])
 ds_door_exception(iccalculator/report/CReportWriterPDF.cpp
   [=[if (!dir.exists())]=]
   [=[makes the calculator's report folder beside the assay control set folder when it is missing]=])

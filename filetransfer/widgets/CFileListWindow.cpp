@@ -11,7 +11,6 @@
 #include "platform/sys/CFolder.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QShortcut>
@@ -69,8 +68,10 @@ QString CFileListWindow::TransferFolder(IPluginManager* pPluginManager, const ch
         return QString();
     const QString folder =
         pPluginManager->GetPluginOption(QUuid(PluginIds::kFileTransfer), QLatin1String(option)).toString();
-    return !folder.isEmpty() && QFileInfo(folder).isDir() ? QDir::toNativeSeparators(QDir::cleanPath(folder))
-                                                          : QString();
+    platform::SFileStatus status;
+    const bool isFolder = !folder.isEmpty() && platform::ReadFileStatus(folder, status, platform::ELinks::Followed)
+                          && status.kind == platform::EFileKind::Folder;
+    return isFolder ? QDir::toNativeSeparators(QDir::cleanPath(folder)) : QString();
 }
 
 void CFileListWindow::FollowStartFolder()

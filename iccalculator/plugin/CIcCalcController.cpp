@@ -16,6 +16,7 @@
 #include "platform/desktop/DesktopOpen.h"
 #include "platform/klog/CKTracer.h"
 #include "platform/klog/KSoftCheck.h"
+#include "platform/sys/FileStatus.h"
 #include "services/registry/CComponentService.h"
 #include "services/resourcesmonitor/CResourcesMonitor.h"
 #include "services/sysconfig/CSystemConfigurationManager.h"
@@ -331,7 +332,8 @@ void CIcCalcController::OnPrintclicked()
     const QString path = CReportWriterPDF::GetReportFileName(m_reportDirectory);
     PrintReportTableToPdf(table, path);
     // The viewer gets the file only when it was written.
-    if (path.isEmpty() || QFileInfo(path).size() <= 0) {
+    platform::SFileStatus written;
+    if (path.isEmpty() || !platform::ReadFileStatus(path, written) || !written.IsPlain() || written.size <= 0) {
         GetTracer().Error("The report %s was not written.", CKTracer::Printable(path).constData());
         emit NotifyWritePDFFailure();
         return;

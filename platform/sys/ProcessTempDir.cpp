@@ -1,13 +1,13 @@
 #include "ProcessTempDir.h"
 
+#include "CFolder.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 
 #include <cerrno>
 #include <csignal>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform
@@ -31,25 +31,23 @@ int RemoveAbandonedTempDirs(const QString& prefix)
 {
     const QRegularExpression name(QStringLiteral("^%1-(\\d{1,10})-[^/]{6}$").arg(QRegularExpression::escape(prefix)));
     const QDir temp = QDir::temp();
+    const CFolder folder = CFolder::Open(temp.path(), nullptr, CTrustedOwners::Anyone());
     const qint64 self = QCoreApplication::applicationPid();
     int removed = 0;
-    const QStringList entries = temp.entryList({prefix + QStringLiteral("-*")},
-                                               QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
-    for (const QString& entry : entries) {
-        const QRegularExpressionMatch match = name.match(entry);
-        if (!match.hasMatch())
+    for (const SFolderEntry& entry : folder.List(ENameOrder::AsStored, true)) {
+        const QRegularExpressionMatch match = name.match(entry.name);
+        if (!entry.decoded || !match.hasMatch())
             continue;
         bool ok = false;
         const qint64 pid = match.captured(1).toLongLong(&ok);
         if (!ok || pid <= 0 || pid == self || IsRunning(pid))
             continue;
-        const QString path = temp.filePath(entry);
-        struct stat status = {};
-        if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISDIR(status.st_mode)
-            || status.st_uid != ::getuid())
+        SFileStatus status;
+        if (!folder.ReadNativeStatus(entry.native, status) || status.kind != EFileKind::Folder
+            || status.owner != ::getuid())
             continue;
         // The folder's own entries; a link in it is removed, never followed.
-        if (QDir(path).removeRecursively())
+        if (QDir(temp.filePath(entry.name)).removeRecursively())
             ++removed;
     }
     return removed;

@@ -334,12 +334,6 @@ ds_door_exception(filetransfer/shared/filemanager/FileInfo.cpp
 ds_door_exception(filetransfer/shared/filemanager/FileInfo.cpp
   [=[, m_read(file.lastRead())]=]
   [=[the times of a file the user copies to or from a drive, read by its name to give them to the copy; its content is read through the door (OpenPlainFile)]=])
-ds_door_exception(iccalculator/calculation/CIcCalcDataModel.cpp
-  [=[if (!QFileInfo(path).isDir() || path == dir.path())]=]
-  [=[lists a set folder the user configures, reading each entry's kind and times with the listing; every file taken is then read through the door (CFileLoader opens it with OpenPlainFile)]=])
-ds_door_exception(iccalculator/calculation/CIcCalcDataModel.cpp
-  [=[const QFileInfoList entries = dir.entryInfoList(QStringList(), kFolderFiles, QDir::Name | QDir::IgnoreCase);]=]
-  [=[lists a set folder the user configures, reading each entry's kind and times with the listing; every file taken is then read through the door (CFileLoader opens it with OpenPlainFile)]=])
 ds_door_exception(iccalculator/plugin/CIcCalcController.cpp
   [=[parent.cdUp();]=]
   [=[the folder above the assay control set folder, where the reports go (cdUp looks whether it exists)]=])

@@ -6,13 +6,13 @@
 #include "scriptmodel/document/CICItemList.h"
 
 #include "core/xmlbinding/CFileLoader.h"
-#include "editor/model/common/FolderFiles.h"
 #include "platform/klog/CKTracer.h"
 #include "platform/klog/CMethodTrace.h"
+#include "platform/sys/CFolder.h"
 
 #include <QFile>
-#include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 
 // The calculator's build of the protocol script model.
@@ -40,7 +40,9 @@ CIcCalcDataModel::~CIcCalcDataModel() = default;
 
 bool CIcCalcDataModel::SetDir(QDir& dir, const QString& path)
 {
-    if (!QFileInfo(path).isDir() || path == dir.path())
+    platform::SFileStatus status;
+    if (!platform::ReadFileStatus(path, status, platform::ELinks::Followed) || status.kind != platform::EFileKind::Folder
+        || path == dir.path())
         return false;
     dir.setPath(path);
     return true;
@@ -91,10 +93,22 @@ void CIcCalcDataModel::LoadAcsData()
 
 QStringList CIcCalcDataModel::FilePaths(const QDir& dir)
 {
+    // The plain files of the folder (links, hidden names and anything else left out), each name
+    // examined in the folder by descriptor, in the order of their names, case aside.
+    QStringList names;
+    const platform::CFolder opened = platform::CFolder::Open(dir.path(), nullptr, platform::CTrustedOwners::Anyone());
+    for (const platform::SFolderEntry& entry : opened.List(platform::ENameOrder::AsStored)) {
+        platform::SFileStatus status;
+        if (entry.decoded && opened.ReadNativeStatus(entry.native, status) && status.IsPlain())
+            names.append(entry.name);
+    }
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int order = a.compare(b, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a < b;
+    });
     QStringList paths;
-    const QFileInfoList entries = dir.entryInfoList(QStringList(), kFolderFiles, QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo& entry : entries)
-        paths.append(entry.absoluteFilePath());
+    for (const QString& name : names)
+        paths.append(dir.absoluteFilePath(name));
     // A file whose name is no UTF-8 text is in no listing, and no reader opens it: traced as the
     // reader traces a file it cannot open, once until it changes.
     const QByteArray folder = CKTracer::Printable(dir.absolutePath() + QLatin1Char('/'));

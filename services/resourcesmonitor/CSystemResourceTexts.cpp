@@ -1,6 +1,7 @@
 #include "CSystemResourceTexts.h"
 
 #include "core/paths/CApplicationPath.h"
+#include "platform/sys/FileStatus.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +16,8 @@ constexpr qint64 MiB = 1024 * 1024;
 QString ExistingFolder(const QString& folder)
 {
     QFileInfo info(QDir::cleanPath(QDir(folder).absolutePath()));
-    while (!info.exists()) {
+    platform::SFileStatus status;
+    while (!platform::ReadFileStatus(info.absoluteFilePath(), status, platform::ELinks::Followed)) {
         const QString parent = info.absolutePath();
         if (parent == info.absoluteFilePath())
             break;

@@ -13,7 +13,7 @@
 #   QFileInfo or QDir that look at or change what the name holds (exists, isFile, isDir,
 #   isSymLink, canonicalFilePath, permissions, ownerId, lastModified, mkpath, mkdir, rmdir,
 #   removeRecursively, entryList, entryInfoList, cd, remove(), ...; a QFileInfo made in place and
-#   asked isReadable, isWritable or size), a watch on a name (addPath), a process's standard
+#   asked isReadable, isWritable or size, a QDir made in place and asked isEmpty or count), a watch on a name (addPath), a process's standard
 #   streams given a file name (setStandardOutputFile, ...).
 # Path arithmetic (QFileInfo's fileName, absolutePath, suffix ..., QDir's filePath, cleanPath,
 # QFile::encodeName) reads no file and is not counted.
@@ -92,7 +92,7 @@ set(calls
   "(\\.|->)[ \t]*remove[ \t]*\\([ \t]*\\)"
   "(\\.|->)[ \t]*link[ \t]*\\("
   "(\\.|->)[ \t]*rename[ \t]*\\("
-  "QDir[ \t]*\\(.*\\)[ \t]*\\.[ \t]*remove[ \t]*\\(")
+  "QDir[ \t]*\\(.*\\)[ \t]*\\.[ \t]*(remove|isEmpty|count)[ \t]*\\(")
 # What those patterns also find but reads no file: std::filesystem's path arithmetic.
 set(ignored "(filesystem|fs)::path[ \t]*[({]$")
 # A line that may hold a call (the line is read closely only then).

@@ -119,8 +119,8 @@ void CMainWindow::UpdateList()
     // An emptied field lists the process's current folder, and then names it.
     if (m_pUi->m_pDir->text().isEmpty())
         m_pUi->m_pDir->setText(QDir::toNativeSeparators(QDir::currentPath()));
-    const QList<SListedFile> files =
-        ListFiles(m_pUi->m_pDir->text(), {QStringLiteral("*.xml"), QStringLiteral("*.htm"), QStringLiteral("*.lua")});
+    const QList<SListedFile> files = ListFiles(
+        m_pUi->m_pDir->text(), {QStringLiteral("*.xml"), QStringLiteral("*.htm"), QStringLiteral("*.lua")});
 
     const bool sorting = pList->isSortingEnabled();
     FileListSorting::SetSorting(pList, false);
@@ -160,7 +160,8 @@ void CMainWindow::UpdateList()
     m_pUi->m_pInfo->setText(info);
     m_pUi->m_pInfo->setToolTip(fault);
     ShowInformation(fault);
-    GetTracer().Debug("%d file(s) listed in %s", int(files.size()), CKTracer::Printable(QDir(m_pUi->m_pDir->text()).path()).constData());
+    GetTracer().Debug("%d file(s) listed in %s", int(files.size()),
+                      CKTracer::Printable(QDir(m_pUi->m_pDir->text()).path()).constData());
 }
 
 void CMainWindow::on_m_pBrowse_clicked()

@@ -41,8 +41,8 @@ CIcCalcDataModel::~CIcCalcDataModel() = default;
 bool CIcCalcDataModel::SetDir(QDir& dir, const QString& path)
 {
     platform::SFileStatus status;
-    if (!platform::ReadFileStatus(path, status, platform::ELinks::Followed) || status.kind != platform::EFileKind::Folder
-        || path == dir.path())
+    if (!platform::ReadFileStatus(path, status, platform::ELinks::Followed)
+        || status.kind != platform::EFileKind::Folder || path == dir.path())
         return false;
     dir.setPath(path);
     return true;

@@ -27,8 +27,9 @@ namespace
 QList<QByteArray> NativeNames(const QString& folder)
 {
     QList<QByteArray> names;
-    for (const platform::SFolderEntry& entry : platform::CFolder::Open(folder, nullptr, platform::CTrustedOwners::Anyone())
-                                                      .List(platform::ENameOrder::AsStored))
+    for (const platform::SFolderEntry& entry :
+         platform::CFolder::Open(folder, nullptr, platform::CTrustedOwners::Anyone())
+             .List(platform::ENameOrder::AsStored))
         names << entry.native;
     std::sort(names.begin(), names.end());
     return names;

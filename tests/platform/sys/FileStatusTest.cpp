@@ -1,8 +1,8 @@
 // A folder's names and one status call per file: hidden names are left out, links are not
 // followed, and the times agree with what Qt reads of the same file.
 
-#include "platform/sys/CFolder.h"
 #include "platform/sys/FileStatus.h"
+#include "platform/sys/CFolder.h"
 #include "tests/support/HostileNames.h"
 
 #include <QDir>

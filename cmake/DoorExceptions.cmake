@@ -479,9 +479,6 @@ ds_door_exception(platform/xmlbounds/XmlBounds.cpp
   [=[std::ifstream file(path ? path : "", std::ios::binary);]=]
   [=[reads an XML file by the path the caller was given, within its size bound]=])
 ds_door_exception(services/resourcesmonitor/CSystemResourceTexts.cpp
-  [=[QStorageInfo VolumeOf(const QString& folder)]=]
-  [=[the free space of the volume that holds the data root (QStorageInfo asks the system about the mount; nothing is read or written)]=])
-ds_door_exception(services/resourcesmonitor/CSystemResourceTexts.cpp
   [=[return QStorageInfo(ExistingFolder(folder));]=]
   [=[the free space of the volume that holds the data root (QStorageInfo asks the system about the mount; nothing is read or written)]=])
 ds_door_exception(services/resourcesmonitor/CSystemResourceTexts.cpp

@@ -95,6 +95,9 @@ set(calls
   "QDir[ \t]*\\(.*\\)[ \t]*\\.[ \t]*(remove|isEmpty|count)[ \t]*\\(")
 # What those patterns also find but reads no file: std::filesystem's path arithmetic.
 set(ignored "(filesystem|fs)::path[ \t]*[({]$")
+# A function that answers such a class, declared or defined ("QStorageInfo VolumeOf(const QString&
+# folder)"), makes none.
+set(declaration "^[ \t]*(static[ \t]+)?[A-Za-z_:<>]+[ \t]+[A-Za-z_][A-Za-z0-9_:]*[ \t]*\\([ \t]*(const[ \t]|[A-Za-z_:<>]+[ \t]*[&*]+[ \t]*[A-Za-z_]|\\)|void[ \t]*\\))")
 # A line that may hold a call (the line is read closely only then).
 set(maybe "stat|S_IS|open|creat|scandir|ftw|glob|rename|unlink|remove|rmdir|mkdir|mkfifo|mknod|chmod|chown|link|Link|access|truncate|utime|realpath|canonical|chdir|chroot|mkstemp|mkostemp|mkdtemp|tmpnam|tempnam|tmpfile|xattr|inotify|name_to_handle|filesystem|fs::|fstream|File|Ctxt|zip_|QPdf|QStorage|QLibrary|QPluginLoader|QImage|QTemporary|QDir|QSettings|exists|isDir|isShortcut|isAlias|isJunction|junction|lastModified|lastRead|birthTime|ChangeTime|ownerId|groupId|permission|mkpath|rmpath|entryList|entryInfoList|cd|addPath|Trash")
 
@@ -122,7 +125,7 @@ foreach(source IN LISTS sources)
     string(REGEX REPLACE "\"([^\"\\\\]|\\\\.)*\"" "\"\"" bare "${code}")
     foreach(call IN LISTS calls)
       string(REGEX MATCH "${call}" found "${bare}")
-      if(NOT found OR found MATCHES "${ignored}")
+      if(NOT found OR found MATCHES "${ignored}" OR (call IN_LIST named AND bare MATCHES "${declaration}"))
         continue()
       endif()
       string(STRIP "${code}" text)

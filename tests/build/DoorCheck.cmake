@@ -99,7 +99,7 @@ set(ignored "(filesystem|fs)::path[ \t]*[({]$")
 # folder)"), makes none.
 set(declaration "^[ \t]*(static[ \t]+)?[A-Za-z_:<>]+[ \t]+[A-Za-z_][A-Za-z0-9_:]*[ \t]*\\([ \t]*(const[ \t]|[A-Za-z_:<>]+[ \t]*[&*]+[ \t]*[A-Za-z_]|\\)|void[ \t]*\\))")
 # A line that may hold a call (the line is read closely only then).
-set(maybe "stat|S_IS|open|creat|scandir|ftw|glob|rename|unlink|remove|rmdir|mkdir|mkfifo|mknod|chmod|chown|link|Link|access|truncate|utime|realpath|canonical|chdir|chroot|mkstemp|mkostemp|mkdtemp|tmpnam|tempnam|tmpfile|xattr|inotify|name_to_handle|filesystem|fs::|fstream|File|Ctxt|zip_|QPdf|QStorage|QLibrary|QPluginLoader|QImage|QTemporary|QDir|QSettings|exists|isDir|isShortcut|isAlias|isJunction|junction|lastModified|lastRead|birthTime|ChangeTime|ownerId|groupId|permission|mkpath|rmpath|entryList|entryInfoList|cd|addPath|Trash")
+set(maybe "stat|S_IS|open|creat|scandir|ftw|glob|rename|unlink|remove|rmdir|mkdir|mkfifo|mknod|chmod|chown|link|Link|access|truncate|utime|realpath|canonical|chdir|chroot|mkstemp|mkostemp|mkdtemp|tmpnam|tempnam|tmpfile|xattr|inotify|name_to_handle|filesystem|fs::|fstream|File|Ctxt|zip_|QPdf|QStorage|QLibrary|QPluginLoader|QImage|QTemporary|QDir|QSettings|exists|isDir|isShortcut|isAlias|isJunction|junction|lastModified|lastRead|birthTime|ChangeTime|ownerId|groupId|permission|mkpath|rmpath|entryList|entryInfoList|cd|addPath|Trash|fileTime")
 
 set(violations "")
 set(seen_accepted "")

@@ -370,57 +370,6 @@ ds_door_exception(platform/kzip/CZip.cpp
 ds_door_exception(platform/kzip/CZip.cpp
   [=[QDir().rmdir(target);]=]
   [=[makes, and on failure removes, the destination folder of an archive by its path]=])
-ds_door_exception(platform/kzip/CZipUnpacker.cpp
-  [=[while (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())]=]
-  [=[unpacks an archive below its destination by path: canonical-path checks, the entries' folders made with QDir, files written and the undo removing them by name]=])
-ds_door_exception(platform/kzip/CZipUnpacker.cpp
-  [=[const QString canonical = QFileInfo(path).canonicalFilePath();]=]
-  [=[unpacks an archive below its destination by path: canonical-path checks, the entries' folders made with QDir, files written and the undo removing them by name]=])
-ds_door_exception(platform/kzip/CZipUnpacker.cpp
-  [=[while (!QFileInfo::exists(folder) && folder != QFileInfo(folder).absolutePath()) {]=]
-  [=[unpacks an archive below its destination by path: canonical-path checks, the entries' folders made with QDir, files written and the undo removing them by name]=])
-ds_door_exception(platform/kzip/CZipUnpacker.cpp
-  [=[const QString landing = QFileInfo(folder).canonicalFilePath() + QLatin1Char('/') + rest;]=]
-  [=[unpacks an archive below its destination by path: canonical-path checks, the entries' folders made with QDir, files written and the undo removing them by name]=])
-ds_door_exception(platform/kzip/CZipUnpacker.cpp
-  [=[for (QString folder = path; !QFileInfo::exists(folder) && folder != m_root.absolutePath();]=]
-  [=[unpacks an archive below its destination by path: canonical-path checks, the entries' folders made with QDir, files written and the undo removing them by name]=])
-ds_door_exception(platform/kzip/CZipUnpacker.cpp
-  [=[if (!QDir().mkdir(folder))]=]
-  [=[unpacks an archive below its destination by path: canonical-path checks, the entries' folders made with QDir, files written and the undo removing them by name]=])
-ds_door_exception(platform/kzip/CZipUnpacker.cpp
-  [=[return QFileInfo(path).isDir();]=]
-  [=[unpacks an archive below its destination by path: canonical-path checks, the entries' folders made with QDir, files written and the undo removing them by name]=])
-ds_door_exception(platform/kzip/CZipUnpacker.cpp
-  [=[if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {]=]
-  [=[unpacks an archive below its destination by path: canonical-path checks, the entries' folders made with QDir, files written and the undo removing them by name]=])
-ds_door_exception(platform/kzip/CZipUnpacker.cpp
-  [=[QFile::remove(placed->target);]=]
-  [=[unpacks an archive below its destination by path: canonical-path checks, the entries' folders made with QDir, files written and the undo removing them by name]=])
-ds_door_exception(platform/kzip/CZipUnpacker.cpp
-  [=[QDir().rmdir(*folder);]=]
-  [=[unpacks an archive below its destination by path: canonical-path checks, the entries' folders made with QDir, files written and the undo removing them by name]=])
-ds_door_exception(platform/kzip/CZipUnpacker.cpp
-  [=[const QString canonicalRoot = QFileInfo(rootPath).canonicalFilePath();]=]
-  [=[unpacks an archive below its destination by path: canonical-path checks, the entries' folders made with QDir, files written and the undo removing them by name]=])
-ds_door_exception(platform/kzip/CZipUnpacker.cpp
-  [=[if (canonicalRoot.isEmpty() || !QFileInfo(canonicalRoot).isDir())]=]
-  [=[unpacks an archive below its destination by path: canonical-path checks, the entries' folders made with QDir, files written and the undo removing them by name]=])
-ds_door_exception(platform/kzip/CZipUnpacker.cpp
-  [=[if (!entry.path.isEmpty() && existing.exists() && existing.isDir() != entry.directory)]=]
-  [=[unpacks an archive below its destination by path: canonical-path checks, the entries' folders made with QDir, files written and the undo removing them by name]=])
-ds_door_exception(platform/kzip/CZipUnpacker.cpp
-  [=[QTemporaryDir staging(rootPath + QStringLiteral("/.unpack-XXXXXX"));]=]
-  [=[unpacks an archive below its destination by path: canonical-path checks, the entries' folders made with QDir, files written and the undo removing them by name]=])
-ds_door_exception(platform/kzip/CZipUnpacker.cpp
-  [=[if (!QDir().mkpath(unpacked.absolutePath()) || !QDir().mkpath(backups))]=]
-  [=[unpacks an archive below its destination by path: canonical-path checks, the entries' folders made with QDir, files written and the undo removing them by name]=])
-ds_door_exception(platform/kzip/CZipUnpacker.cpp
-  [=[if (!QDir().mkpath(folder))]=]
-  [=[unpacks an archive below its destination by path: canonical-path checks, the entries' folders made with QDir, files written and the undo removing them by name]=])
-ds_door_exception(platform/kzip/CZipUnpacker.cpp
-  [=[QFile file(path);]=]
-  [=[unpacks an archive below its destination by path: canonical-path checks, the entries' folders made with QDir, files written and the undo removing them by name]=])
 ds_door_exception(platform/service/CServiceBase.cpp
   [=[const QString target = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();]=]
   [=[the program's own file (/proc/self/exe)]=])
@@ -538,24 +487,15 @@ ds_door_exception(transferconfig/plugin/CMainWidget.cpp
 ds_door_exception(transferconfig/plugin/CMainWidget.cpp
   [=[if (!QFileInfo::exists(GetSchemaFilePath()))]=]
   [=[whether the configuration's schema is in the installation's schema folder, to warn]=])
-ds_door_exception(transferconfig/plugin/CMainWidgetPrinting.cpp
-  [=[for (int number = 2; QFileInfo::exists(file); ++number)]=]
-  [=[finds the first free name for the test page in the PDF folder; the printing child then writes it]=])
 ds_door_exception(transferconfig/plugin/CMainWidgetService.cpp
   [=[if (QFileInfo::exists(m_strServiceProgram)) {]=]
   [=[whether the service's program is installed beside the console, to offer its installation]=])
 ds_door_exception(transferconfig/printing/CHtmlPrintProcess.cpp
   [=[const int fd = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);]=]
   [=[the printing child reads its own memory use (/proc/self/statm) in its fault handler, where only calls safe in a signal handler may be made]=])
-ds_door_exception(transferconfig/printing/CHtmlPrintProcess.cpp
-  [=[QFile::remove(CHtmlPrinter::PartialFileName(request.pdfFile));]=]
-  [=[the printing child removes the partial PDF it was printing by its name in the PDF folder]=])
 ds_door_exception(transferconfig/printing/CHtmlPrinter.cpp
-  [=[printer.setOutputFileName(partial);]=]
-  [=[the printer writes the partial PDF by its name in the PDF folder]=])
-ds_door_exception(transferconfig/printing/CHtmlPrinter.cpp
-  [=[QFile::remove(partial);]=]
-  [=[removes the partial PDF by its name in the PDF folder before it is printed again]=])
+  [=[printer.setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(fd));]=]
+  [=[the printer writes into the partial PDF already open, by the system's name of its descriptor (/proc/self/fd/<n>), which leads to that very file]=])
 ds_door_exception(transferconfig/printing/CHtmlPrinter.cpp
   [=[if (folder.isDir() && folder.isWritable())]=]
   [=[whether the PDF folder is there and writable, before a page is printed into it]=])

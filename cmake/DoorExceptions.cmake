@@ -203,17 +203,11 @@ ds_door_exception(editor/labware/catalog/CLabwareManagerLoading.cpp
   [=[const QFileInfoList files = folder.entryInfoList(QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot,]=]
   [=[lists the labware catalog folder the editor is configured with (plain files only, links left out)]=])
 ds_door_exception(editor/labware/catalog/CLabwareManagerLoading.cpp
-  [=[QFile content(path);]=]
-  [=[reads each file of the labware catalog folder that its listing found plain, once, by its name in that folder]=])
-ds_door_exception(editor/labware/catalog/CLabwareManagerLoading.cpp
   [=[if (!QFile::exists(path))]=]
   [=[whether one of the catalog's fixed files (the labware mappings) is there, before the loader reads it through the door (CFileLoader)]=])
 ds_door_exception(editor/labware/catalog/CLabwareManagerLoading.cpp
   [=[if (!QFile::exists(path)) {]=]
   [=[whether one of the catalog's fixed files (the labware mappings) is there, before the loader reads it through the door (CFileLoader)]=])
-ds_door_exception(editor/managers/apsedit/CApsEditFiles.cpp
-  [=[QFile file(path);]=]
-  [=[the digest of a set file whose times are unsure, read by its name in the set folder to notice a change]=])
 ds_door_exception(editor/managers/apsedit/CApsEditFiles.cpp
   [=[info.lastModified().toMSecsSinceEpoch(),]=]
   [=[lists the parameter set folder (a set folder the user configures) and its files' sizes and times to notice a change]=])
@@ -234,9 +228,6 @@ ds_door_exception(editor/managers/apsedit/CAssayParameterSetManagerEDTFiles.cpp
   [=[whether a set file lies in the set folder, by the canonical paths of both]=])
 ds_door_exception(editor/managers/apsedit/CAssayParameterSetManagerEDTSave.cpp
   [=[if (QFileInfo::exists(path) || platform::CSafeSaveFile::IsLink(path))]=]
-  [=[whether a set file of the name is there before a save, to compare its version; the save itself goes through the door (CSafeSaveFile)]=])
-ds_door_exception(editor/managers/apsedit/CAssayParameterSetManagerEDTSave.cpp
-  [=[if (QFileInfo::exists(path) && ReadVersionOnDisk(path, setName) >= set->GetLastHistoryVersion()) {]=]
   [=[whether a set file of the name is there before a save, to compare its version; the save itself goes through the door (CSafeSaveFile)]=])
 ds_door_exception(editor/managers/apsreport/ApsPdfReport.cpp
   [=[if (!written.isFile() || written.isSymLink() || written.size() <= 0) {]=]
@@ -286,9 +277,6 @@ ds_door_exception(editor/managers/report/ReportFile.cpp
 ds_door_exception(editor/model/aps/CAssayParameterSetEDT.cpp
   [=[if (QFileInfo::exists(QDir(parameterSetDirectory).filePath(m_strFileName))) {]=]
   [=[a hint on the file name the user types; the save itself refuses a taken name through the door (CSafeSaveFile)]=])
-ds_door_exception(editor/model/common/BoundedXmlFile.cpp
-  [=[QFile input(path);]=]
-  [=[reads a definition file by the path the caller was given, within its size bound]=])
 ds_door_exception(editor/model/common/FolderFiles.h
   [=[return !info.isSymLink() && info.isFile();]=]
   [=[tells a listed entry that is a plain file from a link or anything else, from what the listing read]=])

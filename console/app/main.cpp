@@ -11,7 +11,7 @@
 #include "console/app/startup/StartupCommandLine.h"
 #include "console/app/style/ZELStyle.h"
 
-#include "core/broker/CMiddlewareSettings.h"
+#include "platform/process/CMiddlewareSettings.h"
 #include "platform/process/CStopRequest.h"
 #include "platform/process/CStopSignals.h"
 

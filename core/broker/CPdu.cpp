@@ -7,10 +7,10 @@
 #include "core/cdr/CdrByteOrder.h"
 #include "core/procevent/IProcEvent.h"
 #include "platform/klog/KFileTrace.h"
+#include "platform/process/CRequestIds.h"
 
 #include <algorithm>
 #include <iterator>
-#include <mutex>
 
 KLOG_FILE_CATEGORY("Network.Pdu")
 
@@ -48,10 +48,7 @@ CPdu::~CPdu() = default;
 
 qint32 CPdu::NextRequestId()
 {
-    static std::mutex lock;
-    static quint32 next = 1;
-    std::lock_guard<std::mutex> guard(lock);
-    return qint32(next++);
+    return platform::CRequestIds::Next();
 }
 
 void CPdu::WriteRequestHeader()

@@ -46,7 +46,8 @@ public:
     CPdu(const CPdu&) = delete;
     CPdu& operator=(const CPdu&) = delete;
 
-    // The next id of the process-wide counter; the first is 1.
+    // The next id of the process-wide counter (platform::CRequestIds, one for every library of the
+    // process); the first is 1.
     static qint32 NextRequestId();
 
     bool Send(IProcEvent& event);

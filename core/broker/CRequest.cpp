@@ -2,12 +2,12 @@
 
 #include "BrokerErrors.h"
 #include "CInetAddress.h"
-#include "CMiddlewareSettings.h"
 #include "CObjectRef.h"
 #include "CPdu.h"
 #include "IAddress.h"
 #include "ITransport.h"
 #include "core/procevent/IProcEvent.h"
+#include "platform/process/CMiddlewareSettings.h"
 
 CRequest::CRequest(const CObjectRef& objectRef, const std::string& operation)
     : CRequest(objectRef.GetAddress(), objectRef.GetKey(), operation)

@@ -51,6 +51,9 @@ QDir DetectRoot(const QString& applicationDir)
 
 CApplicationPath* CApplicationPath::GetInstance()
 {
+    // Kept per library (each binary that links the core has its cache): what it holds is derived
+    // from the program's own folder and name alone, which are the same for every library of the
+    // process, and nothing sets it afterwards, so every copy holds the same paths.
     static QMutex creationMutex;
     static std::unique_ptr<CApplicationPath> instance;
     QMutexLocker locker(&creationMutex);

@@ -2,11 +2,11 @@
 
 #include "core/broker/BrokerErrors.h"
 #include "core/broker/CKey.h"
-#include "core/broker/CMiddlewareSettings.h"
 #include "core/broker/CObjectRef.h"
 #include "core/broker/CRequest.h"
 #include "core/cdr/IDecoder.h"
 #include "core/procevent/IProcEvent.h"
+#include "platform/process/CMiddlewareSettings.h"
 
 #include <QDeadlineTimer>
 #include <QString>

@@ -22,6 +22,8 @@ namespace platform
 {
 namespace
 {
+// Kept per library: the service frame is linked by the service program alone (XferService), and
+// the instance is that program's own object, which no plug-in or other library ever reaches.
 CServiceBase* s_pInstance = nullptr;
 
 bool Is(const char* argument, const char* shortForm, const char* longForm)

@@ -33,6 +33,10 @@ const char* TypeIdOf(IImpl* pServant, std::string& storage)
 
 COrb& COrb::Instance()
 {
+    // Kept per library that links the services: the broker's server half is made only by a
+    // program that serves objects (the stand-in instrument, tests), which is one program with one
+    // copy. None of the product's programs and plug-ins makes it: they only call, through the
+    // core's requests, whose process-wide state (read time-out, request ids) is in kProcess.
     static COrb orb;
     return orb;
 }

@@ -1,7 +1,9 @@
-# Fails when the state of the process itself (the stop request and the stop signals, the classes
-# of platform/process) is defined in more than one of the programs and libraries listed, or in
-# none, naming each that defines it. The console, its plug-ins and the service share one copy, in
-# libkProcess: a second copy is a stop request or a signal handler that the others never see.
+# Fails when the state of the process itself (the classes of platform/process: the stop request
+# and the stop signals, the broker settings the user gives the whole console and the numbering of
+# requests) is defined in more than one of the programs and libraries listed, or in none, naming
+# each that defines it. The console, its plug-ins and the service share one copy, in libkProcess:
+# a second copy is a stop request or a signal handler that the others never see, or a read
+# time-out that the console's option never reaches.
 # Reads what each file defines with nm; a listed file that is missing fails the check as well.
 #   cmake -DDS_FILES=<list file, one path a line> -DDS_NM=<nm> -P ProcessStateCheck.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -12,8 +14,8 @@ if(NOT DS_NM)
   message(FATAL_ERROR "DS_NM (the nm program) is not set")
 endif()
 # The symbols of the state: the classes' own functions, which come with their data wherever a
-# copy of their sources is compiled in.
-set(pattern "platform::CStop(Request|Signals)::")
+# copy of their sources is compiled in (a constant of a class, which any user may define, is not).
+set(pattern "platform::CStop(Request|Signals)::|(platform::CRequestIds|CMiddlewareSettings)::[A-Za-z]+\\(")
 
 file(STRINGS ${DS_FILES} files)
 list(REMOVE_DUPLICATES files)

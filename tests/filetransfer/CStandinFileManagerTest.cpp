@@ -8,7 +8,6 @@
 #include "tools/standin-instrument/filemanager/StandinFileManager.h"
 
 #include "core/broker/CInetAddress.h"
-#include "core/broker/CMiddlewareSettings.h"
 #include "core/cdr/CNetStream.h"
 #include "core/cdr/IEncoder.h"
 #include "core/procevent/CProcEvent.h"
@@ -16,6 +15,7 @@
 #include "filetransfer/shared/FileTransferCodes.h"
 #include "filetransfer/shared/filemanager/CRemoteFileManagerStub.h"
 #include "filetransfer/shared/filemanager/FileNameCheck.h"
+#include "platform/process/CMiddlewareSettings.h"
 #include "services/orb/COrb.h"
 
 #include <gtest/gtest.h>

@@ -10,8 +10,8 @@
 #include "transferservice/agent/CFileTransferAgent.h"
 #include "transferservice/agent/CPrintRefusals.h"
 
-#include "core/broker/CMiddlewareSettings.h"
 #include "platform/klog/CKLog.h"
+#include "platform/process/CMiddlewareSettings.h"
 #include "platform/process/CStopRequest.h"
 
 #include <QCoreApplication>

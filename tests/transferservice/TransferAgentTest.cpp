@@ -23,10 +23,10 @@
 #include "transferservice/jobs/CTransferFolders.h"
 #include "transferservice/jobs/JobPaths.h"
 
-#include "core/broker/CMiddlewareSettings.h"
 #include "platform/klog/CKLog.h"
 #include "platform/klog/CKLogger.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/process/CMiddlewareSettings.h"
 #include "platform/process/CStopRequest.h"
 
 #include <QCoreApplication>

@@ -15,7 +15,6 @@
 #include "console/contract/IOption.h"
 #include "console/contract/IPluginManager.h"
 #include "console/contract/PluginIds.h"
-#include "core/broker/CMiddlewareSettings.h"
 #include "core/paths/CApplicationPath.h"
 #include "core/procevent/CProcEvent.h"
 #include "editor/managers/log/CEditorLog.h"
@@ -23,6 +22,7 @@
 #include "filetransfer/shared/mru/IMruDirManager.h"
 #include "platform/klog/CKLog.h"
 #include "platform/klog/CMethodTrace.h"
+#include "platform/process/CMiddlewareSettings.h"
 #include "transferconfig/model/TransferConfigCodes.h"
 #include "transferconfig/model/TransferServiceNames.h"
 #include "widgets/eventdisplay/ProcEventDisplay.h"
@@ -69,7 +69,6 @@ CMainWidget::CMainWidget(IOption* consoleOptions, IOption* pluginOptions, IMruDi
     , m_pListDelegate(std::make_unique<CZELGDPllusTableViewQItemDelegate>())
 {
     CMethodTrace trace(*this, "CMainWidget::CMainWidget");
-    CMiddlewareSettings::GetInstance().SetReadTimeout(ConsoleReadTimeout(m_pConsoleOptions));
     setupUi(this);
     for (CGBToplevel* group : {grpPollingInterval, grpPrinterSetup, grpInstruments})
         group->SetFillBoxColor(GroupFill);
@@ -196,7 +195,9 @@ bool CMainWidget::SetHomeDirectory()
 void CMainWidget::SetReadTimeoutFromNetConfig()
 {
     CMethodTrace trace(*this, "CMainWidget::SetReadTimeoutFromNetConfig");
-    m_edited.SetReadTimeoutMs(unsigned(std::max(0, CMiddlewareSettings::GetInstance().GetReadTimeout())));
+    // As the broker takes the option: a negative value is none anybody means and gives the default.
+    const int timeoutMs = ConsoleReadTimeout(m_pConsoleOptions);
+    m_edited.SetReadTimeoutMs(unsigned(timeoutMs < 0 ? CMiddlewareSettings::DefaultReadTimeout : timeoutMs));
 }
 
 bool CMainWidget::SaveRootDirectory(const QString& savedConfiguration)
@@ -266,11 +267,11 @@ void CMainWidget::OnOptionChanged()
     if (SetHomeDirectory())
         OnRootDirectoryChanged();
 
-    CMiddlewareSettings& broker = CMiddlewareSettings::GetInstance();
-    const int previous = broker.GetReadTimeout();
-    broker.SetReadTimeout(ConsoleReadTimeout(m_pConsoleOptions));
+    // The console has set the process's read time-out from its option already; the configuration
+    // takes the option's value for the service.
+    const unsigned int previous = m_edited.GetReadTimeoutMs();
     SetReadTimeoutFromNetConfig();
-    if (broker.GetReadTimeout() != previous) {
+    if (m_edited.GetReadTimeoutMs() != previous) {
         UpdateButtons();
         if (IsServiceRunning() && !m_saved.GetInstruments().empty())
             CZELMessageBox::warning(

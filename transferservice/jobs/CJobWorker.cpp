@@ -2,8 +2,8 @@
 
 #include "CJobQueue.h"
 
-#include "core/broker/CMiddlewareSettings.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/process/CMiddlewareSettings.h"
 #include "platform/process/CStopRequest.h"
 #include "transferconfig/model/CFileTransferAgentConfiguration.h"
 

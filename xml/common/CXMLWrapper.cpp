@@ -9,7 +9,10 @@ using Guard = std::lock_guard<std::recursive_mutex>;
 
 std::recursive_mutex& CXMLWrapper::LibraryLock()
 {
-    // A static of the static library: every back-end that links it has its own.
+    // A static of the static library: every back-end that links it has its own. Kept per library
+    // on purpose: the lock guards what this back-end keeps of klibxml (its bound functions, its
+    // documents and their error text), which no other library reaches; libxml2's own global
+    // state is made once for the process by klibxml (xmlInitParser) and needs no lock of ours.
     static std::recursive_mutex lock;
     return lock;
 }

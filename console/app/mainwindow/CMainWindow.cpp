@@ -13,9 +13,9 @@
 
 #include "ZELGUIControls/CZELMessageBox.h"
 #include "console/contract/ConsoleOptions.h"
-#include "core/broker/CMiddlewareSettings.h"
 #include "core/translation/CLanguagePackageLoader.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/process/CMiddlewareSettings.h"
 #include "platform/process/CStopRequest.h"
 
 #include <QActionGroup>

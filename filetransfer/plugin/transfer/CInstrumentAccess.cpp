@@ -1,7 +1,6 @@
 #include "CInstrumentAccess.h"
 
 #include "core/CoreCodes.h"
-#include "core/broker/CMiddlewareSettings.h"
 #include "filetransfer/shared/filemanager/CRemoteFileManagerStub.h"
 
 namespace FileTransfer
@@ -43,12 +42,6 @@ bool CInstrumentAccess::HasSession() const
 bool CInstrumentAccess::SessionIdSet() const
 {
     return Session().hasSessionId;
-}
-
-void CInstrumentAccess::ApplyReadTimeout() const
-{
-    if (const std::optional<int> timeout = Session().readTimeout)
-        CMiddlewareSettings::GetInstance().SetReadTimeout(*timeout);
 }
 
 std::unique_ptr<CRemoteFileManagerStub> CInstrumentAccess::FileManager() const

@@ -35,8 +35,6 @@ public:
     bool HasSession() const;
     // Whether the console's options hold a session id at all.
     bool SessionIdSet() const;
-    // Hands the console's read timeout, where it gives one, to the broker.
-    void ApplyReadTimeout() const;
 
     // A stub of the file manager of the instrument of the options.
     std::unique_ptr<CRemoteFileManagerStub> FileManager() const;

@@ -14,10 +14,10 @@
 #include "tests/support/CMessageBoxRecorder.h"
 
 #include "console/common/ConsoleCodes.h"
-#include "core/broker/CMiddlewareSettings.h"
 #include "core/procevent/ProcEventEnums.h"
 #include "core/stubs/IRemoteSessionManager.h"
 #include "platform/klog/CKLog.h"
+#include "platform/process/CMiddlewareSettings.h"
 #include "platform/process/CStopRequest.h"
 #include "platform/process/CStopSignals.h"
 

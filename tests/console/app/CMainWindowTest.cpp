@@ -11,8 +11,8 @@
 
 #include "ZELGUIControls/CZELMessageBox.h"
 #include "ZELGUIControls/ZELPlugInIconListWidget.h"
-#include "core/broker/CMiddlewareSettings.h"
 #include "core/translation/CLanguagePackageLoader.h"
+#include "platform/process/CMiddlewareSettings.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/broker/CMiddlewareSettings.h"
+#include "platform/process/CMiddlewareSettings.h"
 
 // Sets the program's read time-out for one test and puts the old value back.
 class CReadTimeoutScope

@@ -4,7 +4,6 @@
 #include "core/broker/BrokerErrors.h"
 #include "core/broker/CInetAddress.h"
 #include "core/broker/CKey.h"
-#include "core/broker/CMiddlewareSettings.h"
 #include "core/broker/CObject.h"
 #include "core/broker/CObjectRef.h"
 #include "core/broker/CPdu.h"
@@ -12,6 +11,7 @@
 #include "core/cdr/IEncoder.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/stubs/CRemoteSessionManagerStub.h"
+#include "platform/process/CMiddlewareSettings.h"
 #include "platform/process/CStopRequest.h"
 
 #include <QElapsedTimer>

@@ -17,8 +17,8 @@
 #include "console/app/pluginhost/CCommandLine.h"
 #include "console/app/pluginhost/CPluginManager.h"
 #include "console/contract/PluginIds.h"
-#include "core/broker/CMiddlewareSettings.h"
 #include "filetransfer/shared/filetypes/SubDir.h"
+#include "platform/process/CMiddlewareSettings.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

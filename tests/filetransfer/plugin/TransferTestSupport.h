@@ -15,7 +15,6 @@
 
 #include "ZELGUIControls/CZELMessageBox.h"
 #include "console/contract/IPluginManager.h"
-#include "core/broker/CMiddlewareSettings.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/stubs/CRemoteSessionManagerStub.h"
 #include "filetransfer/plugin/CPluginImpl.h"
@@ -24,6 +23,7 @@
 #include "filetransfer/plugin/window/CMainWindow.h"
 #include "filetransfer/shared/FileTransferCodes.h"
 #include "filetransfer/shared/filetypes/SubDir.h"
+#include "platform/process/CMiddlewareSettings.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -7,11 +7,11 @@
 
 #include "core/broker/BrokerErrors.h"
 #include "core/broker/CInetAddress.h"
-#include "core/broker/CMiddlewareSettings.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/stubs/CRemoteSessionManagerStub.h"
 #include "core/stubs/CRemoteSystemManagementStub.h"
 #include "platform/klog/CKLog.h"
+#include "platform/process/CMiddlewareSettings.h"
 #include "services/orb/COrb.h"
 
 #include <gtest/gtest.h>

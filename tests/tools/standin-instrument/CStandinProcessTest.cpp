@@ -5,10 +5,10 @@
 
 #include "core/broker/BrokerErrors.h"
 #include "core/broker/CInetAddress.h"
-#include "core/broker/CMiddlewareSettings.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/stubs/CRemoteSessionManagerStub.h"
 #include "core/stubs/CRemoteSystemManagementStub.h"
+#include "platform/process/CMiddlewareSettings.h"
 
 #include <gtest/gtest.h>
 

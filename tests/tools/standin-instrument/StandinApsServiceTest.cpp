@@ -5,10 +5,10 @@
 
 #include "core/broker/CInetAddress.h"
 #include "core/broker/CKey.h"
-#include "core/broker/CMiddlewareSettings.h"
 #include "core/broker/CRequest.h"
 #include "core/cdr/IDecoder.h"
 #include "core/procevent/CProcEvent.h"
+#include "platform/process/CMiddlewareSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 
 #include "PluginTestSupport.h"
 
-#include "core/broker/CMiddlewareSettings.h"
 #include "core/procevent/CProcEvent.h"
+#include "platform/process/CMiddlewareSettings.h"
 #include "transferconfig/model/CInstrumentConfiguration.h"
 #include "transferconfig/plugin/ConnectionTest.h"
 

@@ -8,7 +8,7 @@
 #include "tests/support/CMessageBoxRecorder.h"
 
 #include "console/app/widgets/CValidatedSpinBox.h"
-#include "core/broker/CMiddlewareSettings.h"
+#include "platform/process/CMiddlewareSettings.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -8,10 +8,10 @@
 
 #include "checksum/signature/CXMLChecksumSignature.h"
 #include "console/contract/ConsoleOptions.h"
-#include "core/broker/CMiddlewareSettings.h"
 #include "editor/acs/core/CAssayControlSetEDT.h"
 #include "editor/acs/core/CAssayControlSetManager.h"
 #include "editor/managers/log/CEditorLog.h"
+#include "platform/process/CMiddlewareSettings.h"
 
 #include <QFile>
 #include <QMap>

@@ -8,12 +8,12 @@
 
 #include "core/broker/CInetAddress.h"
 #include "core/broker/CKey.h"
-#include "core/broker/CMiddlewareSettings.h"
 #include "core/broker/CRequest.h"
 #include "core/cdr/IDecoder.h"
 #include "core/cdr/IEncoder.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/procevent/ProcEventEnums.h"
+#include "platform/process/CMiddlewareSettings.h"
 #include "services/orb/COrb.h"
 #include "services/registry/CComponentService.h"
 

@@ -4,10 +4,10 @@
 #include "editor/managers/aps/IAssayParameterSetManager.h"
 #include "editor/model/aps/CAssayParameterSet.h"
 
-#include "core/broker/CMiddlewareSettings.h"
 #include "core/broker/CObjectRef.h"
 #include "core/broker/CRequest.h"
 #include "core/procevent/CProcEvent.h"
+#include "platform/process/CMiddlewareSettings.h"
 #include "services/orb/COrb.h"
 #include "services/registry/CComponentService.h"
 

@@ -317,19 +317,29 @@ TEST_F(ApsEditLoadCountsTest, AnOldQuickSetOpensWithTheCountsPutRightAndSaysSo)
     EXPECT_EQ(set.GetNTCReplicateCountWithIC(), 0u);
     EXPECT_EQ(set.GetNTCReplicateCountWithoutIC(), 0u);
     // Each count put right is named with the value it had, the one it has now and the finding
-    // that a load refused it with before.
+    // that a load refused it with before; the user reads the count by the label the pages show.
     const AcsEditor::FindingsList corrections = m_manager->GetLoadCorrections();
     ASSERT_EQ(corrections.size(), 2u);
-    for (const auto& [finding, element] : {std::pair{corrections.front(), "NTCReplicateCountWithIC"},
-                                           std::pair{corrections.back(), "NTCReplicateCountWithoutIC"}}) {
+    const struct
+    {
+        const CProcEvent& finding;
+        const char* element;
+        const char* label;
+    } named[] = {
+        {corrections.front(), "NTCReplicateCountWithIC", "Assay controls: Number of NTC with IC replicates"},
+        {corrections.back(), "NTCReplicateCountWithoutIC", "Assay controls: Number of NTC without IC replicates"},
+    };
+    for (const auto& [finding, element, label] : named) {
         EXPECT_EQ(finding.GetCode(), ApsManagerCodes::CountPutRight);
         EXPECT_EQ(finding.GetType(), WARNING);
         EXPECT_EQ(finding.GetParameter(0).toString(), QLatin1String(element));
         EXPECT_EQ(finding.GetParameter(1).toUInt(), 1u);
         EXPECT_EQ(finding.GetParameter(2).toUInt(), 0u);
         EXPECT_EQ(finding.GetParameter(3).toString(), CProcEvent(ApsManagerCodes::NtcCountWithoutNtc, WARNING,
-                                                                 QStringLiteral("Old Quick"), QLatin1String(element))
+                                                                 QStringLiteral("Old Quick"), QLatin1String(label))
                                                           .GetMessageText(1));
+        EXPECT_EQ(finding.GetParameter(4).toString(), QLatin1String(label));
+        EXPECT_FALSE(finding.GetParameter(3).toString().contains(QLatin1String(element)));
     }
     // The file is left as it was; the set shows the corrections as a change to save.
     EXPECT_EQ(ReadAll(SetPath(QStringLiteral("APS_Old_Quick.xml"))), before);
@@ -366,8 +376,10 @@ TEST_F(ApsEditLoadCountsTest, ACountWithInternalControlOfAMasterMixWithoutOneIsP
     EXPECT_EQ(corrections.front().GetParameter(0).toString(), QStringLiteral("NTCReplicateCountWithIC"));
     EXPECT_EQ(corrections.front().GetParameter(3).toString(),
               CProcEvent(ApsManagerCodes::NtcWithIcCountWithoutIc, WARNING, QStringLiteral("Old Def"),
-                         QStringLiteral("NTCReplicateCountWithIC"))
+                         QStringLiteral("Assay controls: Number of NTC with IC replicates"))
                   .GetMessageText(1));
+    EXPECT_EQ(corrections.front().GetParameter(4).toString(),
+              QStringLiteral("Assay controls: Number of NTC with IC replicates"));
 }
 
 // A set of a definition without standards, controls or series ("Disc Screen" of the run data) as

@@ -4,7 +4,7 @@
 #include "tests/tools/standin-instrument/StandinTestSupport.h"
 
 #include "console/contract/ConsoleOptions.h"
-#include "core/broker/CMiddlewareSettings.h"
+#include "platform/process/CMiddlewareSettings.h"
 
 #include <gtest/gtest.h>
 

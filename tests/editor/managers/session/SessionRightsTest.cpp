@@ -4,8 +4,9 @@
 #include "tests/tools/standin-instrument/StandinTestSupport.h"
 
 #include "console/contract/ConsoleOptions.h"
-#include "core/broker/CMiddlewareSettings.h"
+#include "platform/process/CMiddlewareSettings.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTcpServer>
 
@@ -120,5 +121,32 @@ TEST_F(SessionRightsTest, OnlyAnswersWithoutAnErrorCount)
         EXPECT_EQ(rights.IsAllowed(), c.allowed) << c.what;
         EXPECT_EQ(rights.GetUserName(), QString::fromLatin1(c.userName)) << c.what;
     }
+}
+} // namespace
+
+namespace
+{
+// An instrument that takes the connection and never answers: the editor's calls wait the read
+// time-out of the process, which the console sets from its option (the editor sets none of its
+// own), not the broker's default of 5 s.
+TEST_F(SessionRightsTest, ACallToASilentInstrumentWaitsTheProcesssReadTimeout)
+{
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    constexpr int kReadTimeoutMs = 300;
+    CMiddlewareSettings::GetInstance().SetReadTimeout(kReadTimeoutMs);
+    QElapsedTimer waited;
+    waited.start();
+    CSessionRights rights;
+    rights.Update(Options(QStringLiteral("a-session"), silent.serverPort()));
+    const qint64 elapsedMs = waited.elapsed();
+    CMiddlewareSettings::GetInstance().SetReadTimeout(CMiddlewareSettings::DefaultReadTimeout);
+
+    EXPECT_FALSE(rights.IsAllowed());
+    EXPECT_TRUE(rights.GetUserName().isEmpty());
+    // The rights check and the session record: each waits the option's time, and no call the
+    // broker's default.
+    EXPECT_GE(elapsedMs, kReadTimeoutMs);
+    EXPECT_LT(elapsedMs, CMiddlewareSettings::DefaultReadTimeout);
 }
 } // namespace

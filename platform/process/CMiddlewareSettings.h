@@ -1,10 +1,17 @@
 #pragma once
 
+#include "ProcessExport.h"
+
 #include <mutex>
 
-// The broker settings of this program: the read time-out of every request, and the time one
-// remote call may take as a whole, which every stub gives its requests as their deadline.
-class CMiddlewareSettings
+// The broker settings of the whole process: the read time-out of every request, and the time one
+// remote call may take as a whole, which every stub gives its requests as their deadline. The
+// user gives them to the console once (its read time-out option), and every call of the process
+// waits by them: the console's, each plug-in's and each module's. They live in the process
+// library for that reason, as the stop request does; a library that compiled its own copy would
+// wait by the defaults whatever the option says (tests/build checks that none does).
+// A global class: its callers throughout the suite spell it so.
+class KPROCESS_EXPORT CMiddlewareSettings
 {
 public:
     static constexpr int DefaultReadTimeout = 5000;

@@ -12,6 +12,7 @@
 #include "platform/klog/CKTracer.h"
 #include "platform/klog/CMethodTrace.h"
 #include "platform/kzip/CZip.h"
+#include "platform/process/CMiddlewareSettings.h"
 #include "platform/process/CStopRequest.h"
 #include "platform/sys/CSafeSaveFile.h"
 #include "platform/sys/PlainFile.h"
@@ -41,26 +42,31 @@ qint32 s_nDownloadId = 0;
 
 // The progress of one transfer: shown while the transfer runs and ended before any message of
 // it is shown, so that no progress dialog comes up over the message and takes its input; begun
-// again when the transfer goes on after a message.
+// again when the transfer goes on after a message. The first call to the instrument may wait up
+// to the read time-out before any octet moves (a slow instrument): a wait note that names the
+// instrument and that bound is on the screen, painted, until the first octets arrive.
 class CTransferProgress
 {
 public:
-    CTransferProgress(ITransferPort& port, QString text, qint64 octets)
+    CTransferProgress(ITransferPort& port, QString text, qint64 octets, const QString& firstCallNote)
         : m_port(port)
         , m_text(std::move(text))
         , m_octets(octets)
         , m_pProgress(m_port.BeginTransfer(m_text, m_octets, false))
+        , m_pFirstCall(m_port.BeginWait(firstCallNote))
     {}
 
     bool Canceled() const { return m_bCanceled || (m_pProgress && m_pProgress->Canceled()); }
     void Advance(qint64 octets)
     {
+        m_pFirstCall.reset();
         if (!m_pProgress)
             m_pProgress = m_port.BeginTransfer(m_text, m_octets, true);
         m_pProgress->Advance(octets);
     }
     void End()
     {
+        m_pFirstCall.reset();
         if (!m_pProgress)
             return;
         m_bCanceled = m_bCanceled || m_pProgress->Canceled();
@@ -73,6 +79,7 @@ private:
     const qint64 m_octets;
     bool m_bCanceled = false;
     std::unique_ptr<ITransferPort::IProgress> m_pProgress;
+    std::unique_ptr<ITransferPort::IProgress> m_pFirstCall;
 };
 
 // A transfer with the port's progress and messages.
@@ -165,8 +172,8 @@ bool CFileTransfers::UploadToInstrument(const ItemInfo& item, bool update, const
     const auto pStub = m_instrument.FileManager();
     const qint32 transferId = ++s_nUploadId;
     CTransferProgress progress(
-        m_port, TransferTexts::Translate("Transfering... <b>'%1'</b>.").arg(item.m_sName.toHtmlEscaped()),
-        item.m_nSize);
+        m_port, TransferTexts::Translate("Transfering... <b>'%1'</b>.").arg(item.m_sName.toHtmlEscaped()), item.m_nSize,
+        FirstCallNote(item, false));
     GetTracer().Debug("Transfering... %s", CKTracer::Printable(item.m_sName).constData());
     const QString context = (update ? TransferTexts::Translate("Updating") : TransferTexts::Translate("Uploading"))
                             + QStringLiteral(" '%1'").arg(item.m_sName);
@@ -293,8 +300,8 @@ bool CFileTransfers::DownloadFromInstrument(const ItemInfo& item, const QString&
     const qint32 transferId = ++s_nDownloadId;
     qDebug("Downloading %s", qUtf8Printable(item.m_sName));
     CTransferProgress progress(
-        m_port, TransferTexts::Translate("Transfering... <b>'%1'</b>.").arg(item.m_sName.toHtmlEscaped()),
-        item.m_nSize);
+        m_port, TransferTexts::Translate("Transfering... <b>'%1'</b>.").arg(item.m_sName.toHtmlEscaped()), item.m_nSize,
+        FirstCallNote(item, true));
     FileInfo info = item;
     const QString sessionId = m_instrument.SessionId();
     GetTracer().Debug("Session id is... %s", CKTracer::Printable(sessionId.left(8)).constData());
@@ -327,6 +334,13 @@ bool CFileTransfers::DownloadFromInstrument(const ItemInfo& item, const QString&
     if (pTransferred)
         *pTransferred = true;
     return true;
+}
+
+QString CFileTransfers::FirstCallNote(const ItemInfo& item, bool download) const
+{
+    const SConsoleSession session = m_instrument.Session();
+    return TransferTexts::TransferWaitNote(download, item.m_sName, session.host, session.port,
+                                           CMiddlewareSettings::GetInstance().GetReadTimeout());
 }
 
 bool CFileTransfers::CopyFromDrive(const ItemInfo& item, bool& overwrite, bool* pTransferred)

@@ -89,6 +89,8 @@ private:
     bool RemoveLocalFile(const QString& path);
     // The warning that a file (named as the user knows it) could not be opened or put in place.
     void WarnNotOpened(const QString& name, const QString& error);
+    // The wait note of a transfer's first call to the instrument of the session.
+    QString FirstCallNote(const ItemInfo& item, bool download) const;
 
     ITransferPort& m_port;
     const IOption* m_pPluginOptions;

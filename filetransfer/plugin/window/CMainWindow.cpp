@@ -5,7 +5,6 @@
 #include "console/contract/ConsoleEvents.h"
 #include "console/contract/IOption.h"
 #include "console/contract/IPlugin.h"
-#include "core/broker/CMiddlewareSettings.h"
 #include "core/procevent/CProcEvent.h"
 #include "filetransfer/plugin/FileTransferOptions.h"
 #include "filetransfer/plugin/carriers/CCarrierComboBox.h"
@@ -21,6 +20,7 @@
 #include "filetransfer/widgets/CWaitDialogHelper.h"
 #include "platform/klog/CKTracer.h"
 #include "platform/klog/CMethodTrace.h"
+#include "platform/process/CMiddlewareSettings.h"
 
 #include "ZELGUIControls/CAdjustButton.h"
 #include "ZELGUIControls/CDheaderWhite.h"
@@ -60,7 +60,6 @@ CMainWindow::CMainWindow(IOption* pConsoleOptions, IPlugin* pPlugin, IMruDirMana
 {
     CMethodTrace trace(*this, "CMainWindow::CMainWindow");
     if (m_pConsoleOptions) {
-        m_transfers.Instrument().ApplyReadTimeout();
         // Volume changes go to the console's main window, which passes them to every page.
         if (auto* pTarget = dynamic_cast<QObject*>(m_pConsoleOptions))
             CUsbMonitor::GetInstance().SetTarget(pTarget);
@@ -234,7 +233,6 @@ void CMainWindow::customEvent(QEvent* pEvent)
     case kConsoleEventOptionChanged:
         m_pMruDirs->AddDir(m_pPlugin->GetOption(QLatin1String(FileTransferOptions::kDir)).toString());
         GetTracer().Debug("OPTIONCHANGED event called");
-        m_transfers.Instrument().ApplyReadTimeout();
         OnRefreshAll();
         break;
     case kConsoleEventSessionChanged:
@@ -341,7 +339,7 @@ QString CMainWindow::WaitText(int carrierType) const
         const int timeoutMs = CMiddlewareSettings::GetInstance().GetReadTimeout();
         return Translate("Refreshing, please wait...\nAsking the instrument %1:%2 for its file types and files "
                          "(up to %3 s for each answer).")
-            .arg(session.host, QString::number(session.port), QString::number(timeoutMs / 1000.0, 'g', 4));
+            .arg(session.host, QString::number(session.port), TransferTexts::AnswerBoundSeconds(timeoutMs));
     }
     case CARRIER_DRIVE:
         return Translate("Refreshing, please wait...\nReading the drive %1.")

@@ -9,6 +9,8 @@
 #include "filetransfer/plugin/window/CMainWindow.h"
 #include "filetransfer/widgets/CInfoDlg.h"
 
+#include "ZELGUIControls/CFocusMark.h"
+
 #include <QHostAddress>
 #include <QLabel>
 #include <QLocale>
@@ -169,6 +171,122 @@ TEST_F(WindowMessages, ASlowInstrumentsWaitNoteSaysWhatItWaitsForAndItsTimeOutTh
     EXPECT_EQ(m_console.m_nLogouts, 1);
     // The message has the screen to itself: the note went before it.
     EXPECT_EQ(notesUnderBoxes, QStringList());
+}
+
+// A download over a local file (answered Yes) and an upload, from an instrument that takes the
+// connection and never answers: from the transfer's first call on, a wait note names the file, the
+// instrument and how long each answer may take, over the page painted again without the closed
+// question; it goes before the time-out's message.
+class TransferWaitNotes : public WindowMessages
+{
+protected:
+    struct SSeen
+    {
+        QString note;             // the text of the transfer's wait note
+        QString markedInQuestion; // the button the overwrite question's focus mark stands around
+        QStringList notesUnderBoxes;
+        bool shot = false;
+    };
+
+    // Transfers the file of the list to or from a silent instrument (read time-out 0.4 s), with
+    // the console's window shown; screenshots of the question and the note.
+    SSeen TransferFromASilentInstrument(bool download, const QString& name, const QString& shot)
+    {
+        SSeen seen;
+        LogIn();
+        SelectType(QStringLiteral("Protocol"));
+        CConsoleHost console;
+        console.Show(m_pWindow);
+        // The wait notes of the refreshes so far have gone, as by the time the user transfers.
+        QTest::qWait(600);
+        EXPECT_EQ(ShownWaitNote(), nullptr);
+        Select(download ? RemoteList() : LocalList(), {name});
+        CMiddlewareSettings::GetInstance().SetReadTimeout(400);
+        m_console.SetOption(QStringLiteral("Port"), m_silent.serverPort());
+        m_console.m_pPage = m_pWindow;
+        m_boxes.Clear();
+        m_boxes.AnswerQuestions(QMessageBox::Yes);
+        const QString dir = TestPaths::Screenshots() + QStringLiteral("/console");
+        QDir().mkpath(dir);
+        // Over the console's main window, as users see them.
+        const auto save = [&console, &dir](QWidget& top, const QString& file) {
+            QImage image = console.Grab();
+            QPainter painter(&image);
+            painter.drawPixmap(top.geometry().topLeft() - console.Window()->geometry().topLeft(), top.grab());
+            painter.end();
+            return image.save(dir + QLatin1Char('/') + file);
+        };
+        m_boxes.OnEveryBox([&](CZELMessageBox& box) {
+            if (CInfoDlg* pNote = ShownWaitNote())
+                seen.notesUnderBoxes << pNote->GetLabel()->text();
+            if (box.icon() != QMessageBox::Question)
+                return;
+            box.activateWindow();
+            for (int turn = 0; turn < 50 && !box.isActiveWindow(); ++turn)
+                QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            if (auto* pMarked = qobject_cast<QAbstractButton*>(box.FocusMark()->MarkedWidget()))
+                seen.markedInQuestion = pMarked->text();
+            EXPECT_TRUE(save(box, QStringLiteral("filetransfer_overwrite_question.png")));
+        });
+        // Looks from every turn of the event loop that the page makes while it waits, until the
+        // transfer's note is up.
+        QTimer look;
+        look.setInterval(0);
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            CInfoDlg* pNote = ShownWaitNote();
+            if (!pNote || !pNote->GetLabel()->text().contains(name))
+                return;
+            look.stop();
+            seen.note = pNote->GetLabel()->text();
+            seen.shot = save(*pNote, shot);
+        });
+        look.start();
+        Click(download ? "m_pDownload" : "m_pUpload");
+        look.stop();
+        m_boxes.OnEveryBox(nullptr);
+        return seen;
+    }
+
+    QTcpServer m_silent;
+};
+
+TEST_F(TransferWaitNotes, ADownloadOverALocalFileAnsweredYes)
+{
+    WriteFile(Local("data/BioScripts", "both.lua"), "local");
+    WriteFile(Remote("SCRIPT", "both.lua"), "remote");
+    ASSERT_TRUE(m_silent.listen(QHostAddress::LocalHost, 0));
+    const SSeen seen = TransferFromASilentInstrument(
+        true, QStringLiteral("both.lua"), QStringLiteral("filetransfer_download_wait_note_slow_instrument.png"));
+
+    ASSERT_FALSE(m_boxes.Boxes().empty());
+    EXPECT_EQ(m_boxes.Boxes().front().icon, QMessageBox::Question) << "the overwrite question comes first";
+    EXPECT_EQ(seen.markedInQuestion, QStringLiteral("Yes"));
+    EXPECT_EQ(seen.note, QStringLiteral("<html>Downloading <b>'both.lua'</b>, please wait...<br>Asking the instrument "
+                                        "127.0.0.1:%1 for the file (up to 0.4 s for each answer).</html>")
+                             .arg(m_silent.serverPort()));
+    EXPECT_TRUE(seen.shot);
+    EXPECT_EQ(BoxesStartingWith(QStringLiteral("Downloading 'both.lua' failed:\nE210009: ")).size(), 1)
+        << qPrintable(m_boxes.Texts().join('|'));
+    // The message has the screen to itself: the note went before it.
+    EXPECT_EQ(seen.notesUnderBoxes, QStringList());
+    EXPECT_EQ(ReadFile(Local("data/BioScripts", "both.lua")), QByteArray("local"));
+}
+
+TEST_F(TransferWaitNotes, AnUpload)
+{
+    WriteFile(Local("data/BioScripts", "new.lua"), "new");
+    ASSERT_TRUE(m_silent.listen(QHostAddress::LocalHost, 0));
+    const SSeen seen = TransferFromASilentInstrument(
+        false, QStringLiteral("new.lua"), QStringLiteral("filetransfer_upload_wait_note_slow_instrument.png"));
+
+    EXPECT_EQ(seen.note, QStringLiteral("<html>Uploading <b>'new.lua'</b>, please wait...<br>Sending the file to the "
+                                        "instrument 127.0.0.1:%1 (up to 0.4 s for each answer).</html>")
+                             .arg(m_silent.serverPort()));
+    EXPECT_TRUE(seen.shot);
+    EXPECT_EQ(BoxesStartingWith(QStringLiteral("Uploading 'new.lua' failed:\nE210009: ")).size(), 1)
+        << qPrintable(m_boxes.Texts().join('|'));
+    EXPECT_EQ(seen.notesUnderBoxes, QStringList());
 }
 
 // After the instrument was lost, a new login's first listing shows no note of the lost one on

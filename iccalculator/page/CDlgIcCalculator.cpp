@@ -84,7 +84,8 @@ void CDlgIcCalculator::Populate(int) {}
 
 QString CDlgIcCalculator::GetTitle() const
 {
-    return tr("caption");
+    // What the page makes, after "IC Calculator |" in the header.
+    return tr("IC Mix and Pipetting Scheme");
 }
 
 QString CDlgIcCalculator::GetHelpText() const

@@ -115,7 +115,7 @@ bool CIcCalcController::SetDirectories()
     if (!acs.isEmpty()) {
         QDir parent(acs);
         parent.cdUp();
-        reports = parent.absolutePath() + QStringLiteral("/ICCalculatorReports/");
+        reports = parent.absolutePath() + QStringLiteral("/ICCalculatorReports");
     }
     if (reports == m_reportDirectory && protocols == m_protocolDirectory && acs == m_acsDirectory)
         return false;

@@ -35,6 +35,7 @@ CIcCalcMainWidget::CIcCalcMainWidget(CIcCalcController* pController, QWidget* pP
     m_pUi->btnPrint->setEnabled(false);
     m_pUi->grpInfoBox->SetVerticalTextSpacingDepth(37);
     InitInfoText();
+    SetSubHeadline(QString());
 }
 
 CIcCalcMainWidget::~CIcCalcMainWidget()
@@ -91,7 +92,22 @@ void CIcCalcMainWidget::ShowPage(int pageId)
         m_pUi->stackedWidgetProcessWizard->setCurrentIndex(entry.nStackIndex);
         const QString help = entry.pPage->GetHelpText();
         SetInfoBoxText(help.isEmpty() ? m_defaultInfoText : help);
+        SetSubHeadline(entry.pPage->GetTitle());
     }
+}
+
+void CIcCalcMainWidget::SetSubHeadline(const QString& title)
+{
+    m_pUi->ContainerSubHeadLine->setText(title);
+    m_pUi->ContainerHeadSeperator->setVisible(!title.isEmpty());
+    m_pUi->ContainerSubHeadLine->setVisible(!title.isEmpty());
+}
+
+QString CIcCalcMainWidget::HeaderText() const
+{
+    const QString headline = m_pUi->ContainerHeadLine->text();
+    const QString title = m_pUi->ContainerSubHeadLine->text();
+    return title.isEmpty() ? headline : headline + QStringLiteral(" | ") + title;
 }
 
 void CIcCalcMainWidget::SetInfoBoxText(const QString& html)

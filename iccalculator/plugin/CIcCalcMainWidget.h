@@ -46,8 +46,12 @@ public:
     // the page is no widget.
     bool AddPage(int pageId, IPage* pPage);
     bool GetPageInfo(int pageId, SPageEntry& entry) const;
-    // Shows a registered page with its help text, or the default instructions.
+    // Shows a registered page with its help text, or the default instructions, and its title in
+    // the header after the bar.
     void ShowPage(int pageId);
+    // The header as it reads: "IC Calculator", then the bar and the page's title once a page
+    // with a title is shown.
+    QString HeaderText() const;
     void SetInfoBoxText(const QString& html);
     void InitInfoText();
 
@@ -71,6 +75,9 @@ protected:
     void closeEvent(QCloseEvent* pEvent) override;
 
 private:
+    // The page's title after the headline; the bar between them is shown only with a title.
+    void SetSubHeadline(const QString& title);
+
     // The form (CIcCalcMainWidget.ui): header, the page stack beside the information box, footer.
     std::unique_ptr<Ui::CMainWindowClass> m_pUi;
     QMap<int, SPageEntry> m_pages;

@@ -117,8 +117,10 @@ void CReportWriterPDF::AddCalculationDataSection(CReportTable& table) const
 {
     const CIcCalcData& data = *m_pData;
     AddHeading(table, Tr("Calculation Data"));
-    // Given in IC-per-eluate mode only; an unset value is never printed.
-    if (!CIcCalcData::IsUnset(data.GetInitialElutionVolume()))
+    // The report prints what the page shows: the page shows the initial elution volume in
+    // IC-per-eluate mode only (a value an earlier calculation in that mode left in the record stays
+    // hidden in IC-per-sample mode), and an unset value never.
+    if (!data.GetSpecifyIcPerSample() && !CIcCalcData::IsUnset(data.GetInitialElutionVolume()))
         AddValue(table, Tr("Initial Eluation Volume (\u00b5l)"), QString::number(data.GetInitialElutionVolume()));
     AddValue(table, Tr("Volume Internal Control per Sample (\u00b5l)"), FormatGeneral(data.GetIcPerSample()));
     AddValue(table, Tr("Carrier RNA per Sample (\u00b5l)"), FormatGeneral(data.GetCarrierRnaPerSample()));

@@ -15,6 +15,7 @@
 #include "console/contract/IPlugin.h"
 #include "console/contract/IPluginManager.h"
 #include "iccalculator/calculation/CIcCalcData.h"
+#include "iccalculator/calculation/CIcCalculator.h"
 #include "iccalculator/calculation/VolumeText.h"
 #include "iccalculator/page/CDlgIcCalculator.h"
 #include "iccalculator/plugin/CIcCalPlugin.h"
@@ -53,6 +54,21 @@ QString PdfText(const QString& path)
     if (!tool.waitForFinished(30000) || tool.exitCode() != 0)
         return QString();
     return QString::fromUtf8(tool.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+// The texts of the report's rows, cell by cell.
+QList<QStringList> ReportRows(const CReportTable& table)
+{
+    QList<QStringList> rows;
+    for (const CReportRow& row : table.Rows()) {
+        QStringList texts;
+        for (int i = 0; i < row.CellCount(); ++i) {
+            const auto* pCell = dynamic_cast<const CTextCell*>(&row.Cell(i));
+            texts << (pCell ? pCell->text : QString());
+        }
+        rows << texts;
+    }
+    return rows;
 }
 
 using IcCalculator::CDlgIcCalculator;
@@ -256,6 +272,8 @@ TEST_F(CalculatorPage, AResultIsShownRoundedAndOnlyThenCanBePrinted)
     EXPECT_TRUE(m_pPage->DisclaimerFrame->isHidden()) << "dead volume known, additional volume given";
     EXPECT_TRUE(m_pWidget->PrintButton()->isEnabled());
     ASSERT_EQ(validity.count(), 1) << "validity is announced on change only";
+    // The header names the page after the bar.
+    EXPECT_EQ(m_pWidget->HeaderText(), QStringLiteral("IC Calculator | IC Mix and Pipetting Scheme"));
     EXPECT_TRUE(validity.at(0).at(0).toBool());
 
     // The screenshot of the page with a result.
@@ -305,6 +323,7 @@ TEST_F(CalculatorPage, PrintWritesTheReportAndHandsItToTheDesktopWhole)
     ASSERT_EQ(desktop.m_opened.size(), 1) << qPrintable(m_boxes.Texts().join(QLatin1Char('\n')));
     const QString path = desktop.m_opened[0];
     EXPECT_TRUE(path.startsWith(m_root + QStringLiteral("/ICCalculatorReports/"))) << qPrintable(path);
+    EXPECT_FALSE(path.contains(QStringLiteral("//"))) << qPrintable(path);
     // The name holds its time stamp once.
     const QString stamp = QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d");
     EXPECT_TRUE(QRegularExpression(QStringLiteral("ICCalculatorReports/%1\\.pdf$").arg(stamp)).match(path).hasMatch())
@@ -357,15 +376,7 @@ TEST_F(CalculatorPage, AtTheRoundingEdgeTheReportPrintsThePagesFigures)
         m_pPage->OnIcCalcResultsAvailable(data);
         CReportTable table;
         CReportWriterPDF().CreateReport(table, &data);
-        QList<QStringList> printed;
-        for (const CReportRow& reportRow : table.Rows()) {
-            QStringList texts;
-            for (int i = 0; i < reportRow.CellCount(); ++i) {
-                const auto* pCell = dynamic_cast<const CTextCell*>(&reportRow.Cell(i));
-                texts << (pCell ? pCell->text : QString());
-            }
-            printed << texts;
-        }
+        const QList<QStringList> printed = ReportRows(table);
         const QStringList composition{
             QStringLiteral("Composition of IC mix in large tube"), Cell(m_pPage->m_tblPipettingScheme, 0, 0),
             Cell(m_pPage->m_tblPipettingScheme, 0, 1), Cell(m_pPage->m_tblPipettingScheme, 0, 2),
@@ -382,6 +393,90 @@ TEST_F(CalculatorPage, AtTheRoundingEdgeTheReportPrintsThePagesFigures)
     EXPECT_EQ(IcCalculator::VolumeText(356.65), QStringLiteral("356.7"));
     EXPECT_EQ(IcCalculator::VolumeText(35.65), QStringLiteral("35.7"));
     EXPECT_EQ(IcCalculator::VolumeText(1747.65), QStringLiteral("1747.7"));
+}
+
+// Volumes whose decimal value ends in a half tenth, which their binary doubles miss by a hair
+// (3.5 samples' worth x 0.7 µl is 2.4499999999999997 in binary): the page shows them rounded up,
+// as the decimal value the inputs mean, and the report prints what the page shows.
+TEST_F(CalculatorPage, VolumesEndingInAHalfTenthAreShownAndPrintedRoundedUp)
+{
+    const struct
+    {
+        quint32 addIc;      // AddIC volume per sample, µl
+        quint32 deadVolume; // of the 1500 µl tube, µl
+        quint32 samples;
+        double icPerSample;
+        double carrierRna;
+        const char* shown[4]; // internal control, carrier RNA, buffer, total
+    } cases[] = {
+        // 10 µl, dead volume 25 µl, 1 sample, 0.7 µl IC per sample: 3.5 x 0.7 = 2.45.
+        {10, 25, 1, 0.7, 0.0, {"2.5", "0.0", "32.6", "35.0"}},
+        // A carrier RNA of 9 x 0.15 µl = 1.35, and of 3 x 0.35 µl = 1.05.
+        {10, 0, 9, 1.0, 0.15, {"9.0", "1.4", "79.7", "90.0"}},
+        {10, 0, 3, 1.0, 0.35, {"3.0", "1.1", "26.0", "30.0"}},
+        // 3.5 x 0.7 µl of carrier RNA; 1.5 x 0.9 µl of IC.
+        {40, 20, 3, 0.3, 0.7, {"1.1", "2.5", "136.5", "140.0"}},
+        {60, 30, 1, 0.9, 1.0, {"1.4", "1.5", "87.2", "90.0"}},
+        {20, 10, 1, 0.7, 0.3, {"1.1", "0.5", "28.5", "30.0"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.addIc << " µl, dead volume " << c.deadVolume << ", " << c.samples
+                                          << " samples, IC " << c.icPerSample << ", carrier RNA " << c.carrierRna);
+        CIcCalcData data;
+        data.SetLabware(QStringLiteral("Tube 1.5ml"));
+        data.SetTotalVolumeCapacity(1500);
+        data.SetAddIcVolume(c.addIc);
+        data.SetAdditionalTubeDependingVolume(c.deadVolume);
+        data.SetNumberOfSamples(c.samples);
+        data.SetCarrierRnaPerSample(c.carrierRna);
+        data.SetSpecifyIcPerSample(true);
+        data.SetIcPerSample(c.icPerSample);
+        QString error;
+        ASSERT_TRUE(CIcCalculator().Calculate(&data, error)) << qPrintable(error);
+        ASSERT_EQ(data.GetNumberOfTubes(), 1u);
+        m_pPage->OnIcCalcResultsAvailable(data);
+        QStringList shown{QStringLiteral("Composition of IC mix in single tube")};
+        for (int column = 0; column < 4; ++column) {
+            EXPECT_EQ(Cell(m_pPage->m_tblPipettingScheme, 0, column), QLatin1String(c.shown[column])) << column;
+            shown << Cell(m_pPage->m_tblPipettingScheme, 0, column);
+        }
+        CReportTable table;
+        CReportWriterPDF().CreateReport(table, &data);
+        EXPECT_TRUE(ReportRows(table).contains(shown)) << qPrintable(shown.join(QLatin1Char('|')));
+    }
+}
+
+// After a calculation in IC-per-eluate mode, the page hides the initial elution volume in
+// IC-per-sample mode: the report of a calculation in that mode does not print it either.
+TEST_F(CalculatorPage, AnIcPerSampleReportPrintsNoInitialElutionVolumeThePageHides)
+{
+    const QString label = QString::fromUtf8("Initial Eluation Volume (\xc2\xb5l)");
+    const auto printsInitialVolume = [this, &label] {
+        CReportTable table;
+        CReportWriterPDF().CreateReport(table, m_pController->GetRecord());
+        for (const QStringList& row : ReportRows(table)) {
+            if (row.value(0) == label)
+                return true;
+        }
+        return false;
+    };
+    ChooseValidInputs(QStringLiteral("Tube 2ml"), QStringLiteral("10"));
+    m_pPage->m_rbtnInternalControlPerEluate->setChecked(true);
+    m_pPage->m_cmbEluateVolume->setCurrentIndex(1);
+    m_pPage->m_txtInternalControl->setText(QStringLiteral("0.1"));
+    ASSERT_TRUE(m_pPage->m_btnCalculate->isEnabled());
+    m_pPage->m_btnCalculate->click();
+    ASSERT_FALSE(m_pPage->m_txtInitialEluationVolume->isHidden());
+    ASSERT_FALSE(m_pPage->m_txtNumberOfTubes->text().isEmpty());
+    EXPECT_TRUE(printsInitialVolume()) << "shown in IC-per-eluate mode, printed";
+
+    m_pPage->m_rbtnInternalControlPerSample->setChecked(true);
+    m_pPage->m_txtInternalControlPerSample->setText(QStringLiteral("10"));
+    ASSERT_TRUE(m_pPage->m_btnCalculate->isEnabled());
+    m_pPage->m_btnCalculate->click();
+    ASSERT_FALSE(m_pPage->m_txtNumberOfTubes->text().isEmpty());
+    EXPECT_TRUE(m_pPage->m_txtInitialEluationVolume->isHidden());
+    EXPECT_FALSE(printsInitialVolume());
 }
 
 TEST_F(CalculatorPage, TheResultStaysShownWhenPrintMakesTheConsoleAnnounceThePluginAgain)

@@ -1,10 +1,12 @@
 #include "ZELGUIControls/CZELMessageBox.h"
 #include "RenderedWidget.h"
 #include "ZELGUIControls/CAdjustButton.h"
+#include "ZELGUIControls/CFocusMark.h"
 #include "tests/support/MessageBoxCuts.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QTranslator>
@@ -388,5 +390,58 @@ TEST(CZELMessageBoxTest, AShortTextLeavesTheWholeTitleRoomInATitleBar)
         CZELMessageBox::warning(nullptr, QLatin1String(title), QStringLiteral("Enter a valid author."), QMessageBox::Ok,
                                 QMessageBox::NoButton);
         EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(QLatin1String(title)) + 100) << title;
+    }
+}
+
+// The box's buttons paint no focus rectangle of their own: a ring of the console's blue stands
+// around the button that has the focus, the default button when the box opens, and follows Tab.
+TEST(CZELMessageBoxTest, TheFocusedButtonShowsTheFocusMark)
+{
+    const struct
+    {
+        Static pStatic;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton defaultButton;
+        QStringList marked; // the button marked when the box opens, then after each Tab
+    } cases[] = {
+        {&CZELMessageBox::question, QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton, {"Yes", "No", "Yes"}},
+        {&CZELMessageBox::question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No, {"No", "Yes"}},
+        {&CZELMessageBox::information, QMessageBox::Ok, QMessageBox::NoButton, {"OK", "OK"}},
+        {&CZELMessageBox::warning, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel, {"Cancel", "OK"}},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.marked.join(QLatin1Char(',')).toStdString());
+        QStringList marked;
+        bool ringAround = true;
+        CHookScope hook([&](CZELMessageBox& box) {
+            box.activateWindow();
+            for (int turn = 0; turn < 50 && !box.isActiveWindow(); ++turn)
+                QApplication::processEvents();
+            for (int step = 0; step < c.marked.size(); ++step) {
+                QApplication::processEvents();
+                QWidget* pMarked = box.FocusMark()->MarkedWidget();
+                auto* pButton = qobject_cast<QAbstractButton*>(pMarked);
+                marked << (pButton ? pButton->text() : QStringLiteral("<none>"));
+                if (pButton) {
+                    // The ring stands just outside the button, in the box as it is drawn.
+                    const QRect around(pButton->mapTo(&box, QPoint(0, 0)), pButton->size());
+                    const QImage shot = box.grab().toImage();
+                    for (const QPoint point : {QPoint(around.center().x(), around.top() - 1),
+                                               QPoint(around.center().x(), around.bottom() + 1),
+                                               QPoint(around.left() - 1, around.center().y()),
+                                               QPoint(around.right() + 1, around.center().y())})
+                        ringAround = ringAround && shot.pixelColor(point) == CFocusMark::Colour();
+                    if (step == 0)
+                        SaveScreenshot(shot, QStringLiteral("CZELMessageBox-focus-%1").arg(++index));
+                }
+                QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+                QApplication::sendEvent(box.focusWidget() ? box.focusWidget() : &box, &tab);
+            }
+            return QMessageBox::NoButton;
+        });
+        c.pStatic(nullptr, QStringLiteral("Title"), QStringLiteral("Text"), c.buttons, c.defaultButton);
+        EXPECT_EQ(marked, c.marked);
+        EXPECT_TRUE(ringAround);
     }
 }

@@ -1,6 +1,7 @@
 #include "ZELGUIControls/CZELMessageBox.h"
 
 #include "ZELGUIControls/CAdjustButton.h"
+#include "ZELGUIControls/CFocusMark.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -45,14 +46,14 @@ QString CleanText(const QString& text)
 }
 }
 
-CZELMessageBox::CZELMessageBox(QWidget* parent) : QMessageBox(parent)
+CZELMessageBox::CZELMessageBox(QWidget* parent) : QMessageBox(parent), m_pFocusMark(new CFocusMark(this))
 {
     setPalette(palette());
 }
 
 CZELMessageBox::CZELMessageBox(QWidget* parent, const QString& title, const QString& text,
                                QMessageBox::StandardButtons buttons, QMessageBox::StandardButton)
-    : QMessageBox(parent)
+    : QMessageBox(parent), m_pFocusMark(new CFocusMark(this))
 {
     setPalette(palette());
     // The texts carry parameters from the instrument: never interpret them as markup.
@@ -64,11 +65,15 @@ CZELMessageBox::CZELMessageBox(QWidget* parent, const QString& title, const QStr
         pButtonBox->setCenterButtons(true);
         if (pButtonBox->layout())
             pButtonBox->layout()->setSpacing(kButtonSpacing);
+        // Room for the focus mark's ring around the buttons, which the row would cut otherwise.
+        pButtonBox->setContentsMargins(CFocusMark::kWidth, CFocusMark::kWidth, CFocusMark::kWidth, CFocusMark::kWidth);
     }
 }
 
 CZELMessageBox::~CZELMessageBox()
 {
+    // The ring lets go of the buttons before they go.
+    m_pFocusMark->SetMarkedWidgets({});
     for (CAdjustButton** ppButton : {&m_pNo, &m_pYes, &m_pYesToAll, &m_pOk, &m_pCancel}) {
         if (*ppButton) {
             removeButton(*ppButton);
@@ -257,6 +262,19 @@ void CZELMessageBox::AddButtons(QMessageBox::StandardButtons buttons, QMessageBo
         this->*kind.pMember = pButton;
     }
     SetDefaultButton(defaultButton);
+    // The buttons paint themselves without a focus rectangle: the ring marks the one that Enter
+    // and Space press, as in the login dialog.
+    QList<QWidget*> marked;
+    for (CAdjustButton* pButton : {m_pYes, m_pYesToAll, m_pNo, m_pOk, m_pCancel}) {
+        if (pButton)
+            marked << pButton;
+    }
+    m_pFocusMark->SetMarkedWidgets(marked);
+}
+
+CFocusMark* CZELMessageBox::FocusMark() const
+{
+    return m_pFocusMark;
 }
 
 void CZELMessageBox::SetDefaultButton(QMessageBox::StandardButton defaultButton)

@@ -1,7 +1,7 @@
 #include "CLoginDlg.h"
 
+#include "ZELGUIControls/CFocusMark.h"
 #include "console/app/mru/IMruManager.h"
-#include "console/app/widgets/CFocusMark.h"
 #include "ui_CLoginDlg.h"
 
 #include <QHeaderView>

@@ -3,8 +3,8 @@
 #include "console/app/login/CLoginDlg.h"
 #include "ConsoleTestSupport.h"
 #include "console/app/mru/CMruConnectionManager.h"
-#include "console/app/widgets/CFocusMark.h"
 
+#include "ZELGUIControls/CFocusMark.h"
 #include "ZELGUIControls/CFooterButton.h"
 #include "ZELGUIControls/CGBToplevel.h"
 #include "ZELGUIControls/CZELLineEdit.h"

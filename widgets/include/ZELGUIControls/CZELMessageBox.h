@@ -7,6 +7,7 @@
 #include <functional>
 
 class CAdjustButton;
+class CFocusMark;
 
 // The one message box of the console and of every plug-in. Its four statics
 // show a modal box in the console look with the library's own buttons (Yes,
@@ -16,6 +17,9 @@ class CAdjustButton;
 //
 // Texts are shown as plain text after error-code tags ("[E:] ") are removed and
 // the written escapes "\n" and "\t" are turned into a line feed and a tab.
+//
+// The button that has the keyboard focus (at first the default button) shows a ring of the
+// console's blue around it (CFocusMark), as the login dialog's buttons do.
 //
 // A shown box shows its whole text and its whole title: it is as wide as the
 // text needs (a wide text wraps at blanks) and as a title bar needs for the
@@ -62,6 +66,10 @@ public:
     // restores the modal run. Returns the hook that was installed before.
     static AnswerHook SetAnswerHook(AnswerHook hook);
 
+    // The ring around the button that has the keyboard focus (the default button when the box
+    // opens); it follows the focus among the box's buttons.
+    CFocusMark* FocusMark() const;
+
 protected:
     // Sizes the shown box to its text and its title.
     void showEvent(QShowEvent* pEvent) override;
@@ -85,4 +93,5 @@ private:
     CAdjustButton* m_pNo = nullptr;
     CAdjustButton* m_pOk = nullptr;
     CAdjustButton* m_pCancel = nullptr;
+    CFocusMark* m_pFocusMark;
 };

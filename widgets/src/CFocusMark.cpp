@@ -1,4 +1,4 @@
-#include "CFocusMark.h"
+#include "ZELGUIControls/CFocusMark.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -63,5 +63,3 @@ void CFocusMark::paintEvent(QPaintEvent*)
     ring.addRect(outer.adjusted(h, v, -h, -v));
     painter.drawPath(ring);
 }
-
-#include "moc_CFocusMark.cpp"

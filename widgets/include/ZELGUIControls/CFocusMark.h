@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZELGUIControlsExport.h"
+
 #include <QColor>
 #include <QFocusFrame>
 #include <QList>
@@ -9,8 +11,8 @@
 // draws no focus rectangles, and the footer buttons and tables paint themselves): a ring of
 // the console's blue just outside the widget that has the focus. It follows the focus among
 // the widgets it is given, and is hidden while the focus is anywhere else (a line edit shows
-// its cursor).
-class CFocusMark : public QFocusFrame
+// its cursor). The login dialog and every message box (CZELMessageBox) use it.
+class ZELGUICONTROLS_EXPORT CFocusMark : public QFocusFrame
 {
     Q_OBJECT
 

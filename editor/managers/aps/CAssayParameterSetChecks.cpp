@@ -17,6 +17,8 @@
 #include "platform/klog/CMethodTrace.h"
 #include "services/registry/CComponentService.h"
 
+#include <QCoreApplication>
+
 namespace AcsEditor
 {
 namespace
@@ -430,26 +432,36 @@ FindingsList CAssayParameterSetChecks::CountsNotAllowed(const CAssayParameterSet
 
 namespace
 {
-// A replicate count of the set by its element name.
+// A replicate count of the set by its element name, with the label the editor's pages show it
+// under (the group, then the field's label), by which a message names it to the user.
 struct SCountElement
 {
     const char* name;
+    const char* label;
     unsigned int (CAssayParameterSet::*get)() const;
     void (CAssayParameterSet::*set)(unsigned int);
 };
 
 constexpr SCountElement kCountElements[] = {
-    {"SampleReplicateCount", &CAssayParameterSet::GetSampleReplicateCount,
-     &CAssayParameterSet::SetSampleReplicateCount},
-    {"PosECReplicateCount", &CAssayParameterSet::GetPosECReplicateCount, &CAssayParameterSet::SetPosECReplicateCount},
-    {"NegECReplicateCount", &CAssayParameterSet::GetNegECReplicateCount, &CAssayParameterSet::SetNegECReplicateCount},
-    {"StandardReplicateCount", &CAssayParameterSet::GetStandardReplicateCount,
-     &CAssayParameterSet::SetStandardReplicateCount},
-    {"ACReplicateCount", &CAssayParameterSet::GetACReplicateCount, &CAssayParameterSet::SetACReplicateCount},
-    {"NTCReplicateCountWithIC", &CAssayParameterSet::GetNTCReplicateCountWithIC,
-     &CAssayParameterSet::SetNTCReplicateCountWithIC},
-    {"NTCReplicateCountWithoutIC", &CAssayParameterSet::GetNTCReplicateCountWithoutIC,
-     &CAssayParameterSet::SetNTCReplicateCountWithoutIC},
+    {"SampleReplicateCount", QT_TRANSLATE_NOOP("CAssayParameterSetChecks", "Samples: Number of replicates"),
+     &CAssayParameterSet::GetSampleReplicateCount, &CAssayParameterSet::SetSampleReplicateCount},
+    {"PosECReplicateCount",
+     QT_TRANSLATE_NOOP("CAssayParameterSetChecks", "Extraction Controls: Number of replicates EC+"),
+     &CAssayParameterSet::GetPosECReplicateCount, &CAssayParameterSet::SetPosECReplicateCount},
+    {"NegECReplicateCount",
+     QT_TRANSLATE_NOOP("CAssayParameterSetChecks", "Extraction Controls: Number of replicates EC-"),
+     &CAssayParameterSet::GetNegECReplicateCount, &CAssayParameterSet::SetNegECReplicateCount},
+    {"StandardReplicateCount", QT_TRANSLATE_NOOP("CAssayParameterSetChecks", "Assay standards: Number of replicates"),
+     &CAssayParameterSet::GetStandardReplicateCount, &CAssayParameterSet::SetStandardReplicateCount},
+    {"ACReplicateCount",
+     QT_TRANSLATE_NOOP("CAssayParameterSetChecks", "Assay controls: No. of positive control replicates"),
+     &CAssayParameterSet::GetACReplicateCount, &CAssayParameterSet::SetACReplicateCount},
+    {"NTCReplicateCountWithIC",
+     QT_TRANSLATE_NOOP("CAssayParameterSetChecks", "Assay controls: Number of NTC with IC replicates"),
+     &CAssayParameterSet::GetNTCReplicateCountWithIC, &CAssayParameterSet::SetNTCReplicateCountWithIC},
+    {"NTCReplicateCountWithoutIC",
+     QT_TRANSLATE_NOOP("CAssayParameterSetChecks", "Assay controls: Number of NTC without IC replicates"),
+     &CAssayParameterSet::GetNTCReplicateCountWithoutIC, &CAssayParameterSet::SetNTCReplicateCountWithoutIC},
 };
 
 // What puts right the count a finding of the replicate count check refuses: the count (named, or
@@ -528,8 +540,15 @@ FindingsList CAssayParameterSetChecks::PutNotAllowedCountsRight(CAssayParameterS
             done << name;
             const unsigned int was = (set.*pElement->get)();
             (set.*pElement->set)(repair.value);
-            corrected.emplace_back(ApsManagerCodes::CountPutRight, WARNING, name, was, repair.value,
-                                   finding.GetMessageText(1));
+            // The user reads the count by its label, in the refusal's words too.
+            const QString label = QCoreApplication::translate("CAssayParameterSetChecks", pElement->label);
+            CProcEvent reason(finding);
+            for (int i = 0; i < reason.GetParameterCount(); ++i) {
+                if (reason.GetParameter(i).toString() == name)
+                    reason.SetParameter(i, label);
+            }
+            corrected.emplace_back(ApsManagerCodes::CountPutRight, WARNING, label, was, repair.value,
+                                   reason.GetMessageText(1));
             GetTracer().Warn("%s: put right to %u.", Text(FindingTraceLine(finding)).constData(), repair.value);
             break;
         }

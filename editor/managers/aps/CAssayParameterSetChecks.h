@@ -101,8 +101,9 @@ public:
     // Puts right each count that the replicate count check (CheckReplicateCounts, which every load
     // and save runs) refuses: a count not allowed, or that a custom pattern places, becomes 0; one
     // that must not be 0 becomes 1; one above the largest becomes the largest. Answers one warning
-    // per count put right (320069: p1 the count's element, p2 the value it had, p3 the value it
-    // has now, p4 the text of the check's refusal); nothing when the definition cannot be loaded.
+    // per count put right (320069: p1 the label the pages show the count under, p2 the value it
+    // had, p3 the value it has now, p4 the text of the check's refusal, which names the count by
+    // that label too); nothing when the definition cannot be loaded.
     // What a set written with such counts needs before the chain accepts its counts.
     FindingsList PutNotAllowedCountsRight(CAssayParameterSet& set);
     // The seven replicate counts of one set given to another.

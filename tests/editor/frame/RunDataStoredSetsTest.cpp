@@ -70,9 +70,12 @@ TEST_F(RunDataStoredSets, AnOlderDiscSetOpensWithEveryCountItsSaveRefusesPutRigh
     ASSERT_EQ(Console().Boxes().Boxes().size(), 1u) << Boxes();
     const CMessageBoxRecorder::SBox said = Console().Boxes().Boxes().front();
     EXPECT_EQ(said.title, QStringLiteral("Assay Parameter Set put right"));
-    for (const char* count : {"StandardReplicateCount was 1 and is now 0", "NTCReplicateCountWithIC was 1 and is now 0",
-                              "NTCReplicateCountWithoutIC was 1 and is now 0"})
+    // Each count by the label the pages show it under, never by its element.
+    for (const char* count : {"Assay standards: Number of replicates was 1 and is now 0",
+                              "Assay controls: Number of NTC with IC replicates was 1 and is now 0",
+                              "Assay controls: Number of NTC without IC replicates was 1 and is now 0"})
         EXPECT_TRUE(said.text.contains(QLatin1String(count))) << count << " in " << qPrintable(said.text);
+    EXPECT_FALSE(said.text.contains(QStringLiteral("ReplicateCount"))) << qPrintable(said.text);
     ASSERT_EQ(pictures.size(), 1);
     EXPECT_TRUE(pictures.front().save(ShotFolder() + QStringLiteral("/aps_disc_counts_put_right_box.png")));
     Console().Boxes().Clear();

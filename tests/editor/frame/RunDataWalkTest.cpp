@@ -303,8 +303,11 @@ TEST_F(RunDataWalkInConsole, AQuickSetWrittenBeforeOpensWithItsCountsPutRight)
     ASSERT_EQ(Console().Boxes().Boxes().size(), 1u) << Boxes();
     const CMessageBoxRecorder::SBox said = Console().Boxes().Boxes().front();
     EXPECT_EQ(said.title, QStringLiteral("Assay Parameter Set put right"));
-    EXPECT_TRUE(said.text.contains(QStringLiteral("NTCReplicateCountWithIC although"))) << qPrintable(said.text);
-    EXPECT_TRUE(said.text.contains(QStringLiteral("NTCReplicateCountWithoutIC although"))) << qPrintable(said.text);
+    EXPECT_TRUE(said.text.contains(QStringLiteral("Assay controls: Number of NTC with IC replicates although")))
+        << qPrintable(said.text);
+    EXPECT_TRUE(said.text.contains(QStringLiteral("Assay controls: Number of NTC without IC replicates although")))
+        << qPrintable(said.text);
+    EXPECT_FALSE(said.text.contains(QStringLiteral("ReplicateCount"))) << qPrintable(said.text);
     ASSERT_EQ(pictures.size(), 1);
     EXPECT_TRUE(pictures.front().save(folder + QStringLiteral("/aps_counts_put_right_box.png")));
     EXPECT_TRUE(IsOffered("SaveButton")) << "what was put right is a change to save";

@@ -10,9 +10,9 @@
 #include "core/procevent/CProcEvent.h"
 #include "core/procevent/ProcEventEnums.h"
 
-#include <gtest/gtest.h>
-
 #include <QMap>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
@@ -438,6 +438,16 @@ TEST_F(AssayParameterSetChecks, EveryCountTheCheckRefusesIsPutRight)
         std::function<void(CAssayParameterSet&, CAssayDefinition&)> change;
         std::vector<SRepair> repairs;
     };
+    const QMap<QString, QString> kCountLabels = {
+        {QStringLiteral("SampleReplicateCount"), QStringLiteral("Samples: Number of replicates")},
+        {QStringLiteral("PosECReplicateCount"), QStringLiteral("Extraction Controls: Number of replicates EC+")},
+        {QStringLiteral("NegECReplicateCount"), QStringLiteral("Extraction Controls: Number of replicates EC-")},
+        {QStringLiteral("StandardReplicateCount"), QStringLiteral("Assay standards: Number of replicates")},
+        {QStringLiteral("ACReplicateCount"), QStringLiteral("Assay controls: No. of positive control replicates")},
+        {QStringLiteral("NTCReplicateCountWithIC"), QStringLiteral("Assay controls: Number of NTC with IC replicates")},
+        {QStringLiteral("NTCReplicateCountWithoutIC"),
+         QStringLiteral("Assay controls: Number of NTC without IC replicates")},
+    };
     const SCountCase cases[] = {
         {"counts as the check wants them", [](auto&, auto&) {}, {}},
         {"counts 0",
@@ -518,7 +528,9 @@ TEST_F(AssayParameterSetChecks, EveryCountTheCheckRefusesIsPutRight)
             SCOPED_TRACE(repair.element);
             EXPECT_EQ(it->GetCode(), Codes::CountPutRight);
             EXPECT_EQ(it->GetType(), WARNING);
-            EXPECT_EQ(it->GetParameter(0).toString(), QLatin1String(repair.element));
+            // The count by the label the pages show it under.
+            EXPECT_EQ(it->GetParameter(0).toString(), kCountLabels.value(QLatin1String(repair.element)));
+            EXPECT_FALSE(it->GetParameter(3).toString().contains(QLatin1String(repair.element)));
             EXPECT_EQ(it->GetParameter(1).toUInt(), repair.was);
             EXPECT_EQ(it->GetParameter(2).toUInt(), repair.now);
             // The check's own words say why.

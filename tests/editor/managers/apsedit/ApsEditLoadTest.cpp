@@ -332,13 +332,12 @@ TEST_F(ApsEditLoadCountsTest, AnOldQuickSetOpensWithTheCountsPutRightAndSaysSo)
     for (const auto& [finding, element, label] : named) {
         EXPECT_EQ(finding.GetCode(), ApsManagerCodes::CountPutRight);
         EXPECT_EQ(finding.GetType(), WARNING);
-        EXPECT_EQ(finding.GetParameter(0).toString(), QLatin1String(element));
+        EXPECT_EQ(finding.GetParameter(0).toString(), QLatin1String(label));
         EXPECT_EQ(finding.GetParameter(1).toUInt(), 1u);
         EXPECT_EQ(finding.GetParameter(2).toUInt(), 0u);
         EXPECT_EQ(finding.GetParameter(3).toString(), CProcEvent(ApsManagerCodes::NtcCountWithoutNtc, WARNING,
                                                                  QStringLiteral("Old Quick"), QLatin1String(label))
                                                           .GetMessageText(1));
-        EXPECT_EQ(finding.GetParameter(4).toString(), QLatin1String(label));
         EXPECT_FALSE(finding.GetParameter(3).toString().contains(QLatin1String(element)));
     }
     // The file is left as it was; the set shows the corrections as a change to save.
@@ -373,13 +372,12 @@ TEST_F(ApsEditLoadCountsTest, ACountWithInternalControlOfAMasterMixWithoutOneIsP
     const AcsEditor::FindingsList corrections = m_manager->GetLoadCorrections();
     ASSERT_EQ(corrections.size(), 1u);
     EXPECT_EQ(corrections.front().GetCode(), ApsManagerCodes::CountPutRight);
-    EXPECT_EQ(corrections.front().GetParameter(0).toString(), QStringLiteral("NTCReplicateCountWithIC"));
+    EXPECT_EQ(corrections.front().GetParameter(0).toString(),
+              QStringLiteral("Assay controls: Number of NTC with IC replicates"));
     EXPECT_EQ(corrections.front().GetParameter(3).toString(),
               CProcEvent(ApsManagerCodes::NtcWithIcCountWithoutIc, WARNING, QStringLiteral("Old Def"),
                          QStringLiteral("Assay controls: Number of NTC with IC replicates"))
                   .GetMessageText(1));
-    EXPECT_EQ(corrections.front().GetParameter(4).toString(),
-              QStringLiteral("Assay controls: Number of NTC with IC replicates"));
 }
 
 // A set of a definition without standards, controls or series ("Disc Screen" of the run data) as

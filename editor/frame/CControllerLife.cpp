@@ -394,10 +394,12 @@ bool CController::SaveAssayControlSet()
     if (m_managers.acsManager.SaveAssayControlSet(false))
         return true;
     const QString path = m_managers.acsManager.GetFilePath();
-    GetTracer().Warn("Could not save Assay Control Set to file %s", CKTracer::Printable(path).constData());
+    const QString cause = m_managers.acsManager.GetSaveFailureText();
+    // The trace names the cause as the box does (a full disk, a folder that cannot be written).
+    GetTracer().Warn("Could not save Assay Control Set to file %s: %s", CKTracer::Printable(path).constData(),
+                     CKTracer::Printable(cause.isEmpty() ? QStringLiteral("no cause given") : cause).constData());
     ShowWarning(tr("Assay Control Set not saved"),
-                WithReason(tr("Could not save Assay Control Set to file %1").arg(path),
-                           m_managers.acsManager.GetSaveFailureText()));
+                WithReason(tr("Could not save Assay Control Set to file %1").arg(path), cause));
     return false;
 }
 
@@ -425,10 +427,12 @@ bool CController::SaveAssayParameterSet()
         return true;
     }
     const QString fileName = m_managers.apsDocument.GetFileName();
-    ShowWarning(
-        tr("Assay Parameter Set not saved"),
-        WithReason(tr("Could not save Assay Parameter Set to file %1").arg(fileName), aps.GetSaveFailureText()));
-    GetTracer().Error("Could not save Assay Parameter Set to file %s", CKTracer::Printable(fileName).constData());
+    const QString cause = aps.GetSaveFailureText();
+    // The trace names the cause as the box does (a full disk, a folder that cannot be written).
+    GetTracer().Error("Could not save Assay Parameter Set to file %s: %s", CKTracer::Printable(fileName).constData(),
+                      CKTracer::Printable(cause.isEmpty() ? QStringLiteral("no cause given") : cause).constData());
+    ShowWarning(tr("Assay Parameter Set not saved"),
+                WithReason(tr("Could not save Assay Parameter Set to file %1").arg(fileName), cause));
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include "tests/support/CFakePluginManager.h"
 #include "tests/support/CMessageBoxRecorder.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/TraceCapture.h"
 
 #include "console/contract/CPluginBase.h"
 #include "console/contract/ConsoleEvents.h"
@@ -459,8 +460,19 @@ TEST_F(ControllerLifeTest, RefusedSaveShowsTheReason)
     // The backup folder's name is taken by a plain file.
     ASSERT_TRUE(WriteAll(AcsDir() + QStringLiteral("_backup"), "not a folder"));
     CMessageBoxRecorder boxes;
+    const CTraceCapture traces;
+    ASSERT_TRUE(traces.IsReady());
 
     EXPECT_FALSE(m_controller->SaveAssayControlSet());
+
+    // The trace's one line names the cause too.
+    EXPECT_EQ(traces
+                  .Find(QStringLiteral("WARN"),
+                        QStringLiteral("Could not save Assay Control Set to file %1: %2")
+                            .arg(AcsPath(QStringLiteral("ACS_Kit.xml")), m_manager->GetSaveFailureText()))
+                  .size(),
+              1)
+        << qPrintable(traces.Lines().join(QLatin1Char('\n')));
 
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].title, QStringLiteral("Assay Control Set not saved"));

@@ -6,8 +6,10 @@
 //                      [--log f] [--answer-version a.b.c.d] [--stall-ms n [--stall-operation ops]]
 //                      [--work-ms n] [--malformed ops] [--fail ops] [--hang-up ops] [--allow-remote]
 //
-// The first line on standard output is "port <n>", the port it listens on. Each request then
-// adds a line "request <key> <operation> <request id>" (to --log when given). SIGTERM or SIGINT stop it.
+// The first line on standard output is "port <n>", the port it listens on, for the programs that
+// start it; standard error says the same for a person ("listens on <host>:<port> ..."). Each request
+// then adds a line "request <key> <operation> <request id>" (to --log when given). SIGTERM or SIGINT
+// stop it.
 
 #include "CRequestLog.h"
 #include "CStandinConfig.h"
@@ -110,9 +112,16 @@ int main(int argc, char** argv)
         }
     }
 
-    // The port line comes last: whoever reads it finds the process id file in place.
-    std::printf("port %d\n", orb.GetListeningAddress().GetPort());
+    // The port line comes last: whoever reads it finds the process id file in place. The programs
+    // that start the stand-in read that line as it is; the line on standard error tells a person
+    // in a terminal what it means.
+    const int port = orb.GetListeningAddress().GetPort();
+    std::printf("port %d\n", port);
     std::fflush(stdout);
+    std::fprintf(stderr,
+                 "standin-instrument: the stand-in instrument listens on %s:%d (process %lld); Ctrl+C or "
+                 "SIGTERM stops it\n",
+                 qPrintable(options.host), port, static_cast<long long>(::getpid()));
 
     int received = 0;
     sigwait(&stopSignals, &received);

@@ -17,13 +17,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
-#include <QThread>
 #include <QTimer>
 
 CXferService::CXferService(int argc, char** argv)
     : platform::CService<CFileTransferApplication>(argc, argv, QString::fromLatin1(TransferServiceNames::SERVICE_NAME))
 {
-    LogMessage(QStringLiteral("constructing service (%1)").arg(ThreadText()));
+    LogMessage(QStringLiteral("constructing service (%1)").arg(ProcessText()));
     SetServiceDescription(QString::fromLatin1(TransferServiceNames::DESCRIPTION));
     SetServiceFlags(SERVICE_CAN_BE_SUSPENDED);
     SetStartupType(platform::SERVICE_AUTO_START);
@@ -31,9 +30,10 @@ CXferService::CXferService(int argc, char** argv)
 
 CXferService::~CXferService() = default;
 
-QString CXferService::ThreadText() const
+QString CXferService::ProcessText() const
 {
-    return QString::number(reinterpret_cast<quintptr>(QThread::currentThread()));
+    // The process, as the system's tools (ps, kill, journalctl) name it.
+    return QStringLiteral("process %1").arg(QCoreApplication::applicationPid());
 }
 
 QString CXferService::RootDirectory()
@@ -109,7 +109,7 @@ void CXferService::start()
     const QString logDirectory = root + QStringLiteral("log");
     const QString configDirectory = GetApplicationPath(PATH_CONFIG);
     LogMessage(QStringLiteral("service starting (%1), klog config: %2, log: %3")
-                   .arg(ThreadText(), configDirectory, logDirectory));
+                   .arg(ProcessText(), configDirectory, logDirectory));
 
     CKLog::RegisterErrorCategory("Log.Error");
     if (CKLog::Initialize("klog.properties", configDirectory.toLocal8Bit().constData(),
@@ -147,7 +147,7 @@ void CXferService::start()
 
     m_bRunning = true;
     DoWork();
-    LogMessage(QStringLiteral("service started (%1)").arg(ThreadText()));
+    LogMessage(QStringLiteral("service started (%1)").arg(ProcessText()));
 }
 
 void CXferService::ArmTimer()
@@ -171,7 +171,7 @@ void CXferService::pause()
     m_bRunning = false;
     if (m_pTimer)
         m_pTimer->stop();
-    LogMessage(QStringLiteral("service paused (%1)").arg(ThreadText()));
+    LogMessage(QStringLiteral("service paused (%1)").arg(ProcessText()));
 }
 
 void CXferService::resume()
@@ -179,7 +179,7 @@ void CXferService::resume()
     m_bRunning = true;
     if (!m_bBusy)
         ArmTimer();
-    LogMessage(QStringLiteral("service resumed (%1)").arg(ThreadText()));
+    LogMessage(QStringLiteral("service resumed (%1)").arg(ProcessText()));
 }
 
 void CXferService::stop()
@@ -190,7 +190,7 @@ void CXferService::stop()
     m_pTimer.reset();
     m_pAgent.reset();
     m_dataRootLock.Release();
-    LogMessage(QStringLiteral("service stopped (%1)").arg(ThreadText()));
+    LogMessage(QStringLiteral("service stopped (%1)").arg(ProcessText()));
 }
 
 #include "moc_CXferService.cpp"

@@ -53,7 +53,8 @@ protected:
     qint64 GetWorkingProcess(QString* pWhere) const override;
 
 private:
-    QString ThreadText() const;
+    // "process <id>", which the start messages name.
+    QString ProcessText() const;
     void ArmTimer();
     // Locks the data root for this agent; false, with the event logged, when another agent holds
     // it. A root that cannot be locked otherwise (missing, not writable) is said and worked on.

@@ -31,6 +31,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QStyleFactory>
+#include <QTabBar>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -311,6 +312,16 @@ TEST_F(OptionsScreenshots, BothTabsWithFullTables)
             if (shot.pTable == page.ABITable()) {
                 EXPECT_TRUE(CutABIValues(page).isEmpty()) << qPrintable(CutABIValues(page).join(", "));
             }
+            // The "Mode" title stands clear of the dialog's tab bar above the page.
+            const QWidget* pMode = pPage->findChild<QWidget*>(QStringLiteral("groupBox"));
+            ASSERT_NE(pMode, nullptr);
+            int barBottom = -1;
+            for (const QTabBar* pBar : dialog->findChildren<QTabBar*>()) {
+                if (pBar->isVisible() && pBar->tabText(pBar->currentIndex()) == QStringLiteral("Process Definition"))
+                    barBottom = pBar->mapTo(dialog.get(), QPoint(0, pBar->height())).y();
+            }
+            ASSERT_GE(barBottom, 0);
+            EXPECT_GE(pMode->mapTo(dialog.get(), QPoint(0, 0)).y() - barBottom, 6) << shot.file;
             const QPixmap grabbed = dialog->grab();
             EXPECT_EQ(grabbed.size(), QSize(650, 479));
             EXPECT_TRUE(grabbed.save(folder + QLatin1Char('/') + QLatin1String(shot.file))) << shot.file;

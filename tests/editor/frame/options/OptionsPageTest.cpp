@@ -80,7 +80,7 @@ TEST_F(OptionsPageTest, TheFormAsDesigned)
         QSize minimum;
         QSize maximum;
     } widgets[] = {
-        {"groupBox", "CGBToplevel", "Mode", {343, 85}, {QWIDGETSIZE_MAX, 85}},
+        {"groupBox", "CGBToplevel", "Mode", {343, 79}, {QWIDGETSIZE_MAX, 79}},
         {"m_rbGuidedTour", "CRadioButton", "Guided tour", {125, 0}, {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX}},
         {"m_rbQuickTour", "CRadioButton", "Quick mode", {125, 0}, {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX}},
         {"GroupBoxDyes", "CGBToplevel", "Dyes (Optional)", {0, 0}, {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX}},

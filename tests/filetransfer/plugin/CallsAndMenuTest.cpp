@@ -30,12 +30,16 @@ namespace CallsAndMenuTests
 class CMenuChoice
 {
 public:
+    // Looks at every turn of the event loop until a menu is up (a turn may come before it, while
+    // the page shows the wait note of its fetch from the instrument), and at the first menu only.
     explicit CMenuChoice(const QString& entry)
     {
-        QTimer::singleShot(0, [this, entry]() {
+        m_look.setInterval(0);
+        QObject::connect(&m_look, &QTimer::timeout, [this, entry]() {
             auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (!pMenu)
                 return;
+            m_look.stop();
             for (QAction* pAction : pMenu->actions()) {
                 m_entries << pAction->text();
                 if (pAction->text() == entry)
@@ -50,9 +54,13 @@ public:
                 pMenu->close();
             }
         });
+        m_look.start();
     }
     QStringList m_entries;
     QAction* m_pChosen = nullptr;
+
+private:
+    QTimer m_look;
 };
 
 class CallsAndMenu : public CTransferWindowFixture

@@ -411,8 +411,10 @@ TEST_F(ApsEditLoadCountsTest, EveryCountTheSaveRefusesIsPutRight)
         named << QStringLiteral("%1 %2>%3")
                      .arg(correction.GetParameter(0).toString(), correction.GetParameter(1).toString(),
                           correction.GetParameter(2).toString());
-    EXPECT_EQ(named, (QStringList{"SampleReplicateCount 0>1", "NTCReplicateCountWithIC 1>0",
-                                  "NTCReplicateCountWithoutIC 1>0", "StandardReplicateCount 1>0"}))
+    EXPECT_EQ(named,
+              (QStringList{"Samples: Number of replicates 0>1", "Assay controls: Number of NTC with IC replicates 1>0",
+                           "Assay controls: Number of NTC without IC replicates 1>0",
+                           "Assay standards: Number of replicates 1>0"}))
         << qPrintable(named.join(QLatin1Char(',')));
     // Each is a change: the change description names them against the file.
     const QString changes = m_manager->GetChangeDescription(false);

@@ -118,13 +118,19 @@ void CRemoteLookPlugin::Step()
         if (!pItem || pItem->text() != m_file)
             continue;
         m_pTimer->stop();
-        // Told once the menu is up (its event loop runs this), then the right click.
-        QTimer::singleShot(0, this, [] {
-            if (qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-                std::fputs("REMOTE LOOK READY\n", stdout);
-                std::fflush(stdout);
-            }
+        // Told once the menu is up (its event loop runs this; a turn before it may be the wait
+        // note's of the fetch from the instrument), then the right click.
+        auto* pLook = new QTimer(this);
+        pLook->setInterval(0);
+        connect(pLook, &QTimer::timeout, this, [pLook] {
+            if (!qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+                return;
+            pLook->stop();
+            pLook->deleteLater();
+            std::fputs("REMOTE LOOK READY\n", stdout);
+            std::fflush(stdout);
         });
+        pLook->start();
         const QPoint position = pList->visualItemRect(pItem).center();
         QContextMenuEvent click(QContextMenuEvent::Mouse, position, pList->viewport()->mapToGlobal(position));
         QCoreApplication::sendEvent(pList->viewport(), &click);

@@ -63,10 +63,14 @@ inline constexpr int CONFIGURATION_READ_IN_PART = 310024;
 // takes a name that an upload or printing folder offers; it stays where it is, is neither read
 // nor moved, and is reported once until it changes (warning).
 inline constexpr int LEFT_OUT = 310025;
-// p1 folder, p2 the symbolic link in its place (the folder or a folder on the way to it), p3 the
-// link's owner: a link that neither the service's account nor root made is not followed; the
-// folder is left out of the automatic transfer while the link is there (error, logged once until
-// it changes).
+// p1 folder, p2 the step on its way another account can change (the folder itself, a folder or a
+// symbolic link on the way to it, or behind a followed link), p3 the step's owner, p4 what it is
+// with its mode ("a symbolic link of mode 0777 that neither the service's account nor root made",
+// "a folder of mode 0777 that another account may write and that is not sticky", ...): a step is
+// trusted only when the service's account or root owns it and no other account can change the
+// folder that holds it; the folder is left out of the automatic transfer while the step is so
+// (error, logged once until it changes). A data root that fails the rule is named so too, and
+// the service does not use it.
 inline constexpr int FOREIGN_LINK = 310026;
 // p1 file, p2 local directory, p3 what has the file's name ("a symbolic link", "a folder", ...):
 // a download is not written there, nor through a link; the file stays on the instrument and is

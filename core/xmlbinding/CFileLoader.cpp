@@ -44,7 +44,6 @@ bool CFileLoader::LoadFileWithEvent(const char* path, const char* rootName, ISer
     const QString filePath = QString::fromLocal8Bit(path);
     QFile file;
     bool opened = false;
-    bool result = false;
     {
         // An unchanged file whose failure was traced is read again without a word: a folder of
         // junk read again and again traces each file once.
@@ -53,14 +52,26 @@ bool CFileLoader::LoadFileWithEvent(const char* path, const char* rootName, ISer
         // blocking: a FIFO or a device at the name neither holds the reader nor is read.
         opened = platform::OpenPlainFile(file, filePath, nullptr, platform::ELinks::Followed)
                  == platform::EPlainOpen::Opened;
-        if (opened)
-            result = LoadDevice(file, rootName, object, event, nsPrefix);
     }
     if (!opened) {
         if (TraceFailure(filePath))
             GetTracer().Error("Cannot open file %s", CKTracer::Printable(filePath).constData());
         event.Set(XmlBindingCode::CannotOpenFile, ERROR, filePath);
         return false;
+    }
+    return LoadOpenFileWithEvent(file, path, rootName, object, event, nsPrefix);
+}
+
+bool CFileLoader::LoadOpenFileWithEvent(QIODevice& file, const char* path, const char* rootName,
+                                        ISerializedClass* object, IProcEvent& event, const char* nsPrefix)
+{
+    if (!path || !rootName)
+        return false;
+    const QString filePath = QString::fromLocal8Bit(path);
+    bool result = false;
+    {
+        const CKQuietScope quiet(FailureTraced(filePath));
+        result = LoadDevice(file, rootName, object, event, nsPrefix);
     }
     TraceResult(filePath, result);
     return result;

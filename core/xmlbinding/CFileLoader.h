@@ -24,6 +24,10 @@ public:
     // A file that cannot be opened sets code 240000 with the path.
     bool LoadFileWithEvent(const char* path, const char* rootName, ISerializedClass* object, IProcEvent& event,
                            const char* nsPrefix = nullptr);
+    // The same for a file the caller opened (in a folder it checked, say): read as it is open,
+    // path naming it in the traces.
+    bool LoadOpenFileWithEvent(QIODevice& file, const char* path, const char* rootName, ISerializedClass* object,
+                               IProcEvent& event, const char* nsPrefix = nullptr);
     // The same with an event of its own that is dropped.
     bool LoadFile(const char* path, const char* rootName, ISerializedClass* object, const char* nsPrefix = nullptr);
     // The same for the bytes of a file read before (a caller that looked into it first reads it

@@ -42,6 +42,7 @@ bool CFileStorage::Save(const char* path, const char* rootName, ISerializedClass
     const QString filePath = QString::fromLocal8Bit(path);
     const QByteArray shownPath = CKTracer::Printable(filePath);
     platform::CSafeSaveFile file(filePath);
+    file.SetPermissions(m_permissions);
     if (!file.Open()) {
         m_strError = file.ErrorString();
         GetTracer().Error("Cannot open file %s: %s", shownPath.constData(),

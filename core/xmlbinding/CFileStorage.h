@@ -22,6 +22,9 @@ public:
     bool Make(QByteArray& document, const char* rootName, ISerializedClass* object, const char* nsPrefix = nullptr);
     // path and rootName are 8-bit texts (the path in the local encoding).
     bool Save(const char* path, const char* rootName, ISerializedClass* object, const char* nsPrefix = nullptr);
+    // The permission bits Save writes the file with (0600 for a file that holds enciphered
+    // passwords); 0, the default: those of the file replaced, or the usual ones.
+    void SetPermissions(quint32 permissions) { m_permissions = permissions; }
     // Why the last Save failed, for the user ("no space left on the disk"); empty after a save
     // that succeeded.
     QString ErrorString() const { return m_strError; }
@@ -32,4 +35,5 @@ private:
     IStorageInterface* m_pStorage;
     bool m_bOmitTypeAttributes;
     QString m_strError;
+    quint32 m_permissions = 0;
 };

@@ -1,5 +1,6 @@
 #include "KLogCore.h"
 
+#include "CKFolderFileAppender.h"
 #include "CKQuietScope.h"
 
 #include <log4cxx/consoleappender.h>
@@ -15,6 +16,8 @@
 #include <log4cxx/propertyconfigurator.h>
 #include <log4cxx/spi/defaultrepositoryselector.h>
 #include <log4cxx/spi/loggerrepository.h>
+
+#include "platform/sys/CFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -114,8 +117,10 @@ int Configure(const std::string& configFile, const std::string& configDir, const
     const QString path = (QFileInfo(file).isAbsolute() || dir.isEmpty()) ? file : QDir(dir).filePath(file);
 
     std::lock_guard<std::mutex> lock(state.mutex);
+    // Made where missing, under the owner rule (the log files themselves are opened by
+    // CKFolderFileAppender).
     if (!logDir.empty())
-        QDir().mkpath(QFile::decodeName(logDir.c_str()));
+        platform::CFolder::OpenHolding(QFile::decodeName(logDir.c_str()), 0755);
     const bool readable = !file.isEmpty() && QFileInfo(path).isFile() && QFileInfo(path).isReadable();
     if (!readable) {
         state.pending.store(false, std::memory_order_release);
@@ -156,6 +161,19 @@ CState& Configured()
     spi::LoggerRepositoryPtr repository = LogManager::getLoggerRepository();
     repository->resetConfiguration();
     if (read) {
+        // Every file appender named is ours: its file is opened in its folder by descriptor, never
+        // by a name that a link could lead elsewhere.
+        klog::CKFolderFileAppender::registerClass();
+        const LogString prefix = LOG4CXX_STR("log4j.appender.");
+        for (const LogString& key : properties.propertyNames()) {
+            bool rolling = false;
+            if (key.compare(0, prefix.size(), prefix) != 0 || key.find('.', prefix.size()) != LogString::npos
+                || !klog::CKFolderFileAppender::StandsInFor(properties.getProperty(key), &rolling))
+                continue;
+            properties.setProperty(key, LOG4CXX_STR("CKFolderFileAppender"));
+            if (!rolling)
+                properties.setProperty(key + LOG4CXX_STR(".MaxFileSize"), LOG4CXX_STR("0"));
+        }
         properties.setProperty(LOG4CXX_STR("LogDir"), state.pendingLogDir);
         properties.setProperty(LOG4CXX_STR("ConfigDir"), state.pendingConfigDir);
         PropertyConfigurator::configure(properties);
@@ -176,11 +194,13 @@ std::vector<std::string> LogFiles()
     loggers.push_back(repository->getRootLogger());
     for (const LoggerPtr& logger : loggers) {
         for (const AppenderPtr& appender : logger->getAllAppenders()) {
-            const FileAppenderPtr file = log4cxx::cast<FileAppender>(appender);
-            if (!file)
-                continue;
             std::string name;
-            helpers::Transcoder::encode(file->getFile(), name);
+            if (const auto ours = log4cxx::cast<klog::CKFolderFileAppender>(appender))
+                name = ours->GetFile();
+            else if (const FileAppenderPtr file = log4cxx::cast<FileAppender>(appender))
+                helpers::Transcoder::encode(file->getFile(), name);
+            else
+                continue;
             if (!name.empty() && std::find(files.begin(), files.end(), name) == files.end())
                 files.push_back(name);
         }

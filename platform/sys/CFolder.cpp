@@ -2,6 +2,7 @@
 
 #include "SystemError.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -37,17 +38,39 @@ QString RandomNamePart()
     return text;
 }
 
-// The opening of a folder, step by step: the descriptor reached so far and its path as text.
+// Names in the opening the step that fails the owner rule: the step, what it is, its owner and mode.
+void NameStep(SFolderOpening& opening, const QString& step, const SFileStatus& status)
+{
+    opening.step = step;
+    opening.kind = status.kind;
+    opening.owner = status.owner;
+    opening.permissions = status.permissions;
+}
+
+// The opening of a folder, step by step under the owner rule: the descriptor reached so far, its
+// path as text, and the folders checked from "/" down to it.
 class CWalk
 {
 public:
-    CWalk(const CTrustedOwners& owners, SFolderOpening& opening) : m_owners(owners), m_opening(opening) {}
+    CWalk(const CTrustedOwners& owners, SFolderOpening& opening, quint32 makeMode)
+        : m_owners(owners), m_opening(opening), m_makeMode(makeMode)
+    {}
 
-    // Walks from the folder start (its path text where) along the names of path.
-    CDescriptor Walk(CDescriptor start, const QString& where, const QByteArray& path)
+    // Walks from the folder start (its path text where, the folders checked down to it chain;
+    // empty: start alone, read here) along the names of path.
+    CDescriptor Walk(CDescriptor start, std::vector<SFileStatus> chain, const QString& where, const QByteArray& path)
     {
         m_current = std::move(start);
+        m_chain = std::move(chain);
         m_where = where;
+        if (m_chain.empty()) {
+            SFileStatus status;
+            if (!ReadDescriptorStatus(m_current.Get(), status)) {
+                Stop(EFolderOpen::Failed, errno);
+                return CDescriptor();
+            }
+            m_chain.push_back(status);
+        }
         Push(path);
         while (!m_pending.empty()) {
             const QByteArray name = m_pending.front();
@@ -59,6 +82,8 @@ public:
         m_opening.step.clear();
         return std::move(m_current);
     }
+
+    std::vector<SFileStatus> TakeChain() { return std::move(m_chain); }
 
 private:
     // Puts the names of path before those still to walk.
@@ -78,12 +103,58 @@ private:
         return false;
     }
 
+    // Stops at a step that fails the owner rule, naming it with its owner and mode.
+    bool Refuse(EFolderOpen result, const QString& step, const SFileStatus& status)
+    {
+        NameStep(m_opening, step, status);
+        return Stop(result, EACCES);
+    }
+
+    // Back to the folder checked before the current one: ".." must lead there still.
+    bool StepUp(const QString& step)
+    {
+        if (m_chain.size() == 1 && m_where == QLatin1String("/"))
+            return true; // ".." of "/" is "/"
+        CDescriptor parent(::openat(m_current.Get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+        SFileStatus status;
+        if (!parent.IsOpen() || !ReadDescriptorStatus(parent.Get(), status))
+            return Stop(EFolderOpen::Failed, errno);
+        if (m_chain.size() > 1) {
+            // The folder on the way was moved since: what holds it now was never checked.
+            if (!SameFile(status, m_chain[m_chain.size() - 2]))
+                return Refuse(EFolderOpen::Untrusted, step, status);
+            m_chain.pop_back();
+        } else {
+            // Above the folder the walk began in: that folder's own parent, checked as a step.
+            if (!m_owners.HoldsSafely(status.owner, status.permissions))
+                return Refuse(EFolderOpen::Untrusted, Parent(m_where), status);
+            m_chain.back() = status;
+        }
+        m_current = std::move(parent);
+        m_where = Parent(m_where);
+        return true;
+    }
+
+    // Makes the missing folder of the name in the current one, where that one holds its names
+    // safely; whether it was made (or made in between by another call).
+    bool Make(const QByteArray& name)
+    {
+        const SFileStatus& holder = m_chain.back();
+        if (m_makeMode == 0 || !m_owners.HoldsSafely(holder.owner, holder.permissions))
+            return false;
+        return ::mkdirat(m_current.Get(), name.constData(), mode_t(m_makeMode)) == 0 || errno == EEXIST;
+    }
+
     bool Step(const QByteArray& name)
     {
         const QString step = m_where == QLatin1String("/") ? m_where + QFile::decodeName(name)
                                                            : m_where + QLatin1Char('/') + QFile::decodeName(name);
         m_opening.step = step;
+        if (name == "..")
+            return StepUp(step);
         CDescriptor next(::openat(m_current.Get(), name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (!next.IsOpen() && errno == ENOENT && Make(name))
+            next.Reset(::openat(m_current.Get(), name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         if (!next.IsOpen()) {
             const int error = errno;
             return Stop(error == ENOENT ? EFolderOpen::Missing : EFolderOpen::Failed, error);
@@ -91,20 +162,23 @@ private:
         SFileStatus status;
         if (!ReadDescriptorStatus(next.Get(), status))
             return Stop(EFolderOpen::Failed, errno);
-        if (status.kind == EFileKind::Folder) {
-            m_current = std::move(next);
-            m_where = name == ".." ? Parent(m_where) : step;
-            return true;
-        }
-        if (status.kind != EFileKind::Link) {
+        if (status.kind != EFileKind::Folder && status.kind != EFileKind::Link) {
             m_opening.kind = status.kind;
             return Stop(EFolderOpen::NotAFolder, ENOTDIR);
         }
-        // The owner and the target of the very link opened, not of a name looked up twice.
-        if (!m_owners.Trusts(status.owner)) {
-            m_opening.kind = status.kind;
-            m_opening.owner = status.owner;
-            return Stop(EFolderOpen::ForeignLink, EACCES);
+        // The owner of the very step opened, not of a name looked up twice; then whether the
+        // folder that holds it (as opened) lets another account change it.
+        if (!m_owners.Trusts(status.owner))
+            return Refuse(status.kind == EFileKind::Link ? EFolderOpen::ForeignLink : EFolderOpen::Untrusted, step,
+                          status);
+        const SFileStatus& holder = m_chain.back();
+        if (!m_owners.HoldsSafely(holder.owner, holder.permissions))
+            return Refuse(EFolderOpen::Untrusted, m_where, holder);
+        if (status.kind == EFileKind::Folder) {
+            m_current = std::move(next);
+            m_chain.push_back(status);
+            m_where = step;
+            return true;
         }
         if (++m_nLinks > CFolder::MaxLinks)
             return Stop(EFolderOpen::TooManyLinks, ELOOP);
@@ -117,8 +191,10 @@ private:
         const QByteArray text(target, length);
         if (text.startsWith('/')) {
             m_current.Reset(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
-            if (!m_current.IsOpen())
+            SFileStatus root;
+            if (!m_current.IsOpen() || !ReadDescriptorStatus(m_current.Get(), root))
                 return Stop(EFolderOpen::Failed, errno);
+            m_chain.assign(1, root);
             m_where = QStringLiteral("/");
         }
         Push(text);
@@ -133,7 +209,9 @@ private:
 
     const CTrustedOwners& m_owners;
     SFolderOpening& m_opening;
+    const quint32 m_makeMode;
     CDescriptor m_current;
+    std::vector<SFileStatus> m_chain;
     QString m_where;
     std::deque<QByteArray> m_pending;
     int m_nLinks = 0;
@@ -223,20 +301,58 @@ CFolder CFolder::Open(const QString& path, SFolderOpening* pOpening, const CTrus
     opening.step = path;
     if (path.isEmpty())
         return Refused(&opening, EFolderOpen::Missing, ENOENT);
-    const QByteArray native = QFile::encodeName(path);
     if (owners.TrustsAnyone()) {
-        CDescriptor reached = LookUp(AT_FDCWD, native, opening);
+        CDescriptor reached = LookUp(AT_FDCWD, QFile::encodeName(path), opening);
         return reached.IsOpen() ? CFolder(ForReading(std::move(reached)), path) : CFolder();
     }
-    const bool absolute = native.startsWith('/');
-    CDescriptor start(::open(absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    return FromRoot(path, opening, owners, 0);
+}
+
+CFolder CFolder::OpenHolding(const QString& path, quint32 makeMode, SFolderOpening* pOpening,
+                             const CTrustedOwners& owners)
+{
+    SFolderOpening ignored;
+    SFolderOpening& opening = pOpening ? *pOpening : ignored;
+    opening = SFolderOpening();
+    opening.step = path;
+    if (path.isEmpty() || owners.TrustsAnyone())
+        return Refused(&opening, EFolderOpen::Failed, EINVAL);
+    CFolder folder = FromRoot(path, opening, owners, makeMode);
+    if (folder.IsOpen() && !owners.HoldsSafely(folder.m_chain.back().owner, folder.m_chain.back().permissions)) {
+        NameStep(opening, path, folder.m_chain.back());
+        return Refused(&opening, EFolderOpen::Untrusted, EACCES);
+    }
+    return folder;
+}
+
+CFolder CFolder::FromRoot(const QString& path, SFolderOpening& opening, const CTrustedOwners& owners, quint32 makeMode)
+{
+    // Walked from "/" always: a relative path from the working folder's own path, so that the
+    // folders above it are checked too.
+    const CFolder root(CDescriptor(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC)), QStringLiteral("/"));
+    if (!root.IsOpen())
+        return Refused(&opening, EFolderOpen::Failed, errno);
+    const QString absolute = path.startsWith(QLatin1Char('/')) ? path : QDir::currentPath() + QLatin1Char('/') + path;
+    CFolder folder = root.Walk(absolute, opening, owners, makeMode);
+    if (folder.IsOpen())
+        folder.m_path = path;
+    return folder;
+}
+
+CFolder CFolder::Walk(const QString& relative, SFolderOpening& opening, const CTrustedOwners& owners,
+                      quint32 makeMode) const
+{
+    const QString path = relative.isEmpty()             ? m_path
+                         : m_path == QLatin1String("/") ? m_path + relative
+                                                        : PathOf(relative);
+    CDescriptor start(::fcntl(m_fd.Get(), F_DUPFD_CLOEXEC, 0));
     if (!start.IsOpen())
         return Refused(&opening, EFolderOpen::Failed, errno);
-    CWalk walk(owners, opening);
-    CDescriptor reached = walk.Walk(std::move(start), absolute ? QStringLiteral("/") : QStringLiteral("."), native);
+    CWalk walk(owners, opening, makeMode);
+    CDescriptor reached = walk.Walk(std::move(start), m_chain, m_path, QFile::encodeName(relative));
     if (!reached.IsOpen())
         return CFolder();
-    return CFolder(ForReading(std::move(reached)), path);
+    return CFolder(ForReading(std::move(reached)), path, walk.TakeChain());
 }
 
 CFolder CFolder::OpenBelow(const QString& relative, SFolderOpening* pOpening, const CTrustedOwners& owners) const
@@ -250,26 +366,67 @@ CFolder CFolder::OpenBelow(const QString& relative, SFolderOpening* pOpening, co
         return Refused(&opening, EFolderOpen::Failed, EBADF);
     if (native.startsWith('/'))
         return Refused(&opening, EFolderOpen::Failed, EINVAL);
-    const QString path = relative.isEmpty() ? m_path : PathOf(relative);
     if (owners.TrustsAnyone()) {
+        const QString path = relative.isEmpty() ? m_path : PathOf(relative);
         CDescriptor reached = LookUp(m_fd.Get(), native.isEmpty() ? QByteArray(".") : native, opening);
         return reached.IsOpen() ? CFolder(ForReading(std::move(reached)), path) : CFolder();
     }
-    CDescriptor start(::fcntl(m_fd.Get(), F_DUPFD_CLOEXEC, 0));
-    if (!start.IsOpen())
+    return Walk(relative, opening, owners, 0);
+}
+
+CFolder CFolder::OpenOwnFolder(const QString& name, SFolderOpening* pOpening, const CTrustedOwners& owners) const
+{
+    SFolderOpening ignored;
+    SFolderOpening& opening = pOpening ? *pOpening : ignored;
+    opening = SFolderOpening();
+    opening.step = PathOf(name);
+    const QByteArray native = QFile::encodeName(name);
+    if (!IsOpen())
+        return Refused(&opening, EFolderOpen::Failed, EBADF);
+    if (!IsSingleName(native))
+        return Refused(&opening, EFolderOpen::Failed, EINVAL);
+    SFileStatus here;
+    if (!ReadStatus(here))
         return Refused(&opening, EFolderOpen::Failed, errno);
-    CWalk walk(owners, opening);
-    CDescriptor reached = walk.Walk(std::move(start), m_path, native);
-    if (!reached.IsOpen())
-        return CFolder();
-    return CFolder(ForReading(std::move(reached)), path);
+    if (owners.HoldsSafely(here.owner, here.permissions))
+        return OpenBelow(name, &opening, owners);
+    // A folder others may write: the name itself, never followed.
+    CDescriptor reached(::openat(m_fd.Get(), native.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    SFileStatus status;
+    if (!reached.IsOpen() || !ReadDescriptorStatus(reached.Get(), status))
+        return Refused(&opening, errno == ENOENT ? EFolderOpen::Missing : EFolderOpen::Failed, errno);
+    const auto refuse = [&opening](EFolderOpen result, const QString& step, const SFileStatus& at) {
+        NameStep(opening, step, at);
+        return Refused(&opening, result, EACCES);
+    };
+    switch (status.kind) {
+    case EFileKind::Folder:
+        if (!owners.Trusts(status.owner))
+            return refuse(EFolderOpen::Untrusted, PathOf(name), status);
+        break;
+    case EFileKind::Link:
+        return owners.Trusts(status.owner) ? refuse(EFolderOpen::Untrusted, m_path, here)
+                                           : refuse(EFolderOpen::ForeignLink, PathOf(name), status);
+    default: opening.kind = status.kind; return Refused(&opening, EFolderOpen::NotAFolder, ENOTDIR);
+    }
+    std::vector<SFileStatus> chain = m_chain;
+    chain.push_back(status);
+    opening.result = EFolderOpen::Opened;
+    opening.step.clear();
+    return CFolder(ForReading(std::move(reached)), PathOf(name), std::move(chain));
+}
+
+bool CFolder::HoldsSafely(const CTrustedOwners& owners) const
+{
+    SFileStatus status;
+    return ReadStatus(status) && owners.HoldsSafely(status.owner, status.permissions);
 }
 
 CFolder CFolder::Duplicate() const
 {
     if (!IsOpen())
         return CFolder();
-    return CFolder(CDescriptor(::fcntl(m_fd.Get(), F_DUPFD_CLOEXEC, 0)), m_path);
+    return CFolder(CDescriptor(::fcntl(m_fd.Get(), F_DUPFD_CLOEXEC, 0)), m_path, m_chain);
 }
 
 CFolder CFolder::OfDescriptor(int fd, const QString& path)
@@ -410,6 +567,20 @@ int CFolder::OpenOrCreate(CDescriptor& file, const QString& name, quint32 mode) 
         || (flags >= 0 && ::fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0)) {
         file.Reset();
         return EINVAL;
+    }
+    return 0;
+}
+
+int CFolder::OpenToAppend(CDescriptor& file, const QString& name, quint32 mode) const
+{
+    const int error = OpenOrCreate(file, name, mode);
+    if (error != 0)
+        return error;
+    const int flags = ::fcntl(file.Get(), F_GETFL);
+    if (flags < 0 || ::fcntl(file.Get(), F_SETFL, flags | O_APPEND) != 0) {
+        const int failed = errno;
+        file.Reset();
+        return failed;
     }
     return 0;
 }

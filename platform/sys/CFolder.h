@@ -22,6 +22,8 @@ enum class EFolderOpen
     Missing,      // a step is missing, or a followed link leads nowhere
     NotAFolder,   // a step is something other than a folder, or a followed link leads to one
     ForeignLink,  // a step is a symbolic link of an account that is not trusted: it is not followed
+    Untrusted,    // a step another account can change: a folder of an account that is not trusted, or a
+                  // folder that another account may write (not sticky) holding the next step
     TooManyLinks, // more links than CFolder::MaxLinks on the way (a loop of links, say)
     Failed        // a step cannot be opened (its rights, too many open files, ...)
 };
@@ -33,11 +35,14 @@ struct SFolderOpening
     // The step where the opening stopped: the path given up to that step, or, behind a followed
     // link, the path of the link's target up to it.
     QString step;
-    EFileKind kind = EFileKind::Other; // NotAFolder: what the step is
-    quint32 owner = 0;                 // ForeignLink: the link's owner
+    EFileKind kind = EFileKind::Other; // NotAFolder, ForeignLink, Untrusted: what the step is
+    quint32 owner = 0;                 // ForeignLink, Untrusted: the step's owner
+    quint32 permissions = 0;           // ForeignLink, Untrusted: the step's permission bits
     int error = 0;                     // the error number of the call that failed (ENOENT, ELOOP, EACCES ...)
 
     bool IsOpened() const { return result == EFolderOpen::Opened; }
+    // Whether a step on the way failed the owner rule (ForeignLink, Untrusted).
+    bool IsUntrusted() const { return result == EFolderOpen::ForeignLink || result == EFolderOpen::Untrusted; }
 };
 
 // Whether a rename may replace what has the new name.
@@ -50,12 +55,20 @@ enum class EReplace
 // A folder opened by descriptor: the one door through which the programs reach outside folders.
 // It is opened step by step from "/" (or from the folder it is opened below), each step opened
 // without following a link and examined as opened, so that a name changed on the way cannot
-// lead it elsewhere. A symbolic link met on the way is followed only when a trusted account made
-// it (by default the program's own account and root, CTrustedOwners), and its target is resolved
-// in the same way, from "/" when it is absolute, from the link's folder otherwise; a link of
-// another account stops the opening, naming the link and its owner. Where every account is
-// trusted (CTrustedOwners::Anyone) the path is looked up as the system looks it up, in one step:
-// the system's own names of open files (/proc/self/fd/<n>) then lead to the very file open.
+// lead it elsewhere. Each step, a folder or a symbolic link, is trusted only when a trusted
+// account owns it (by default the program's own account and root, CTrustedOwners) and the folder
+// that holds it cannot be changed by another account (CTrustedOwners::HoldsSafely): a folder of
+// another account, or any step in a folder another account may write, stops the opening
+// (Untrusted), naming the step at fault (the folder of the other account, or the folder others
+// may write), its owner and its mode. A trusted link is followed, its target resolved in the same
+// way, from "/" when it is absolute, from the link's folder otherwise; a link of another account
+// stops the opening (ForeignLink), naming the link and its owner. ".." leads back to the folder
+// checked on the way, never to one that was moved there since. The folder reached may itself be
+// writable by others (a folder users drop files into): inside it nothing is followed and only
+// fresh names are made, and the folders a program makes there are reached by OpenOwnFolder.
+// Where every account is trusted (CTrustedOwners::Anyone) the path is looked up as the system
+// looks it up, in one step: the system's own names of open files (/proc/self/fd/<n>) then lead
+// to the very file open.
 //
 // Everything inside the folder then goes through its descriptor (listing, examining, opening,
 // creating, renaming, removing, flushing), so that what is used is what was opened: a name on the
@@ -80,10 +93,26 @@ public:
     // cannot be opened is not open; pOpening tells why.
     static CFolder Open(const QString& path, SFolderOpening* pOpening = nullptr,
                         const CTrustedOwners& owners = CTrustedOwners::Own());
+    // Opens the folder at path as Open does, and only when no other account can change the names
+    // it holds either (a folder of a program's own files: its data, its logs): one that can is
+    // Untrusted, named with its owner and mode. With makeMode, a folder missing on the way is made
+    // (makeMode less the umask) in the folder checked before it.
+    static CFolder OpenHolding(const QString& path, quint32 makeMode = 0, SFolderOpening* pOpening = nullptr,
+                               const CTrustedOwners& owners = CTrustedOwners::Own());
     // Opens the folder at the relative path below this one, step by step as Open does; its path
     // is this folder's joined with relative.
     CFolder OpenBelow(const QString& relative, SFolderOpening* pOpening = nullptr,
                       const CTrustedOwners& owners = CTrustedOwners::Own()) const;
+    // Opens the folder of the single name that a program makes and uses in this one (the sent,
+    // failed and printed folders of a transfer folder, an archive's subfolders). Where this
+    // folder holds its names safely, as OpenBelow does. Where others may write it, nothing there
+    // is followed: the name opens only as a folder that a trusted account owns, never as a link
+    // (Untrusted, naming this folder, its owner and mode; a link of another account ForeignLink).
+    CFolder OpenOwnFolder(const QString& name, SFolderOpening* pOpening = nullptr,
+                          const CTrustedOwners& owners = CTrustedOwners::Own()) const;
+    // Whether no other account can change the names this folder holds (HoldsSafely of its owner
+    // and mode as opened).
+    bool HoldsSafely(const CTrustedOwners& owners = CTrustedOwners::Own()) const;
     // A second descriptor of the same folder (to hand to another thread); not open when this one
     // is not.
     CFolder Duplicate() const;
@@ -123,6 +152,8 @@ public:
     // nothing has the name; a link, a FIFO, a device or a folder of the name is refused (ELOOP,
     // or EINVAL for anything else but a plain file) and never opened.
     int OpenOrCreate(CDescriptor& file, const QString& name, quint32 mode) const;
+    // The same, for appending only: every write lands at the file's end (a log).
+    int OpenToAppend(CDescriptor& file, const QString& name, quint32 mode) const;
     // Creates a new file of a fresh name that begins with stem and ends in a random part, open for
     // reading and writing (mode less the umask); its name in name. The one maker of fresh names:
     // the temporary files of saves (CSaveTemporary) are made by it too.
@@ -153,12 +184,23 @@ public:
     int Flush() const;
 
 private:
-    CFolder(CDescriptor fd, const QString& path) : m_fd(std::move(fd)), m_path(path) {}
+    CFolder(CDescriptor fd, const QString& path, std::vector<SFileStatus> chain = {})
+        : m_fd(std::move(fd)), m_path(path), m_chain(std::move(chain))
+    {}
+    // Opens the folder at path (made absolute) under the owner rule, from "/".
+    static CFolder FromRoot(const QString& path, SFolderOpening& opening, const CTrustedOwners& owners,
+                            quint32 makeMode);
+    // Walks the relative path from this folder under the owner rule.
+    CFolder Walk(const QString& relative, SFolderOpening& opening, const CTrustedOwners& owners,
+                 quint32 makeMode) const;
     // Removes the name as unlinkat does with the flags.
     int Unlink(const QString& name, int flags) const;
 
     CDescriptor m_fd;
     QString m_path;
+    // The folders checked from "/" down to this one (this one last), as the owner rule walked
+    // them; empty where every account is trusted.
+    std::vector<SFileStatus> m_chain;
 };
 
 // Whether the text is a single name that a folder can hold ("a/b", "." and ".." are not).

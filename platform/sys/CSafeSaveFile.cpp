@@ -126,9 +126,17 @@ bool CSafeSaveFile::Open()
         m_pTemporary.reset();
         return Fail(EError::OpenFailed, reason);
     }
-    // A replaced file keeps its permissions.
-    if (replacing)
+    // A replaced file keeps its permissions, unless others were asked for: set before anything is
+    // written, so that no other account reads a secret in between.
+    if (m_permissions != 0) {
+        if (::fchmod(m_pTemporary->Descriptor(), mode_t(m_permissions)) != 0) {
+            const QString reason = SaveErrnoText();
+            Cancel();
+            return Fail(EError::OpenFailed, reason);
+        }
+    } else if (replacing) {
         ::fchmod(m_pTemporary->Descriptor(), mode_t(status.permissions));
+    }
     // The file is written through a descriptor of its own; the temporary keeps its lock.
     CDescriptor fd(::fcntl(m_pTemporary->Descriptor(), F_DUPFD_CLOEXEC, 0));
     if (!fd.IsOpen() || !m_file.open(fd.Get(), QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {

@@ -63,6 +63,9 @@ public:
     // Checks the name and makes the temporary file, open for writing. A replaced file's
     // permissions are kept; a new file gets the usual ones (0666 less the umask).
     bool Open();
+    // The permission bits the file is written with from Open on (a file that holds secrets:
+    // 0600), instead of the replaced file's or the usual ones.
+    void SetPermissions(quint32 permissions) { m_permissions = permissions; }
     // The temporary file; write to it between Open and Commit.
     QFile& Device() { return m_file; }
     // Writes all of data to the temporary file; false, with the reason of the failed call (the
@@ -98,6 +101,7 @@ private:
     CFolder m_folder;
     QString m_name;
     EMode m_eMode;
+    quint32 m_permissions = 0; // 0: those of the replaced file, or the usual ones
     QFile m_file;
     std::unique_ptr<CSaveTemporary> m_pTemporary;
     SStored m_stored;

@@ -5,10 +5,12 @@
 
 namespace platform
 {
-// The accounts whose files and symbolic links a program takes as its installation's own: by
-// default the account it runs under and root, who make an installation's links and libraries.
-// Whoever else may write a folder on the way could otherwise send the program's reads and writes
-// anywhere.
+// The accounts whose folders and symbolic links a program takes as its installation's own: by
+// default the account it runs under and root, who make an installation's folders, links and
+// libraries. A step on the way to a folder or file (a folder or a link) is trusted only when one
+// of them owns it and the folder that holds it cannot be changed by another account either
+// (HoldsSafely): whoever else may write a folder on the way could otherwise send the program's
+// reads and writes anywhere, by its own link or by moving one of the installation's there.
 class CTrustedOwners
 {
 public:
@@ -21,6 +23,13 @@ public:
     static CTrustedOwners Anyone();
 
     bool Trusts(quint32 owner) const { return m_bAnyone || m_accounts.contains(owner); }
+    // Whether a folder of the owner and permission bits keeps the names it holds as the trusted
+    // accounts left them: one of them owns it, and neither its group nor others may write it, or
+    // it is sticky (as /tmp: only a name's owner, the folder's and root may rename or remove it).
+    bool HoldsSafely(quint32 owner, quint32 permissions) const
+    {
+        return m_bAnyone || (Trusts(owner) && ((permissions & 0022) == 0 || (permissions & 01000) != 0));
+    }
     bool TrustsAnyone() const { return m_bAnyone; }
     const QList<quint32>& Accounts() const { return m_accounts; }
 

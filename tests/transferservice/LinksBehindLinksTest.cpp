@@ -107,6 +107,108 @@ TEST_F(LinkedFolders, ALinkOfAnotherAccountBehindTheInstallationsLinkIsNotFollow
     }
 }
 
+// A step another account can change, on the way to the base directory or to a transfer folder:
+// a folder of that account's, or a folder or link of root's in a folder it may write (where it
+// could exchange it with its own link, or move root's link to a root-only folder into its place).
+// The folder it leads to is left out alone (the base directory: the cycle), named once with the
+// step, its owner and its mode (310026); nothing is read from or written into root's folder. What
+// worked goes on: a sticky parent (as /tmp), a transfer folder that users may write themselves.
+TEST_F(LinkedFolders, AStepAnotherAccountCanChangeLeavesOutItsFolderAlone)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root gives folders to another account";
+    struct Case
+    {
+        const char* what;
+        const char* path;   // below the instrument's folder ("@" the base directory's parent)
+        mode_t mode;        // given to it
+        bool theirs;        // it becomes the other account's
+        const char* linked; // below the instrument's folder: made root's link to root's folder
+        const char* named;  // the step named, below the instrument's folder ("@": the base's parent)
+        quint32 namedMode;
+        bool uploaded;
+        bool downloaded;
+    };
+    const Case cases[] = {
+        {"the upload folder's parent may be written by others", "export", 0777, false, nullptr, "export", 0777, false,
+         true},
+        {"root's link moved into the upload folder's place", "export", 0777, false, "export/Worklists", "export", 0777,
+         false, true},
+        {"the upload folder is the other account's", "export/Worklists", 0755, true, nullptr, "export/Worklists", 0755,
+         false, true},
+        {"the download folder's parent may be written by its group", "import", 0775, false, nullptr, "import", 0775,
+         true, false},
+        {"the base directory's parent may be written by others", "@", 0777, false, nullptr, "@", 0777, false, false},
+        {"the base directory is the other account's", "@/instruments", 0755, true, nullptr, "@/instruments", 0755,
+         false, false},
+        {"a sticky parent as /tmp", "export", 01777, false, nullptr, nullptr, 0, true, true},
+        {"an upload folder users drop files into", "export/Worklists", 0777, false, nullptr, nullptr, 0, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        QTemporaryDir secret;
+        ASSERT_TRUE(WriteFile(secret.filePath(QStringLiteral("secret.xml")), "<secret/>"));
+        Age(secret.filePath(QStringLiteral("secret.xml")));
+        CFileTransferAgentConfiguration configuration = Configuration(
+            {Directory(QStringLiteral("import/Results"), FT_RESULT_AS, false, QStringLiteral("*")),
+             Directory(QStringLiteral("export/Worklists"), FT_WORKLIST, true, QStringLiteral("*.xml"))});
+        // A tree of its own for each case.
+        const QString parent = m_root.filePath(QStringLiteral("shared-%1").arg(&c - cases));
+        configuration.SetBaseDirectory(parent + QStringLiteral("/instruments"));
+        Install(configuration);
+        const QString instrument = configuration.GetBaseDirectory() + QStringLiteral("/Ondrivo-1/");
+        const auto place = [&](const char* relative) {
+            const QString text = QLatin1String(relative);
+            return text.startsWith(QLatin1Char('@')) ? parent + text.mid(1) : instrument + text;
+        };
+        ASSERT_TRUE(WriteFile(instrument + QStringLiteral("export/Worklists/wl1.xml"), "<worklist/>"));
+        Age(instrument + QStringLiteral("export/Worklists/wl1.xml"));
+        if (c.linked) {
+            ASSERT_TRUE(QDir(place(c.linked)).removeRecursively());
+            ASSERT_TRUE(QFile::link(secret.path(), place(c.linked)));
+        }
+        const QByteArray path = QFile::encodeName(place(c.path));
+        ASSERT_EQ(::chmod(path.constData(), c.mode), 0);
+        if (c.theirs) {
+            ASSERT_EQ(::lchown(path.constData(), kOtherAccount, kOtherAccount), 0);
+        }
+        ASSERT_TRUE(WriteFile(Remote(QStringLiteral("RESULT_AS"), QStringLiteral("data.bin")), "result"));
+
+        CFileTransferAgent agent(ConfigurationPath());
+        const bool baseLeftOut = c.named && QLatin1String(c.named).startsWith(QLatin1Char('@'));
+        for (int cycle = 0; cycle < 3; ++cycle)
+            EXPECT_EQ(agent.Execute(), !baseLeftOut);
+
+        // Root's folder is as it was, and nothing of it was sent.
+        EXPECT_EQ(QDir(secret.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("secret.xml")});
+        const QStringList sent = Files(Remote(QStringLiteral("WORKLIST")));
+        EXPECT_FALSE(sent.contains(QStringLiteral("secret.xml")));
+        EXPECT_EQ(sent, c.uploaded ? QStringList{QStringLiteral("wl1.xml")} : QStringList());
+        if (!c.linked) {
+            EXPECT_EQ(QFileInfo::exists(instrument + QStringLiteral("export/Worklists/wl1.xml")), !c.uploaded);
+        }
+        EXPECT_EQ(ReadFile(instrument + QStringLiteral("import/Results/data.bin")),
+                  c.downloaded ? QByteArray("result") : QByteArray());
+        EXPECT_EQ(QFileInfo::exists(Remote(QStringLiteral("RESULT_AS"), QStringLiteral("data.bin"))), !c.downloaded);
+        // Named once, with the step, its owner and its mode; not as a missing folder.
+        const QStringList named = Events(QString::number(TransferServiceEvents::FOREIGN_LINK));
+        ASSERT_EQ(named.size(), c.named ? 1 : 0) << qPrintable(named.join(QLatin1Char('\n')));
+        if (c.named) {
+            const QString text = named.front();
+            EXPECT_TRUE(text.contains(place(c.named) + QStringLiteral(" is a folder"))) << qPrintable(text);
+            EXPECT_TRUE(text.contains(QStringLiteral("user id %1)").arg(c.theirs ? kOtherAccount : 0u)))
+                << qPrintable(text);
+            EXPECT_TRUE(text.contains(QStringLiteral(" of mode %1 ").arg(c.namedMode, 4, 8, QLatin1Char('0'))))
+                << qPrintable(text);
+        }
+        EXPECT_TRUE(Events(QString::number(TransferServiceEvents::DIRECTORY_MISSING)).isEmpty());
+        // The base directory's parent as it was, for the temporary folder's removal.
+        ASSERT_EQ(::chmod(QFile::encodeName(parent).constData(), 0755), 0);
+    }
+}
+
 // An upload folder that is the installation's link to the folder of the service's own key file,
 // of its configuration or of its logs: the service's files stay where they are, unsent and
 // unmoved, each named once (310032), while another file of the folder is sent.

@@ -128,12 +128,13 @@ inline bool WaitFor(Condition condition, int timeoutMs = 60000)
 }
 
 // Starts the service program in the foreground on the installation (in its environment unless
-// another is given).
+// another is given; its standard error passed on, or kept to be read with SeparateChannels).
 inline bool StartService(const CServiceInstallation& installation, QProcess& service,
-                         const QProcessEnvironment& environment = QProcessEnvironment())
+                         const QProcessEnvironment& environment = QProcessEnvironment(),
+                         QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel)
 {
     service.setProcessEnvironment(environment.isEmpty() ? installation.Environment() : environment);
-    service.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    service.setProcessChannelMode(channels);
     service.start(installation.Program(), {QStringLiteral("-e")});
     return service.waitForStarted();
 }

@@ -1,16 +1,22 @@
 // The service program against another account that may write the parents of its folders (a lab
-// group's shared export and import folders): that account exchanges the upload, download, sent
-// and printing folders with its own links to root-only folders every few milliseconds while the
-// service transfers and prints. The service works in the folders it checked: nothing is read from
-// or written into the folders the links lead to, every file sent is one of the upload folder's,
-// and every download lands where the trace says.
+// group's shared export and import folders) or the transfer folders themselves: that account
+// exchanges the upload, download, sent and printing folders (or the printed folder in a transfer
+// folder) with its own links to root-only folders every few milliseconds while the service
+// transfers and prints. Where it may rename root's folders, the service leaves them out and names
+// the folder others may write; where it may not (a sticky folder) or where it acts inside a folder
+// users drop files into, the service works in the folders it checked: nothing is read from or
+// written into the folders the links lead to, every file sent is one of the upload folder's, and
+// every download lands where the trace says.
 
 #include "XferServiceProgramSupport.h"
 
+#include "transferconfig/model/TransferServiceNames.h"
 #include "transferservice/TransferServiceCodes.h"
 
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTcpServer>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +59,35 @@ bool OpenTo(const QString& folder, mode_t mode)
 {
     return ::chmod(QFile::encodeName(folder).constData(), mode) == 0;
 }
+
+// Starts folder-swapper under the other account with the arguments (milliseconds, pause in
+// microseconds, then folder, link and target for each exchange).
+bool StartSwapper(QProcess& swapper, const QStringList& arguments)
+{
+    swapper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    swapper.start(QStringLiteral("setpriv"),
+                  QStringList{QStringLiteral("--reuid"), QString::number(kOtherAccount), QStringLiteral("--regid"),
+                              QString::number(kOtherAccount), QStringLiteral("--clear-groups"),
+                              BuildBin() + QStringLiteral("/folder-swapper")}
+                      + arguments);
+    return swapper.waitForStarted();
+}
+
+// The exchanges the swapper made once it ended; -1 when it did not end in time or failed.
+long SwapperExchanges(QProcess& swapper)
+{
+    if (!swapper.waitForFinished(60000) || swapper.exitCode() != 0)
+        return -1;
+    return QString::fromLatin1(swapper.readAllStandardOutput()).trimmed().toLong();
+}
+
+// Ends the service (whether it ended on its own request in ended) and the stand-in.
+void EndRun(QProcess& service, QProcess& standin, bool& ended)
+{
+    Terminate(service, ended, 10000);
+    standin.terminate();
+    standin.waitForFinished(10000);
+}
 } // namespace
 
 TEST(XferServiceProgram, FoldersSwappedForLinksByAnotherAccountChangeNothingOfWhatIsTransferred)
@@ -61,138 +96,289 @@ TEST(XferServiceProgram, FoldersSwappedForLinksByAnotherAccountChangeNothingOfWh
         GTEST_SKIP() << "only root runs the service against another account's exchanges of its folders";
     if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
         GTEST_SKIP() << "setpriv is not installed";
-    CServiceInstallation installation;
-    QProcess standin;
-    ASSERT_TRUE(InstallWithStandin(installation, standin));
-    const QString files = installation.Path(QStringLiteral("instrument"));
-    const QString base = installation.Path(QStringLiteral("transfer"));
-    const QString instrument = base + QStringLiteral("/Ondrivo-1");
-    // The other account reaches the transfer folders; the instrument's folder and the export and
-    // import folders are the lab's shared folders it may write.
-    for (const QString& folder : {installation.Path(QString()), base})
-        ASSERT_TRUE(OpenTo(folder, 0755));
-    for (const QString& folder :
-         {instrument, instrument + QStringLiteral("/export"), instrument + QStringLiteral("/import")})
-        ASSERT_TRUE(OpenTo(folder, 0777));
+    struct Case
+    {
+        const char* what;
+        mode_t shared;    // the instrument's folder and its export and import folders
+        mode_t transfer;  // the transfer folders themselves
+        bool printedOnly; // the other account exchanges the printed folder alone (else the transfer
+                          // folders and the sent folder)
+        bool transfers;   // the service transfers (else it leaves the folders out)
+        bool exchanges;   // the other account's exchanges succeed
+    };
+    const Case cases[] = {
+        // It may rename root's folders there: each folder is left out and named, nothing moves.
+        {"shared folders others may write", 0777, 0755, false, false, true},
+        // It may not rename what root made there: the exchanges fail and everything transfers.
+        {"sticky shared folders", 01777, 0755, false, true, false},
+        // Users drop files into the transfer folders: the printed folder root made there is used
+        // while it is root's, never the other account's link in its place.
+        {"transfer folders users drop files into", 0755, 0777, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CServiceInstallation installation;
+        QProcess standin;
+        ASSERT_TRUE(InstallWithStandin(installation, standin));
+        const QString files = installation.Path(QStringLiteral("instrument"));
+        const QString base = installation.Path(QStringLiteral("transfer"));
+        const QString instrument = base + QStringLiteral("/Ondrivo-1");
+        const QString worklists = instrument + QStringLiteral("/export/Worklists");
+        const QString results = instrument + QStringLiteral("/import/Results");
+        const QString logfiles = instrument + QStringLiteral("/import/Logfiles");
+        // The other account reaches the transfer folders; the instrument's folder and the export
+        // and import folders are the lab's shared folders.
+        for (const QString& folder : {installation.Path(QString()), base})
+            ASSERT_TRUE(OpenTo(folder, 0755));
+        for (const QString& folder :
+             {instrument, instrument + QStringLiteral("/export"), instrument + QStringLiteral("/import")})
+            ASSERT_TRUE(OpenTo(folder, c.shared));
+        for (const QString& folder : {worklists, results, logfiles})
+            ASSERT_TRUE(OpenTo(folder, c.transfer));
 
-    // Root's own folders, which the other account's links lead to.
-    QMap<QString, QByteArray> secrets;
-    for (int number = 0; number < 50; ++number)
-        secrets.insert(QStringLiteral("s%1.xml").arg(number, 3, 10, QLatin1Char('0')),
-                       "secret " + QByteArray::number(number));
-    const QMap<QString, QByteArray> secretPage{{QStringLiteral("secret.html"), "<p>root's secret page</p>"}};
-    const QString secretUpload = installation.Path(QStringLiteral("root-only/upload"));
-    const QString secretDownload = installation.Path(QStringLiteral("root-only/download"));
-    const QString secretLogs = installation.Path(QStringLiteral("root-only/logs"));
-    const QString secretSent = installation.Path(QStringLiteral("root-only/sent"));
-    ASSERT_TRUE(MakeRootOnlyFolder(secretUpload, secrets));
-    ASSERT_TRUE(MakeRootOnlyFolder(secretDownload, secretPage));
-    ASSERT_TRUE(MakeRootOnlyFolder(secretLogs, {}));
-    ASSERT_TRUE(MakeRootOnlyFolder(secretSent, {}));
-    ASSERT_TRUE(OpenTo(installation.Path(QStringLiteral("root-only")), 0700));
+        // Root's own folders, which the other account's links lead to.
+        QMap<QString, QByteArray> secrets;
+        for (int number = 0; number < 50; ++number)
+            secrets.insert(QStringLiteral("s%1.xml").arg(number, 3, 10, QLatin1Char('0')),
+                           "secret " + QByteArray::number(number));
+        const QMap<QString, QByteArray> secretPage{{QStringLiteral("secret.html"), "<p>root's secret page</p>"}};
+        const QString secretUpload = installation.Path(QStringLiteral("root-only/upload"));
+        const QString secretDownload = installation.Path(QStringLiteral("root-only/download"));
+        const QString secretLogs = installation.Path(QStringLiteral("root-only/logs"));
+        const QString secretSent = installation.Path(QStringLiteral("root-only/sent"));
+        const QString secretPrinted = installation.Path(QStringLiteral("root-only/printed"));
+        ASSERT_TRUE(MakeRootOnlyFolder(secretUpload, secrets));
+        ASSERT_TRUE(MakeRootOnlyFolder(secretDownload, secretPage));
+        ASSERT_TRUE(MakeRootOnlyFolder(secretLogs, {}));
+        ASSERT_TRUE(MakeRootOnlyFolder(secretSent, {}));
+        ASSERT_TRUE(MakeRootOnlyFolder(secretPrinted, {}));
+        ASSERT_TRUE(OpenTo(installation.Path(QStringLiteral("root-only")), 0700));
 
-    // What users put into the real folders and onto the instrument.
-    const QString worklists = instrument + QStringLiteral("/export/Worklists");
-    const QString results = instrument + QStringLiteral("/import/Results");
-    const QString logfiles = instrument + QStringLiteral("/import/Logfiles");
-    QStringList worklistNames;
-    for (int number = 0; number < 30; ++number) {
-        const QString name = QStringLiteral("w%1.xml").arg(number, 3, 10, QLatin1Char('0'));
-        worklistNames << name;
-        ASSERT_TRUE(WriteFile(worklists + QLatin1Char('/') + name, "<worklist " + name.toLatin1() + "/>"));
-        Age(worklists + QLatin1Char('/') + name);
-    }
-    QStringList logNames;
-    for (int number = 0; number < 20; ++number) {
-        const QString page = QStringLiteral("r%1.html").arg(number, 3, 10, QLatin1Char('0'));
-        ASSERT_TRUE(WriteZip(files + QStringLiteral("/RESULT_AS/r%1.zip").arg(number, 3, 10, QLatin1Char('0')),
-                             {{page.toLatin1(), "<p>result " + QByteArray::number(number) + "</p>"}}));
-        logNames << QStringLiteral("l%1.gz").arg(number, 3, 10, QLatin1Char('0'));
-        ASSERT_TRUE(WriteFile(files + QStringLiteral("/LOG/") + logNames.back(), "log " + QByteArray::number(number)));
-    }
-
-    // The other account exchanges each folder with its own link, every 2 ms, for 8 s.
-    QProcess swapper;
-    EndWithTest(swapper);
-    swapper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    const QStringList swapped{QStringLiteral("8000"),
-                              QStringLiteral("2000"),
-                              worklists,
-                              instrument + QStringLiteral("/export/.Worklists"),
-                              secretUpload,
-                              results,
-                              instrument + QStringLiteral("/import/.Results"),
-                              secretDownload,
-                              logfiles,
-                              instrument + QStringLiteral("/import/.Logfiles"),
-                              secretLogs,
-                              instrument + QStringLiteral("/sent"),
-                              instrument + QStringLiteral("/.sent"),
-                              secretSent};
-    swapper.start(QStringLiteral("setpriv"),
-                  QStringList{QStringLiteral("--reuid"), QString::number(kOtherAccount), QStringLiteral("--regid"),
-                              QString::number(kOtherAccount), QStringLiteral("--clear-groups"),
-                              BuildBin() + QStringLiteral("/folder-swapper")}
-                      + swapped);
-    ASSERT_TRUE(swapper.waitForStarted());
-    QProcess service;
-    EndWithTest(service);
-    ASSERT_TRUE(StartService(installation, service));
-    const bool swappedToTheEnd = swapper.waitForFinished(60000);
-    // Once the exchanges end, whatever waits goes.
-    const bool done = WaitFor([&] {
-        return Files(files + QStringLiteral("/WORKLIST")).size() == worklistNames.size()
-               && Files(files + QStringLiteral("/RESULT_AS")).isEmpty()
-               && Files(results + QStringLiteral("/printed")).size() == 20 && Files(logfiles).size() == 20;
-    });
-    bool ended = false;
-    Terminate(service, ended, 10000);
-    standin.terminate();
-    standin.waitForFinished(10000);
-    ASSERT_TRUE(swappedToTheEnd);
-    EXPECT_EQ(swapper.exitCode(), 0);
-    const long exchanges = QString::fromLatin1(swapper.readAllStandardOutput()).trimmed().toLong();
-    EXPECT_GT(exchanges, 1000);
-    const QString trace = installation.TraceLog();
-    EXPECT_TRUE(ended);
-
-    // Nothing was read from, moved out of or written into root's folders.
-    EXPECT_EQ(Contents(secretUpload), secrets);
-    EXPECT_EQ(Contents(secretDownload), secretPage);
-    EXPECT_EQ(Contents(secretLogs).keys(), QStringList());
-    EXPECT_EQ(Contents(secretSent).keys(), QStringList());
-    EXPECT_EQ(Files(files + QStringLiteral("/WORKLIST")).filter(QStringLiteral("s")), QStringList());
-    ASSERT_TRUE(done) << ReadFile(trace).right(4000).constData();
-    // What was sent is the upload folder's, each once, and went into the sent folder.
-    QStringList sent = Files(files + QStringLiteral("/WORKLIST"));
-    sent.sort();
-    EXPECT_EQ(sent, worklistNames);
-    for (const QString& name : worklistNames)
-        EXPECT_EQ(ReadFile(files + QStringLiteral("/WORKLIST/") + name), "<worklist " + name.toLatin1() + "/>");
-    EXPECT_EQ(Files(instrument + QStringLiteral("/sent")).size(), worklistNames.size());
-    EXPECT_TRUE(Files(worklists).isEmpty());
-    // Every download is where the trace says it was downloaded to.
-    QStringList logs = Files(logfiles);
-    logs.sort();
-    EXPECT_EQ(logs, logNames);
-    const QRegularExpression downloaded(QStringLiteral("(/\\S+) was downloaded from"));
-    int named = 0;
-    for (const QString& line : LinesWith(trace, QStringLiteral(" was downloaded from "))) {
-        const QRegularExpressionMatch match = downloaded.match(line);
-        ASSERT_TRUE(match.hasMatch()) << qPrintable(line);
-        const QString path = match.captured(1);
-        ++named;
-        if (path.endsWith(QLatin1String(".gz"))) {
-            EXPECT_TRUE(path.startsWith(logfiles + QLatin1Char('/'))) << qPrintable(line);
-            EXPECT_EQ(ReadFile(path), "log " + QByteArray::number(QFileInfo(path).baseName().mid(1).toInt()));
-        } else {
-            EXPECT_TRUE(path.startsWith(results + QLatin1Char('/'))) << qPrintable(line);
+        // What users put into the real folders and onto the instrument.
+        QStringList worklistNames;
+        for (int number = 0; number < 30; ++number) {
+            const QString name = QStringLiteral("w%1.xml").arg(number, 3, 10, QLatin1Char('0'));
+            worklistNames << name;
+            ASSERT_TRUE(WriteFile(worklists + QLatin1Char('/') + name, "<worklist " + name.toLatin1() + "/>"));
+            Age(worklists + QLatin1Char('/') + name);
         }
+        QStringList logNames;
+        for (int number = 0; number < 20; ++number) {
+            const QString page = QStringLiteral("r%1.html").arg(number, 3, 10, QLatin1Char('0'));
+            ASSERT_TRUE(WriteZip(files + QStringLiteral("/RESULT_AS/r%1.zip").arg(number, 3, 10, QLatin1Char('0')),
+                                 {{page.toLatin1(), "<p>result " + QByteArray::number(number) + "</p>"}}));
+            logNames << QStringLiteral("l%1.gz").arg(number, 3, 10, QLatin1Char('0'));
+            ASSERT_TRUE(
+                WriteFile(files + QStringLiteral("/LOG/") + logNames.back(), "log " + QByteArray::number(number)));
+        }
+
+        // The other account exchanges each folder with its own link, every 2 ms, for 5 s.
+        QProcess swapper;
+        EndWithTest(swapper);
+        const QStringList swapped = c.printedOnly ? QStringList{results + QStringLiteral("/printed"),
+                                                                results + QStringLiteral("/.printed"), secretPrinted}
+                                                  : QStringList{worklists,
+                                                                instrument + QStringLiteral("/export/.Worklists"),
+                                                                secretUpload,
+                                                                results,
+                                                                instrument + QStringLiteral("/import/.Results"),
+                                                                secretDownload,
+                                                                logfiles,
+                                                                instrument + QStringLiteral("/import/.Logfiles"),
+                                                                secretLogs,
+                                                                instrument + QStringLiteral("/sent"),
+                                                                instrument + QStringLiteral("/.sent"),
+                                                                secretSent};
+        ASSERT_TRUE(StartSwapper(swapper, QStringList{QStringLiteral("5000"), QStringLiteral("2000")} + swapped));
+        QProcess service;
+        EndWithTest(service);
+        ASSERT_TRUE(StartService(installation, service));
+        const long exchanges = SwapperExchanges(swapper);
+        // Once the exchanges end, whatever waits goes; folders left out stay so.
+        bool done = true;
+        if (c.transfers)
+            done = WaitFor([&] {
+                return Files(files + QStringLiteral("/WORKLIST")).size() == worklistNames.size()
+                       && Files(files + QStringLiteral("/RESULT_AS")).isEmpty()
+                       && Files(results + QStringLiteral("/printed")).size() == 20 && Files(logfiles).size() == 20;
+            });
+        else
+            QThread::msleep(2000); // cycles after the exchanges: what was left out stays so
+        bool ended = false;
+        EndRun(service, standin, ended);
+        ASSERT_GE(exchanges, 0);
+        if (c.exchanges) {
+            EXPECT_GT(exchanges, 1000);
+        } else {
+            EXPECT_EQ(exchanges, 0);
+        }
+        const QString trace = installation.TraceLog();
+        EXPECT_TRUE(ended);
+
+        // Nothing was read from, moved out of or written into root's folders.
+        EXPECT_EQ(Contents(secretUpload), secrets);
+        EXPECT_EQ(Contents(secretDownload), secretPage);
+        EXPECT_EQ(Contents(secretLogs).keys(), QStringList());
+        EXPECT_EQ(Contents(secretSent).keys(), QStringList());
+        EXPECT_EQ(Contents(secretPrinted).keys(), QStringList());
+        EXPECT_EQ(Files(files + QStringLiteral("/WORKLIST")).filter(QStringLiteral("s")), QStringList());
+        if (!c.transfers) {
+            // Left out, each named with the folder others may write on its way: nothing moved.
+            EXPECT_EQ(Files(files + QStringLiteral("/WORKLIST")), QStringList());
+            EXPECT_EQ(Files(worklists).size(), worklistNames.size());
+            EXPECT_EQ(Files(files + QStringLiteral("/RESULT_AS")).size(), 20);
+            EXPECT_EQ(Files(files + QStringLiteral("/LOG")).size(), 20);
+            EXPECT_TRUE(Files(logfiles).isEmpty());
+            const QStringList named = LinesWith(installation.EventLog(), QStringLiteral("310026"));
+            for (const QString& folder : {worklists, results, logfiles}) {
+                EXPECT_EQ(named.filter(QStringLiteral("The folder ") + folder + QLatin1Char(' ')).size(), 1)
+                    << qPrintable(named.join(QLatin1Char('\n')));
+            }
+            EXPECT_FALSE(named
+                             .filter(instrument
+                                     + QStringLiteral(" is a folder of mode 0777 that another account may "
+                                                      "write and that is not sticky (it belongs to the "
+                                                      "user id 0)"))
+                             .isEmpty())
+                << qPrintable(named.join(QLatin1Char('\n')));
+            continue;
+        }
+        ASSERT_TRUE(done) << ReadFile(trace).right(4000).constData();
+        // What was sent is the upload folder's, each once, and went into the sent folder.
+        QStringList sent = Files(files + QStringLiteral("/WORKLIST"));
+        sent.sort();
+        EXPECT_EQ(sent, worklistNames);
+        for (const QString& name : worklistNames)
+            EXPECT_EQ(ReadFile(files + QStringLiteral("/WORKLIST/") + name), "<worklist " + name.toLatin1() + "/>");
+        EXPECT_EQ(Files(instrument + QStringLiteral("/sent")).size(), worklistNames.size());
+        EXPECT_TRUE(Files(worklists).isEmpty());
+        // Every download is where the trace says it was downloaded to.
+        QStringList logs = Files(logfiles);
+        logs.sort();
+        EXPECT_EQ(logs, logNames);
+        const QRegularExpression downloaded(QStringLiteral("(/\\S+) was downloaded from"));
+        int named = 0;
+        for (const QString& line : LinesWith(trace, QStringLiteral(" was downloaded from "))) {
+            const QRegularExpressionMatch match = downloaded.match(line);
+            ASSERT_TRUE(match.hasMatch()) << qPrintable(line);
+            const QString path = match.captured(1);
+            ++named;
+            if (path.endsWith(QLatin1String(".gz"))) {
+                EXPECT_TRUE(path.startsWith(logfiles + QLatin1Char('/'))) << qPrintable(line);
+                EXPECT_EQ(ReadFile(path), "log " + QByteArray::number(QFileInfo(path).baseName().mid(1).toInt()));
+            } else {
+                EXPECT_TRUE(path.startsWith(results + QLatin1Char('/'))) << qPrintable(line);
+            }
+        }
+        EXPECT_EQ(named, 40);
+        // The pages printed are the results unpacked, never root's page.
+        QStringList pdfs = Files(installation.Path(QStringLiteral("pdf")));
+        EXPECT_EQ(pdfs.size(), 20);
+        for (const QString& pdf : pdfs)
+            EXPECT_FALSE(PdfText(installation.Path(QStringLiteral("pdf/")) + pdf).contains(QStringLiteral("secret")));
     }
-    EXPECT_EQ(named, 40);
-    // The pages printed are the results unpacked, never root's page.
-    QStringList pdfs = Files(installation.Path(QStringLiteral("pdf")));
-    EXPECT_EQ(pdfs.size(), 20);
-    for (const QString& pdf : pdfs)
-        EXPECT_FALSE(PdfText(installation.Path(QStringLiteral("pdf/")) + pdf).contains(QStringLiteral("secret")));
+}
+
+// The data root (the configuration with its enciphered passwords, the logs, the refused pages) in
+// a folder another account may write: that account exchanges it, every millisecond, with its own
+// link to a data root of its own (a configuration naming its listener as the instrument and its
+// folders as the base directory, its log names linked to a root-only file), or with a link of
+// root's to a root-only folder. The service uses no data root that another account can change:
+// it names the step, its owner and its mode, never logs in at that account's listener (the
+// password stays), writes no log through its links and transfers nothing into its folders.
+TEST(XferServiceProgram, ADataRootAnotherAccountCanChangeIsNotUsed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root runs the service against another account's exchanges of its data root";
+    if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        GTEST_SKIP() << "setpriv is not installed";
+    for (const bool theirs : {true, false}) {
+        SCOPED_TRACE(theirs ? "the other account's link" : "root's link moved into its place");
+        CServiceInstallation installation;
+        QProcess standin;
+        ASSERT_TRUE(InstallWithStandin(installation, standin));
+        ASSERT_TRUE(OpenTo(installation.Path(QString()), 0755));
+        const QString files = installation.Path(QStringLiteral("instrument"));
+        ASSERT_TRUE(WriteFile(files + QStringLiteral("/RESULT_AS/r.zip"), "result"));
+        // The data root below pw/, which every account may write.
+        const QString pw = installation.Path(QStringLiteral("pw"));
+        const QString root = pw + QStringLiteral("/rootdir");
+        ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/data")));
+        ASSERT_TRUE(QFile::copy(installation.ConfigurationPath(),
+                                root + QStringLiteral("/data/FileTransferAgentConfiguration.xml")));
+        ASSERT_TRUE(OpenTo(pw, 0777));
+        QSettings settings(installation.Path(QStringLiteral("settings/KELMORA GmbH/KELMORA FileTransfer Service.conf")),
+                           QSettings::IniFormat);
+        settings.setValue(QLatin1String(TransferServiceNames::ROOT_DIR_KEY), root);
+        settings.sync();
+
+        // The other account's data root: its configuration names its listener and its folders.
+        QTcpServer listener;
+        ASSERT_TRUE(listener.listen(QHostAddress::LocalHost, 0));
+        const QString other = pw + QStringLiteral("/theirs");
+        CFileTransferAgentConfiguration configuration = Configuration(other + QStringLiteral("/base"),
+                                                                      listener.serverPort(), false);
+        MakeFolders(configuration);
+        ASSERT_TRUE(
+            SaveConfiguration(configuration, other + QStringLiteral("/data/FileTransferAgentConfiguration.xml")));
+        ASSERT_TRUE(QDir().mkpath(other + QStringLiteral("/log")));
+        // Its log names lead to a file of root's alone.
+        const QString secret = installation.Path(QStringLiteral("root-only"));
+        ASSERT_TRUE(MakeRootOnlyFolder(secret, {{QStringLiteral("victim.conf"), "root's own\n"}}));
+        for (const char* log : {"XferService.log", "FileTransferAgent.log", "trace.log"})
+            ASSERT_TRUE(QFile::link(secret + QStringLiteral("/victim.conf"),
+                                    other + QStringLiteral("/log/") + QLatin1String(log)));
+        QProcess chown;
+        chown.start(QStringLiteral("chown"), {QStringLiteral("-hR"), QStringLiteral("65534:65534"), other});
+        ASSERT_TRUE(chown.waitForFinished(10000));
+        ASSERT_EQ(chown.exitCode(), 0);
+        // Root's link to a root-only folder that holds a configuration like the other account's.
+        const QString rootLink = pw + QStringLiteral("/private");
+        if (!theirs) {
+            ASSERT_TRUE(QDir().mkpath(secret + QStringLiteral("/data")));
+            ASSERT_TRUE(QFile::copy(other + QStringLiteral("/data/FileTransferAgentConfiguration.xml"),
+                                    secret + QStringLiteral("/data/FileTransferAgentConfiguration.xml")));
+            ASSERT_TRUE(QFile::link(secret, rootLink));
+        }
+        const QStringList secretBefore = QDir(secret).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+        QProcess swapper;
+        EndWithTest(swapper);
+        ASSERT_TRUE(StartSwapper(swapper, {QStringLiteral("4000"), QStringLiteral("1000"), root,
+                                           theirs ? pw + QStringLiteral("/link") : rootLink,
+                                           theirs ? other : QStringLiteral("-")}));
+        QProcess service;
+        EndWithTest(service);
+        ASSERT_TRUE(StartService(installation, service, QProcessEnvironment(), QProcess::SeparateChannels));
+        const long exchanges = SwapperExchanges(swapper);
+        bool ended = false;
+        EndRun(service, standin, ended);
+        EXPECT_GT(exchanges, 100);
+        EXPECT_TRUE(ended);
+
+        // Named once: the folder others may write on the way (root's, mode 0777), or the other
+        // account's link where it stood at the start.
+        const QString said = QString::fromUtf8(service.readAllStandardError());
+        const QStringList named = said.split(QLatin1Char('\n')).filter(QStringLiteral("310026"));
+        // Once (the system log's line and its copy in the trace), not in every cycle.
+        EXPECT_FALSE(named.isEmpty()) << qPrintable(said);
+        EXPECT_LE(named.size(), 2) << qPrintable(said);
+        const QString holder = pw
+                               + QStringLiteral(" is a folder of mode 0777 that another account may write and that "
+                                                "is not sticky (it belongs to the user id 0)");
+        const QString link = root
+                             + QStringLiteral(" is a symbolic link of mode 0777 that neither the service's account "
+                                              "nor root made (it belongs to the user id 65534)");
+        EXPECT_TRUE(said.contains(holder) || (theirs && said.contains(link))) << qPrintable(said);
+        // No login at that account's listener, nothing into its folders, no log through its links.
+        listener.waitForNewConnection(0);
+        EXPECT_FALSE(listener.hasPendingConnections());
+        EXPECT_EQ(Contents(other + QStringLiteral("/base/Ondrivo-1/import/Results")).keys(),
+                  QStringList{QStringLiteral("printed")});
+        EXPECT_TRUE(Contents(other + QStringLiteral("/base/Ondrivo-1/import/Results/printed")).isEmpty());
+        EXPECT_EQ(ReadFile(secret + QStringLiteral("/victim.conf")), QByteArray("root's own\n"));
+        EXPECT_EQ(QDir(secret).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), secretBefore);
+        EXPECT_TRUE(QFileInfo::exists(files + QStringLiteral("/RESULT_AS/r.zip")));
+        EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("/log")));
+    }
 }

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
 
 namespace TransferConfigurationFile
 {
@@ -40,13 +41,18 @@ SUnreadNode StoppedAt(const CProcEvent& event)
 }
 } // namespace
 
-SReading Read(ILoader* loader, const QString& path, CFileTransferAgentConfiguration& configuration)
+namespace
+{
+// The reading of the loader's call load (the file by its path, or as opened).
+SReading ReadWith(CFileTransferAgentConfiguration& configuration,
+                  const std::function<bool(CFileLoader&, CFileTransferAgentConfiguration&, CProcEvent&)>& load,
+                  ILoader* loader)
 {
     SReading reading;
     CFileTransferAgentConfiguration read;
     CProcEvent event;
     CFileLoader fileLoader(loader);
-    if (!fileLoader.LoadFileWithEvent(QFile::encodeName(path).constData(), ROOT_ELEMENT, &read, event)) {
+    if (!load(fileLoader, read, event)) {
         const bool opened = event.GetCode() != XmlBindingCode::CannotOpenFile;
         reading.how = opened ? EReading::NotRead : EReading::NotOpened;
         reading.unread.push_back(opened ? StoppedAt(event) : SUnreadNode{QLatin1String(ROOT_ELEMENT), 0});
@@ -58,6 +64,28 @@ SReading Read(ILoader* loader, const QString& path, CFileTransferAgentConfigurat
     reading.how = reading.unread.empty() ? EReading::Whole : EReading::Partly;
     configuration = read;
     return reading;
+}
+} // namespace
+
+SReading Read(ILoader* loader, const QString& path, CFileTransferAgentConfiguration& configuration)
+{
+    return ReadWith(
+        configuration,
+        [&path](CFileLoader& fileLoader, CFileTransferAgentConfiguration& read, CProcEvent& event) {
+            return fileLoader.LoadFileWithEvent(QFile::encodeName(path).constData(), ROOT_ELEMENT, &read, event);
+        },
+        loader);
+}
+
+SReading Read(ILoader* loader, QIODevice& file, const QString& path, CFileTransferAgentConfiguration& configuration)
+{
+    return ReadWith(
+        configuration,
+        [&file, &path](CFileLoader& fileLoader, CFileTransferAgentConfiguration& read, CProcEvent& event) {
+            return fileLoader.LoadOpenFileWithEvent(file, QFile::encodeName(path).constData(), ROOT_ELEMENT, &read,
+                                                    event);
+        },
+        loader);
 }
 
 QString Describe(const std::vector<SUnreadNode>& nodes)

@@ -8,6 +8,7 @@
 
 class CFileTransferAgentConfiguration;
 class ILoader;
+class QIODevice;
 
 // The transfer configuration file and its schema, and how it is read.
 namespace TransferConfigurationFile
@@ -44,6 +45,8 @@ struct SReading
 // which replaces the one given when the file was read whole or partly; otherwise that one stays
 // as it was. Nothing of a node's value is traced or kept.
 SReading Read(ILoader* loader, const QString& path, CFileTransferAgentConfiguration& configuration);
+// The same for the file the caller opened (in its folder checked), path naming it.
+SReading Read(ILoader* loader, QIODevice& file, const QString& path, CFileTransferAgentConfiguration& configuration);
 
 // The nodes as a user finds them in the file: "'InstrumentConfiguration' (line 12), line 3,
 // 'Port'" (the name where known, the line where known), the first DESCRIBED_NODES of them and

@@ -249,6 +249,8 @@ bool CConfigurationFiles::Save(const QString& path, CFileTransferAgentConfigurat
         m_strFileToKeep.clear();
     }
     CFileStorage storage(m_pStorage->GetStorage(), false);
+    // It holds the instruments' passwords, enciphered: readable by its owner only.
+    storage.SetPermissions(0600);
     return storage.Save(QFile::encodeName(path).constData(), TransferConfigurationFile::ROOT_ELEMENT, &configuration);
 }
 

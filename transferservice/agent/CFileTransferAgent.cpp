@@ -1,6 +1,7 @@
 #include "CFileTransferAgent.h"
 
 #include "CHtmlPrintWorker.h"
+#include "PageText.h"
 
 #include "core/CoreCodes.h"
 #include "transferservice/TransferServiceCodes.h"
@@ -160,7 +161,16 @@ bool CFileTransferAgent::LoadConfiguration(const QString& path)
         TraceEvent(GetTracer(), EKLogLevel::Error, event);
         return false;
     }
-    const QDateTime modified = QFileInfo(path).lastModified();
+    QFile file; // read as opened in its folder (CTransferFolders::OpenDataFile)
+    const platform::SFolderOpening opening = CTransferFolders::OpenDataFile(path, m_followedLinkOwners, file);
+    if (opening.IsUntrusted()) {
+        bool reported = false;
+        ReportErrorCondition(CTransferFolders::UntrustedStepEvent(QFileInfo(path).absolutePath(), opening), reported);
+        return false;
+    }
+    platform::SFileStatus status;
+    const bool opened = file.isOpen() && platform::ReadFileStatus(file, status);
+    const QDateTime modified = opened ? QDateTime::fromMSecsSinceEpoch(status.modifiedMs) : QDateTime();
     const bool changed = modified != m_ConfiguartionLastModified;
     m_ConfiguartionLastModified = modified;
     GetTracer().Debug("Set m_ConfiguartionLastModified to %s[LoadConfiguration]",
@@ -172,8 +182,9 @@ bool CFileTransferAgent::LoadConfiguration(const QString& path)
     // FIFO), is read again unchanged without its traces: what it leaves unread is reported once
     // per change of the file, as its event is, and the key's fault once while it lasts.
     const CKQuietScope quiet(!changed && (m_bConfigurationReadInPart || m_bPasswordsUndeciphered));
-    const TransferConfigurationFile::SReading reading = TransferConfigurationFile::Read(m_pLoader->GetLoader(), path,
-                                                                                        m_configuration);
+    TransferConfigurationFile::SReading reading;
+    if (opened)
+        reading = TransferConfigurationFile::Read(m_pLoader->GetLoader(), file, path, m_configuration);
     m_bConfigurationReadInPart = reading.how == TransferConfigurationFile::EReading::Partly;
     const auto& instruments = m_configuration.GetInstruments();
     m_bPasswordsUndeciphered = std::any_of(instruments.begin(), instruments.end(),
@@ -209,6 +220,11 @@ void CFileTransferAgent::ReportErrorCondition(int code, bool& reported, const QV
         event.SetParameter(1, parameter2);
     if (parameter3.isValid() && !parameter3.toString().isEmpty())
         event.SetParameter(2, parameter3);
+    ReportErrorCondition(event, reported);
+}
+
+void CFileTransferAgent::ReportErrorCondition(const CProcEvent& event, bool& reported)
+{
     // Traced and logged once while it lasts, not in every cycle.
     const QString text = event.GetLogText(false, 0);
     if (m_conditions.Note(text)) {
@@ -221,33 +237,35 @@ void CFileTransferAgent::ReportErrorCondition(int code, bool& reported, const QV
 
 bool CFileTransferAgent::ReportInTheWay(const QString& path, const platform::SFolderOpening& opening, bool& reported)
 {
-    const bool link = opening.result == platform::EFolderOpen::ForeignLink;
+    if (opening.IsUntrusted()) {
+        ReportErrorCondition(CTransferFolders::UntrustedStepEvent(path, opening), reported);
+        return true;
+    }
     const bool kind = opening.result == platform::EFolderOpen::NotAFolder;
-    if (!link && !kind && opening.result != platform::EFolderOpen::TooManyLinks)
+    if (!kind && opening.result != platform::EFolderOpen::TooManyLinks)
         return false;
-    ReportErrorCondition(link   ? TransferServiceEvents::FOREIGN_LINK
-                         : kind ? TransferServiceEvents::NOT_A_FOLDER
-                                : TransferServiceEvents::TOO_MANY_LINKS,
-                         reported, path, opening.step,
-                         link   ? QVariant(opening.owner)
-                         : kind ? QVariant(QString::fromLatin1(platform::FileKindText(opening.kind)))
-                                : QVariant(platform::CFolder::MaxLinks));
+    ReportErrorCondition(kind ? TransferServiceEvents::NOT_A_FOLDER : TransferServiceEvents::TOO_MANY_LINKS, reported,
+                         path, opening.step,
+                         kind ? QVariant(QString::fromLatin1(platform::FileKindText(opening.kind)))
+                              : QVariant(platform::CFolder::MaxLinks));
     return true;
 }
 
-bool CFileTransferAgent::CheckDirectory(const QString& path, bool& reported, bool* pInTheWay, bool isBase)
+bool CFileTransferAgent::CheckDirectory(const QString& path, bool& reported, bool* pInTheWay, EFolderRole role)
 {
     GetTracer().Debug("Check existence of directory '%s'", CKTracer::Printable(path).constData());
     // Opened step by step from "/" (the base directory) or from the nearest folder opened before:
-    // a folder, or a link the installation made, leads on; files are neither read nor written
-    // through a link of another account, on the way or behind a followed link. Whatever stands in
-    // a folder's place is named as it is: a link of another account, anything but a folder (a
-    // FIFO, a socket, a plain file, a device), a loop of links.
-    const platform::SFolderOpening opening = isBase ? m_folders.OpenBase(path, m_followedLinkOwners)
-                                                    : m_folders.Open(path, m_followedLinkOwners);
+    // a step (a folder or a link) leads on only when the service's account or root owns it and no
+    // other account can change the folder that holds it, on the way or behind a followed link.
+    // Whatever stands in a folder's place is named as it is: a step another account can change,
+    // anything but a folder (a FIFO, a socket, a plain file, a device), a loop of links.
+    const platform::SFolderOpening opening = role == BaseFolder
+                                                 ? m_folders.OpenBase(path, m_followedLinkOwners)
+                                                 : m_folders.Open(path, m_followedLinkOwners, role == OwnFolder);
     switch (opening.result) {
     case platform::EFolderOpen::Opened: return true;
     case platform::EFolderOpen::ForeignLink:
+    case platform::EFolderOpen::Untrusted:
     case platform::EFolderOpen::NotAFolder:
     case platform::EFolderOpen::TooManyLinks:
         if (pInTheWay)
@@ -281,7 +299,7 @@ bool CFileTransferAgent::ValidateConfiguration()
         ReportErrorCondition(gone.GetCode(), reported, gone.GetParameter(0), gone.GetParameter(1));
     CProcEvent keySettingsGone;
     const bool keyNamedNoMore = m_startSettings.KeySettingsGone(keySettingsGone);
-    bool valid = CheckDirectory(m_configuration.GetBaseDirectory(), reported, nullptr, true);
+    bool valid = CheckDirectory(m_configuration.GetBaseDirectory(), reported, nullptr, BaseFolder);
     if (valid && m_configuration.GetInstruments().empty()) {
         ReportErrorCondition(TransferServiceEvents::NO_INSTRUMENT, reported, m_strConfigurationPath);
         valid = false;
@@ -298,8 +316,9 @@ bool CFileTransferAgent::ValidateConfiguration()
                 ReportErrorCondition(TransferConfigEvents::FOLDER_NAME_OUTSIDE, missing, folderName, name);
             const QString folder = JobPaths::Join(base, name);
             if (outside.isEmpty() && CheckDirectory(folder, missing)) {
-                CheckDirectory(JobPaths::Join(folder, m_configuration.GetSentDirectory()), missing);
-                CheckDirectory(JobPaths::Join(folder, m_configuration.GetFailedDirectory()), missing);
+                CheckDirectory(JobPaths::Join(folder, m_configuration.GetSentDirectory()), missing, nullptr, OwnFolder);
+                CheckDirectory(JobPaths::Join(folder, m_configuration.GetFailedDirectory()), missing, nullptr,
+                               OwnFolder);
                 if (const CInstrumentTypeConfiguration* type = TypeOf(instrument)) {
                     for (const CDirectoryConfiguration& directory : type->GetDirectoryConfigurations()) {
                         bool leftOut = false;
@@ -315,7 +334,7 @@ bool CFileTransferAgent::ValidateConfiguration()
                         bool folderMissing = false;
                         if (CheckDirectory(transfer, folderMissing, &inTheWay) && directory.GetPrintHtmlFiles())
                             CheckDirectory(JobPaths::Join(transfer, directory.GetPrintedSubDirectoryName()),
-                                           folderMissing, &inTheWay);
+                                           folderMissing, &inTheWay, OwnFolder);
                         if (inTheWay)
                             m_leftOutFolders.insert(transfer);
                         else if (folderMissing)
@@ -663,7 +682,7 @@ bool CFileTransferAgent::PrintFile(const SPrintRequest& request, const platform:
     CHtmlPrintProcess::EOutcome outcome = CHtmlPrintProcess::TOO_LARGE;
     CHtmlPrintProcess::SRequest print;
     // A file far beyond the budget is not even read, nor one that grew beyond it.
-    if (file.size() <= printer.GetSizeLimit() && ReadUtf8TextFile(file, printer.GetSizeLimit(), print.html)) {
+    if (file.size() <= printer.GetSizeLimit() && PageText::ReadUtf8(file, printer.GetSizeLimit(), print.html)) {
         print.title = path;
         print.orientation = orientation;
         print.maxPages = request.pageLimit;
@@ -721,26 +740,6 @@ bool CFileTransferAgent::PrintFile(const SPrintRequest& request, const platform:
         LogEvent(m_log, truncated);
     }
     m_printedFiles.insert(path);
-    return true;
-}
-
-bool CFileTransferAgent::ReadUtf8TextFile(QIODevice& file, qint64 maxOctets, QString& text)
-{
-    text.clear();
-    const QByteArray octets = file.read(maxOctets + 1);
-    if (octets.size() > maxOctets)
-        return false;
-    for (qsizetype start = 0; start < octets.size();) {
-        qsizetype end = octets.indexOf('\n', start);
-        if (end < 0)
-            end = octets.size();
-        QString line = QString::fromUtf8(octets.constData() + start, end - start);
-        if (line.startsWith(QChar(0xFEFF)))
-            line.remove(0, 1);
-        text += line + QLatin1Char('\n');
-        start = end + 1;
-    }
-    text += QLatin1Char('\n');
     return true;
 }
 

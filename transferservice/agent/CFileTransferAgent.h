@@ -28,7 +28,7 @@
 #include <vector>
 
 class CDirectoryConfiguration;
-class QIODevice;
+class CProcEvent;
 class CHtmlPrintWorker;
 class CInstrumentConfiguration;
 class CJobWorker;
@@ -184,24 +184,28 @@ public:
     // cancel ends the child.
     bool PrintFile(const SPrintRequest& request, const platform::CFolder& folder, const QString& name, int orientation,
                    const std::atomic<bool>& cancel, EPrintResult* pResult = nullptr);
-    // Reads the open file as UTF-8 text, line by line: a byte-order mark that begins a line is
-    // dropped, every line ends with a line break, and one more follows the last. False, with the
-    // text empty, when the file holds more than maxOctets.
-    static bool ReadUtf8TextFile(QIODevice& file, qint64 maxOctets, QString& text);
 
 private:
-    // Opens the folder for this cycle (CTransferFolders; the base directory itself when isBase)
-    // and answers whether it is there (reported as missing when not); inTheWay is set when
-    // something else stands in its place or on the way to it, each reported as what it is: a link
-    // of another account, anything but a folder (a FIFO, a socket, a plain file, a device), more
-    // links than the system follows (a loop of links).
-    bool CheckDirectory(const QString& path, bool& reported, bool* pInTheWay = nullptr, bool isBase = false);
-    // Names what stands in the place of the folder at path as the opening found it (a link of
-    // another account, anything but a folder, too many links): false when nothing did.
+    // What a folder checked is to the cycle.
+    enum EFolderRole
+    {
+        BaseFolder,       // the base directory
+        ConfiguredFolder, // an instrument's folder, a transfer folder
+        OwnFolder         // a folder the service makes in the one before: sent, failed, printed
+    };
+    // Opens the folder for this cycle (CTransferFolders) and answers whether it is there (reported
+    // as missing when not); inTheWay is set when something else stands in its place or on the way
+    // to it, each reported as what it is: a step another account can change (310026), anything
+    // but a folder (a FIFO, a socket, a plain file, a device), more links than the system follows.
+    bool CheckDirectory(const QString& path, bool& reported, bool* pInTheWay = nullptr,
+                        EFolderRole role = ConfiguredFolder);
+    // Names what stands in the place of the folder at path as the opening found it (a step another
+    // account can change, anything but a folder, too many links): false when nothing did.
     bool ReportInTheWay(const QString& path, const platform::SFolderOpening& opening, bool& reported);
     // Reports an error condition of the configuration: traced and logged once while it lasts.
     void ReportErrorCondition(int code, bool& reported, const QVariant& parameter1,
                               const QVariant& parameter2 = QVariant(), const QVariant& parameter3 = QVariant());
+    void ReportErrorCondition(const CProcEvent& event, bool& reported);
     // Whether the instrument's transfer directory is left out of this cycle.
     bool IsLeftOut(const CInstrumentConfiguration& instrument, const CDirectoryConfiguration& directory) const;
     // The jobs of instruments no longer configured are dropped, those of skipped instruments

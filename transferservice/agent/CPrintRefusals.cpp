@@ -2,8 +2,12 @@
 
 #include "platform/sys/CSafeSaveFile.h"
 #include "platform/sys/PlainFile.h"
+#include "platform/sys/SystemError.h"
 
 #include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
 
 namespace
 {
@@ -86,11 +90,17 @@ bool CPrintRefusals::Load(QString* pError)
     m_nUnkept = 0;
     if (m_strStateFile.isEmpty())
         return true;
-    // Only a plain file is read, opened without blocking: a link, a FIFO or a device at the name
-    // is not believed (nor written through, CSafeSaveFile) and holds nothing up.
+    // Only a plain file is read, opened without blocking in its folder reached under the owner
+    // rule: a link, a FIFO or a device at the name is not believed (nor written through,
+    // CSafeSaveFile) and holds nothing up.
     QFile file;
     QString error;
-    const platform::EPlainOpen opened = platform::OpenPlainFile(file, m_strStateFile, &error);
+    QString name;
+    const platform::CFolder folder = OpenStateFolder(name, error);
+    if (!folder.IsOpen() && error.isEmpty())
+        return true;
+    const platform::EPlainOpen opened = folder.IsOpen() ? folder.OpenPlainFile(file, name, &error)
+                                                        : platform::EPlainOpen::Failed;
     if (opened == platform::EPlainOpen::Missing)
         return true;
     if (opened != platform::EPlainOpen::Opened) {
@@ -139,7 +149,15 @@ bool CPrintRefusals::Save(QString* pError)
         else
             text += line;
     }
-    platform::CSafeSaveFile file(m_strStateFile);
+    QString name;
+    QString error;
+    const platform::CFolder folder = OpenStateFolder(name, error);
+    if (!folder.IsOpen()) {
+        if (pError)
+            *pError = error.isEmpty() ? platform::SystemErrorText(ENOENT) : error;
+        return false;
+    }
+    platform::CSafeSaveFile file(folder, name);
     if (file.Open() && platform::CSafeSaveFile::WriteAll(file.Device(), text) && file.Commit()) {
         m_bChanged = false;
         return true;
@@ -147,4 +165,19 @@ bool CPrintRefusals::Save(QString* pError)
     if (pError)
         *pError = file.ErrorString();
     return false;
+}
+
+platform::CFolder CPrintRefusals::OpenStateFolder(QString& name, QString& error) const
+{
+    QString path;
+    platform::SplitPath(QFileInfo(m_strStateFile).absoluteFilePath(), path, name);
+    platform::SFolderOpening opening;
+    platform::CFolder folder = platform::CFolder::OpenHolding(path, 0, &opening);
+    if (!folder.IsOpen() && opening.result != platform::EFolderOpen::Missing)
+        error = opening.IsUntrusted() ? QStringLiteral("%1 (user id %2, mode %3) can be changed by another account")
+                                            .arg(opening.step)
+                                            .arg(opening.owner)
+                                            .arg(opening.permissions, 4, 8, QLatin1Char('0'))
+                                      : platform::SystemErrorText(opening.error);
+    return folder;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/sys/CFolder.h"
 #include "platform/sys/CReportedOnce.h"
 #include "platform/sys/FileStatus.h"
 
@@ -12,7 +13,8 @@
 // are those it had when it was refused, however many files are refused: a refusal is remembered
 // while its file is there unchanged, and forgotten (Prune) once the file is gone or changed. The
 // refusals are kept in a state file (written through a temporary file and renamed), so that a
-// restarted service does not try them again either. The state file holds at most MaxFileSize
+// restarted service does not try them again either. Its folder is reached under the owner rule
+// and must hold its names safely (platform::CFolder::OpenHolding), for reading and writing alike. The state file holds at most MaxFileSize
 // octets; the refusals it has no room for (the latest) are remembered until the service ends and
 // tried once more after a restart, and GetUnkeptCount tells how many there are.
 class CPrintRefusals
@@ -56,6 +58,9 @@ public:
     QString GetStateFile() const { return m_strStateFile; }
 
 private:
+    // The state file's folder, under the owner rule, and its name there; error: why it cannot be
+    // used (empty when it is missing).
+    platform::CFolder OpenStateFolder(QString& name, QString& error) const;
     QString m_strStateFile;
     // path (its octets) -> "size modification time" of the file refused, oldest first.
     platform::CReportedOnce m_refused{platform::CReportedOnce::EPolicy::UntilItChanges};

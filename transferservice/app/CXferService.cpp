@@ -111,16 +111,37 @@ void CXferService::start()
     LogMessage(QStringLiteral("service starting (%1), klog config: %2, log: %3")
                    .arg(ProcessText(), configDirectory, logDirectory));
 
+    const QString translations = GetApplicationPath(PATH_TRANSLATION_EN);
+    LoadTranslator(m_translator, QStringLiteral("JOV_en"), translations);
+    LoadTranslator(m_basicTextsTranslator, QStringLiteral("JOV_BasicTexts_en"), translations);
+
+    m_pTimer = std::make_unique<QTimer>();
+    m_pTimer->setSingleShot(true);
+    connect(m_pTimer.get(), &QTimer::timeout, this, &CXferService::DoWork);
+    m_bRunning = true;
+
+    // The data root (the configuration, the logs, the refused pages) is reached under the owner
+    // rule from "/", made where missing: one that another account can change (a folder or link
+    // of its own on the way, a folder on the way it may write) is not used at all, neither read
+    // nor logged into; the service names the step, its owner and its mode, and waits.
+    platform::SFolderOpening opening;
+    const platform::CFolder rootFolder = platform::CFolder::OpenHolding(root, 0755, &opening);
+    if (!rootFolder.IsOpen()) {
+        const QString cause = opening.IsUntrusted()
+                                  ? CTransferFolders::UntrustedStepEvent(root, opening).GetLogText(false, 0)
+                                  : QStringLiteral("The data root %1 cannot be opened at %2: %3")
+                                        .arg(root, opening.step, platform::SystemErrorText(opening.error));
+        LogMessage(cause, MESSAGE_ERROR);
+        LogMessage(QStringLiteral("service started without its data root (%1)").arg(ThreadText()));
+        return;
+    }
+
     CKLog::RegisterErrorCategory("Log.Error");
     if (CKLog::Initialize("klog.properties", configDirectory.toLocal8Bit().constData(),
                           logDirectory.toLocal8Bit().constData())
         < 0)
         LogMessage(QStringLiteral("Could not initialize the logging component, logging may be incomplete."));
     CKLogger::RegisterCategory("Log.FileTransferAgent");
-
-    const QString translations = GetApplicationPath(PATH_TRANSLATION_EN);
-    LoadTranslator(m_translator, QStringLiteral("JOV_en"), translations);
-    LoadTranslator(m_basicTextsTranslator, QStringLiteral("JOV_BasicTexts_en"), translations);
 
     if (!TakeDataRoot(root)) {
         // Nothing of this agent's runs; the program ends once its event loop runs.
@@ -140,12 +161,6 @@ void CXferService::start()
     agent->SetPrintProgram(QCoreApplication::applicationFilePath());
     agent->SetPrintSettings(PrintSettings::Read(settings));
     m_pAgent = std::move(agent);
-
-    m_pTimer = std::make_unique<QTimer>();
-    m_pTimer->setSingleShot(true);
-    connect(m_pTimer.get(), &QTimer::timeout, this, &CXferService::DoWork);
-
-    m_bRunning = true;
     DoWork();
     LogMessage(QStringLiteral("service started (%1)").arg(ProcessText()));
 }

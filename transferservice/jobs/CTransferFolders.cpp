@@ -4,8 +4,12 @@
 #include "platform/klog/CKLog.h"
 #include "platform/service/ServiceRecord.h"
 #include "transferconfig/model/TransferServiceNames.h"
+#include "transferservice/TransferServiceCodes.h"
+
+#include "core/procevent/CProcEvent.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
 
@@ -30,7 +34,7 @@ platform::SFolderOpening CTransferFolders::OpenBase(const QString& base, const p
     return opening;
 }
 
-platform::SFolderOpening CTransferFolders::Open(const QString& path, const platform::CTrustedOwners& owners)
+platform::SFolderOpening CTransferFolders::Open(const QString& path, const platform::CTrustedOwners& owners, bool own)
 {
     platform::SFolderOpening opening;
     if (m_folders.contains(path)) {
@@ -48,8 +52,10 @@ platform::SFolderOpening CTransferFolders::Open(const QString& path, const platf
             break;
         }
     }
-    platform::CFolder folder = from ? from->OpenBelow(rest, &opening, owners)
-                                    : platform::CFolder::Open(path, &opening, owners);
+    const bool single = from && platform::IsSingleName(QFile::encodeName(rest));
+    platform::CFolder folder = !from           ? platform::CFolder::Open(path, &opening, owners)
+                               : own && single ? from->OpenOwnFolder(rest, &opening, owners)
+                                               : from->OpenBelow(rest, &opening, owners);
     if (folder.IsOpen())
         m_folders.insert(path, std::make_shared<const platform::CFolder>(std::move(folder)));
     return opening;
@@ -128,4 +134,41 @@ void CTransferFolders::FindOwnFiles(const QString& configurationPath, const QStr
         }
     }
     m_ownFiles = std::move(own);
+}
+
+CProcEvent CTransferFolders::UntrustedStepEvent(const QString& folder, const platform::SFolderOpening& opening)
+{
+    // What the step is, with its mode, as the event's text goes on: "<step> is <what> (it belongs
+    // to the user id <owner>)".
+    const platform::CTrustedOwners own = platform::CTrustedOwners::Own();
+    const QString kind = opening.kind == platform::EFileKind::Link ? QStringLiteral("a symbolic link")
+                                                                   : QStringLiteral("a folder");
+    QString why;
+    if (!own.Trusts(opening.owner))
+        why = opening.kind == platform::EFileKind::Link
+                  ? QStringLiteral("that neither the service's account nor root made")
+                  : QStringLiteral("that neither the service's account nor root owns");
+    else if (opening.kind == platform::EFileKind::Link)
+        why = QStringLiteral("in a folder another account may change");
+    else if (own.HoldsSafely(opening.owner, opening.permissions))
+        why = QStringLiteral("that was moved since it was checked");
+    else
+        why = QStringLiteral("that another account may write and that is not sticky");
+    const QString what =
+        QStringLiteral("%1 of mode %2 %3").arg(kind).arg(opening.permissions, 4, 8, QLatin1Char('0')).arg(why);
+    const CProcEvent event(TransferServiceEvents::FOREIGN_LINK, ERROR, folder, opening.step, opening.owner, what);
+    return event;
+}
+
+platform::SFolderOpening CTransferFolders::OpenDataFile(const QString& path, const platform::CTrustedOwners& owners,
+                                                        QFile& file)
+{
+    QString folderPath;
+    QString name;
+    platform::SplitPath(QFileInfo(path).absoluteFilePath(), folderPath, name);
+    platform::SFolderOpening opening;
+    const platform::CFolder folder = platform::CFolder::OpenHolding(folderPath, 0, &opening, owners);
+    if (folder.IsOpen())
+        folder.OpenPlainFile(file, name);
+    return opening;
 }

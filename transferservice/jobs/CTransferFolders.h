@@ -10,11 +10,16 @@
 #include <optional>
 #include <vector>
 
+class CProcEvent;
+class QFile;
+
 // The folders one cycle of the transfer agent works in, each opened by descriptor once, when the
 // cycle checks its configuration (platform::CFolder): the base directory from "/", and from it,
 // step by step, the instrument folders, their sent and failed folders, the transfer folders and
-// their printed folders. A link on the way is followed only when a trusted account made it, its
-// target resolved the same way. Jobs, factories and printing find a folder by the path the
+// their printed folders. A step on the way (a folder or a link) is trusted only when a trusted
+// account owns it and the folder that holds it cannot be changed by another account; a trusted
+// link's target is resolved the same way. A transfer folder others may write (users drop files
+// into it) is used, but nothing in it is followed. Jobs, factories and printing find a folder by the path the
 // configuration gives it and work through its descriptor: a name on the way swapped for a link
 // after the check changes nothing, and a folder not opened in this cycle is not worked in.
 class CTransferFolders
@@ -26,8 +31,10 @@ public:
     platform::SFolderOpening OpenBase(const QString& base, const platform::CTrustedOwners& owners);
     // Opens the folder at path, below the base: from the nearest folder on its way opened
     // before, else from the base, else (a path outside the base) from "/". A folder opened before
-    // is not opened again.
-    platform::SFolderOpening Open(const QString& path, const platform::CTrustedOwners& owners);
+    // is not opened again. own: a folder the service makes and uses in the folder it is in (sent,
+    // failed, printed): where others may write that folder, used only while a trusted account
+    // owns it, never through a link (platform::CFolder::OpenOwnFolder).
+    platform::SFolderOpening Open(const QString& path, const platform::CTrustedOwners& owners, bool own = false);
     // The folder opened at the path in this cycle, or null.
     const platform::CFolder* Find(const QString& path) const;
     // The same, shared with a thread that works on after the cycle (printing); null when the
@@ -62,6 +69,16 @@ public:
     // it is written: set from that thread when it is made, and with null once it is gone or in
     // place.
     void SetFileBeingPrinted(const platform::SFileStatus* status);
+
+    // Opens the plain file at path in its folder (the service's data folder), reached under the
+    // owner rule from "/" and holding its names safely itself: the file as opened there, never
+    // through a link (file stays closed when it is not there or not plain). The opening of the
+    // folder: IsUntrusted when another account can change a step (named in it).
+    static platform::SFolderOpening OpenDataFile(const QString& path, const platform::CTrustedOwners& owners,
+                                                 QFile& file);
+    // The event (310026) that names the folder left out and the step on its way another account
+    // can change, as the opening found it: the step, its owner, and what it is with its mode.
+    static CProcEvent UntrustedStepEvent(const QString& folder, const platform::SFolderOpening& opening);
 
 private:
     QHash<QString, std::shared_ptr<const platform::CFolder>> m_folders;

@@ -556,7 +556,7 @@
     </message>
     <message>
         <source>310026</source>
-        <translation>The folder %1 is left out of the automatic transfer: %2 is a symbolic link that neither the service's account nor root made (it belongs to the user id %3), and the service does not follow it.</translation>
+        <translation>The folder %1 is left out of the automatic transfer: %2 is %4 (it belongs to the user id %3), and the service neither follows it nor uses what it holds.</translation>
     </message>
     <message>
         <source>310027</source>

@@ -16,8 +16,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 KLOG_FILE_CATEGORY("Test.FileTrace")
 
@@ -496,5 +500,71 @@ TEST_F(KLogTest, ALogThatCannotBeWrittenLosesTheEntryAndNothingElse)
     EXPECT_NO_THROW(full.Warn("another %d", 2));
     EXPECT_NO_THROW(fine.Error("kept %s", "entry"));
     EXPECT_EQ(Lines("fine.log"), QStringList{QStringLiteral("ERROR|Test.Fine|kept entry")});
+}
+// A log file is opened in its folder, for appending, never through a link: a link at its name
+// (to a file root alone may write) is neither written through nor replaced, and the other logs go
+// on; a log folder that another account can change gets no log at all. A log over its size rolls
+// over by renames in its folder.
+TEST_F(KLogTest, ALogIsOpenedInItsFolderAndNeverThroughALink)
+{
+    ASSERT_TRUE(QDir().mkpath(LogDir()));
+    QTemporaryDir victims;
+    const QString victim = victims.filePath(QStringLiteral("victim.conf"));
+    {
+        QFile file(victim);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("root's own\n");
+    }
+    ASSERT_TRUE(QFile::link(victim, QDir(LogDir()).filePath(QStringLiteral("linked.log"))));
+    // A folder every account may write, on the way to another log (as root only: another account's
+    // folder is what the rule is about).
+    const QString open = m_dir.filePath(QStringLiteral("open"));
+    ASSERT_TRUE(QDir().mkpath(open + QStringLiteral("/logs")));
+    ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), 0777), 0);
+    ASSERT_EQ(Configure(Route("Test.Linked", "linked", "linked.log") + Route("Test.Fine", "fine", "fine.log")
+                        + Route("Test.Open", "open", "unused.log")
+                              .replace(QStringLiteral("${LogDir}/unused.log"), open + QStringLiteral("/logs/open.log"))
+                        + Route("Test.Rolled", "rolled", "rolled.log")
+                              .replace(QStringLiteral("org.apache.log4j.FileAppender"),
+                                       QStringLiteral("org.apache.log4j.RollingFileAppender"))
+                        + QStringLiteral("log4j.appender.rolled.MaxFileSize=1KB\n"
+                                         "log4j.appender.rolled.MaxBackupIndex=2\n")),
+              0);
+    ::testing::internal::CaptureStderr();
+    CKLog::GetCategory("Test.Linked").Error("through %s", "the link");
+    CKLog::GetCategory("Test.Open").Error("into %s", "a folder others may write");
+    CKLog::GetCategory("Test.Fine").Error("kept %s", "entry");
+    const CKTracer& rolled = CKLog::GetCategory("Test.Rolled");
+    for (int line = 0; line < 40; ++line)
+        rolled.Error("line %02d %s", line, std::string(80, 'x').c_str());
+    const std::string said = ::testing::internal::GetCapturedStderr();
+
+    QFile file(victim);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("root's own\n"));
+    EXPECT_TRUE(QFileInfo(QDir(LogDir()).filePath(QStringLiteral("linked.log"))).isSymLink());
+    EXPECT_NE(said.find("linked.log is not written"), std::string::npos) << said;
+    EXPECT_EQ(Lines("fine.log"), QStringList{QStringLiteral("ERROR|Test.Fine|kept entry")});
+    if (::geteuid() == 0) {
+        EXPECT_FALSE(QFileInfo::exists(open + QStringLiteral("/logs/open.log")));
+        EXPECT_NE(said.find((open + QStringLiteral(" (a folder, user id 0, mode 0777)")).toStdString()),
+                  std::string::npos)
+            << said;
+    }
+    // Rolled over in its folder: the newest lines in the log, the older in .1 and .2, the oldest gone.
+    const QStringList now = Lines("rolled.log");
+    const QStringList before = Lines("rolled.log.1");
+    ASSERT_FALSE(now.isEmpty());
+    ASSERT_FALSE(before.isEmpty());
+    EXPECT_FALSE(Lines("rolled.log.2").isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(QDir(LogDir()).filePath(QStringLiteral("rolled.log.3"))));
+    EXPECT_TRUE(now.back().startsWith(QStringLiteral("ERROR|Test.Rolled|line 39 ")));
+    EXPECT_LE(QFileInfo(QDir(LogDir()).filePath(QStringLiteral("rolled.log"))).size(), 1024 + 128);
+    EXPECT_LT(before.size() + now.size() + Lines("rolled.log.2").size(), 40);
+    // The files the logs are written to, as the configuration names them.
+    const std::vector<std::string> logs = CKLog::GetLogFiles();
+    EXPECT_NE(std::find(logs.begin(), logs.end(),
+                        QFile::encodeName(QDir(LogDir()).filePath(QStringLiteral("fine.log"))).toStdString()),
+              logs.end());
 }
 }

@@ -195,6 +195,158 @@ TEST_F(FolderOpening, AFolderOpenedIsUsedWhateverHappensToItsName)
     EXPECT_EQ(ContentsInFolder(Path("secret/s.txt")), QByteArray("secret"));
 }
 
+// The owner rule on every step: a folder or a link is trusted only when root (or the running
+// account) owns it and the folder that holds it cannot be changed by another account (a trusted
+// owner, not writable by group or others unless sticky). The step at fault is named with its
+// owner and mode; what worked goes on: an administrator's link in root's folder, a sticky folder
+// as /tmp, a folder reached that others may write.
+TEST_F(FolderOpening, TrustsAStepOnlyWhereNoOtherAccountCanChangeIt)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root gives folders and links to another account";
+    const auto mode = [this](const char* path, mode_t bits) {
+        return ::chmod(QFile::encodeName(Path(path)).constData(), bits) == 0;
+    };
+    const auto give = [this](const char* path) {
+        return ::lchown(QFile::encodeName(Path(path)).constData(), 65534, 65534) == 0;
+    };
+    // Root's folders below a folder others may write, one that is sticky, one a group may write.
+    for (const char* folder :
+         {"open/root", "open/root/deeper", "sticky/root", "group/root", "theirs/deeper", "kept/writable"})
+        ASSERT_TRUE(QDir().mkpath(Path(folder)));
+    ASSERT_TRUE(mode("open", 0777));
+    ASSERT_TRUE(mode("sticky", 01777));
+    ASSERT_TRUE(mode("group", 0775));
+    ASSERT_TRUE(mode("kept/writable", 0777));
+    ASSERT_TRUE(give("theirs"));
+    // Root's links: in root's own folder (an administrator's), in the folder others may write
+    // (moved there, say, by that account), and another account's link in the sticky folder.
+    ASSERT_TRUE(QFile::link(Path("secret"), Path("kept/admin")));
+    ASSERT_TRUE(QFile::link(Path("secret"), Path("open/moved")));
+    ASSERT_TRUE(QFile::link(Path("secret"), Path("sticky/theirs")));
+    ASSERT_TRUE(give("sticky/theirs"));
+    ASSERT_TRUE(QDir().mkpath(Path("sticky/their-folder")));
+    ASSERT_TRUE(give("sticky/their-folder"));
+
+    struct Case
+    {
+        const char* path;
+        EFolderOpen result;
+        const char* step; // the step named
+        quint32 owner;
+        quint32 mode;
+    };
+    const Case cases[] = {
+        {"kept/admin", EFolderOpen::Opened, nullptr, 0, 0},
+        {"kept/writable", EFolderOpen::Opened, nullptr, 0, 0},
+        {"sticky/root", EFolderOpen::Opened, nullptr, 0, 0},
+        {"open/root", EFolderOpen::Untrusted, "open", 0, 0777},
+        {"open/root/deeper", EFolderOpen::Untrusted, "open", 0, 0777},
+        {"open/moved", EFolderOpen::Untrusted, "open", 0, 0777},
+        {"group/root", EFolderOpen::Untrusted, "group", 0, 0775},
+        {"theirs/deeper", EFolderOpen::Untrusted, "theirs", 65534, 0755},
+        {"sticky/theirs", EFolderOpen::ForeignLink, "sticky/theirs", 65534, 0777},
+        {"sticky/their-folder", EFolderOpen::Untrusted, "sticky/their-folder", 65534, 0755},
+        // ".." leads back through the folder checked, and the rule holds there too.
+        {"kept/writable/../admin", EFolderOpen::Opened, nullptr, 0, 0},
+        {"sticky/root/../../open/root", EFolderOpen::Untrusted, "open", 0, 0777},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        SFolderOpening opening;
+        const CFolder folder = CFolder::Open(Path(c.path), &opening);
+        EXPECT_EQ(opening.result, c.result);
+        EXPECT_EQ(folder.IsOpen(), c.result == EFolderOpen::Opened);
+        if (c.step) {
+            EXPECT_EQ(opening.step, Path(c.step));
+            EXPECT_EQ(opening.owner, c.owner);
+            EXPECT_EQ(opening.permissions & 07777, c.mode);
+            EXPECT_TRUE(opening.IsUntrusted());
+        }
+        // Below a folder opened, the same rule.
+        const CFolder top = CFolder::Open(m_root.path());
+        ASSERT_TRUE(top.IsOpen());
+        SFolderOpening below;
+        EXPECT_EQ(top.OpenBelow(QLatin1String(c.path), &below).IsOpen(), c.result == EFolderOpen::Opened);
+        EXPECT_EQ(below.result, c.result);
+    }
+
+    // A folder of the program's own files must hold its names safely itself; one missing on the
+    // way is made, in a folder that holds safely only.
+    SFolderOpening opening;
+    EXPECT_FALSE(CFolder::OpenHolding(Path("kept/writable"), 0, &opening).IsOpen());
+    EXPECT_EQ(opening.result, EFolderOpen::Untrusted);
+    EXPECT_EQ(opening.step, Path("kept/writable"));
+    EXPECT_EQ(opening.permissions & 07777, 0777u);
+    EXPECT_TRUE(CFolder::OpenHolding(Path("kept/made/log"), 0755, &opening).IsOpen());
+    EXPECT_TRUE(QFileInfo(Path("kept/made/log")).isDir());
+    EXPECT_FALSE(CFolder::OpenHolding(Path("kept/writable/log"), 0755, &opening).IsOpen());
+    EXPECT_EQ(opening.result, EFolderOpen::Missing);
+    EXPECT_FALSE(QFileInfo::exists(Path("kept/writable/log")));
+}
+
+// The folders a program makes in a folder others may write (sent, printed): used while a trusted
+// account owns them, never through a link there, whoever made it; in a folder that holds safely
+// an administrator's link is followed as before.
+TEST_F(FolderOpening, AFolderOfTheProgramsOwnInAFolderOthersMayWriteIsNeverALink)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root gives folders and links to another account";
+    ASSERT_TRUE(QDir().mkpath(Path("drop/printed")));
+    ASSERT_TRUE(QDir().mkpath(Path("drop/theirs")));
+    ASSERT_TRUE(QDir().mkpath(Path("kept")));
+    ASSERT_EQ(::chmod(QFile::encodeName(Path("drop")).constData(), 0777), 0);
+    ASSERT_EQ(::lchown(QFile::encodeName(Path("drop/theirs")).constData(), 65534, 65534), 0);
+    ASSERT_TRUE(QFile::link(Path("secret"), Path("drop/root-link")));
+    ASSERT_TRUE(QFile::link(Path("secret"), Path("drop/their-link")));
+    ASSERT_EQ(::lchown(QFile::encodeName(Path("drop/their-link")).constData(), 65534, 65534), 0);
+    ASSERT_TRUE(QFile::link(Path("secret"), Path("kept/admin")));
+    const CFolder drop = CFolder::Open(Path("drop"));
+    const CFolder kept = CFolder::Open(Path("kept"));
+    ASSERT_TRUE(drop.IsOpen());
+    ASSERT_TRUE(kept.IsOpen());
+    EXPECT_FALSE(drop.HoldsSafely());
+    EXPECT_TRUE(kept.HoldsSafely());
+
+    struct Case
+    {
+        const CFolder* in;
+        const char* name;
+        EFolderOpen result;
+        const char* step;
+        quint32 owner;
+    };
+    const Case cases[] = {
+        {&drop, "printed", EFolderOpen::Opened, nullptr, 0},
+        {&drop, "root-link", EFolderOpen::Untrusted, "drop", 0},
+        {&drop, "their-link", EFolderOpen::ForeignLink, "drop/their-link", 65534},
+        {&drop, "theirs", EFolderOpen::Untrusted, "drop/theirs", 65534},
+        {&drop, "missing", EFolderOpen::Missing, nullptr, 0},
+        {&kept, "admin", EFolderOpen::Opened, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SFolderOpening opening;
+        const CFolder folder = c.in->OpenOwnFolder(QLatin1String(c.name), &opening);
+        EXPECT_EQ(opening.result, c.result);
+        EXPECT_EQ(folder.IsOpen(), c.result == EFolderOpen::Opened);
+        if (c.step) {
+            EXPECT_EQ(opening.step, Path(c.step));
+            EXPECT_EQ(opening.owner, c.owner);
+        }
+    }
+    // A folder opened so is the one checked: its name exchanged afterwards changes nothing.
+    const CFolder printed = drop.OpenOwnFolder(QStringLiteral("printed"));
+    ASSERT_TRUE(printed.IsOpen());
+    ASSERT_EQ(::renameat2(AT_FDCWD, QFile::encodeName(Path("drop/printed")).constData(), AT_FDCWD,
+                          QFile::encodeName(Path("drop/root-link")).constData(), RENAME_EXCHANGE),
+              0);
+    CDescriptor made;
+    QString name;
+    ASSERT_EQ(printed.CreateUnique(made, QStringLiteral("page."), 0600, name), 0);
+    EXPECT_EQ(QDir(Path("secret")).entryList(QDir::Files), QStringList{QStringLiteral("s.txt")});
+}
+
 // Inside a folder: only single names, a rename that keeps what has the new name unless told to
 // replace it, a plain file opened and nothing else (a FIFO without blocking), a removal.
 TEST_F(FolderOpening, WorksByNameWithinTheFolder)

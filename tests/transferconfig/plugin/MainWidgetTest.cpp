@@ -283,6 +283,9 @@ TEST_F(ConfigurationPage, SaveWritesTheFoldersAndAValidFileWhosePasswordDecipher
     EXPECT_FALSE(Page().HasUnsavedChanges());
     EXPECT_EQ(Page().GetEditedConfiguration().GetInstruments()[0].GetCredential().GetPassword(),
               QStringLiteral("S3cret pass"));
+
+    // It holds the enciphered passwords: neither its group nor others read or write it (0x0066).
+    EXPECT_EQ(int(QFileInfo(ConfigurationPath()).permissions() & 0x0066), 0);
 }
 
 TEST_F(ConfigurationPage, ShowingAConfigurationWritesNothingBack)

@@ -344,9 +344,6 @@ ds_door_exception(platform/klibxml/klibxml.cpp
   [=[std::ifstream file(path, std::ios::binary);]=]
   [=[reads a schema file by its path, to compile and keep it]=])
 ds_door_exception(platform/klog/KLogCore.cpp
-  [=[QDir().mkpath(QFile::decodeName(logDir.c_str()));]=]
-  [=[the log configuration file the program names and the log folder it writes to (made when missing), reached by path]=])
-ds_door_exception(platform/klog/KLogCore.cpp
   [=[const bool readable = !file.isEmpty() && QFileInfo(path).isFile() && QFileInfo(path).isReadable();]=]
   [=[the log configuration file the program names and the log folder it writes to (made when missing), reached by path]=])
 ds_door_exception(platform/kzip/CZip.cpp
@@ -490,9 +487,6 @@ ds_door_exception(transferconfig/printing/CHtmlPrinter.cpp
 ds_door_exception(transferservice/agent/CFileTransferAgent.cpp
   [=[if (QFileInfo::exists(schema))]=]
   [=[whether the configuration's schema is in the installation's schema folder, to name it in the trace]=])
-ds_door_exception(transferservice/agent/CFileTransferAgent.cpp
-  [=[const QDateTime modified = QFileInfo(path).lastModified();]=]
-  [=[the time of the transfer configuration in the data root, to notice a change]=])
 ds_door_exception(xml/loader/CXMLLoader.cpp
   [=[if (m_bValidate && (m_strSchema.isEmpty() || !QFile::exists(m_strSchema))) {]=]
   [=[whether the schema a reader validates against is there (the installation's schema folder)]=])

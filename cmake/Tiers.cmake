@@ -72,14 +72,15 @@ set(DS_TIER_subsystem
   # tools/standin-instrument/
   standin_servants standin_filemanager standin_resourcesmonitor standin_sampledocs)
 set(DS_TIER_editor-managers definitionfiles normalizationmanager batchplanner apsmanager
-  sessionrights apseditmanager apsreport
-  # tools/standin-instrument/: the stand-in's assay parameter set service runs the editor's component
-  standin_apsmanager)
+  sessionrights apseditmanager apsreport)
 set(DS_TIER_editor-admodel
   # editor/admodel/properties/, editor/admodel/definitions/
   admodelproperties assaydefinitionmanager
   # editor/admodel/model/
-  admodeleditor)
+  admodeleditor
+  # tools/standin-instrument/: the stand-in's assay parameter set service runs the editor's component
+  # over the assay definitions of the editor's definition manager
+  standin_apsmanager)
 set(DS_TIER_editor-acs acscore)
 set(DS_TIER_widgets
   kZELGUIControls eventdisplay editortextinput kGUIControls filetransferwidgets kPluginContract lazypage

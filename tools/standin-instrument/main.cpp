@@ -77,8 +77,8 @@ int main(int argc, char** argv)
     CRequestLog log;
     if (!log.Open(options.logFile, message))
         return Fail(message);
-    const QString apsFolder = StandinApsFolder(options, message);
-    if (apsFolder.isEmpty() && !message.isEmpty())
+    const SStandinApsFolders apsFolders = StandinApsFolders(options, message);
+    if (apsFolders.sets.isEmpty() && !message.isEmpty())
         return Fail(message);
 
     // Listening first, so that the servants' references carry the address; nobody knows the
@@ -100,8 +100,8 @@ int main(int argc, char** argv)
         return Fail(message);
     }
     std::unique_ptr<CStandinApsManager> assayParameterSets;
-    if (!apsFolder.isEmpty())
-        assayParameterSets = std::make_unique<CStandinApsManager>(apsFolder);
+    if (!apsFolders.sets.isEmpty())
+        assayParameterSets = std::make_unique<CStandinApsManager>(apsFolders);
 
     if (!options.pidFile.isEmpty()) {
         QSaveFile pidFile(options.pidFile);

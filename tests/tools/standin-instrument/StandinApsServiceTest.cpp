@@ -1,13 +1,19 @@
 // The stand-in program serving the assay parameter set service named by its configuration file.
 
+#include "RunSamples.h"
 #include "StandinTestSupport.h"
 #include "tests/support/RawBrokerExchange.h"
+#include "tools/standin-instrument/CStandinOptions.h"
+#include "tools/standin-instrument/apsmanager/StandinApsManager.h"
 
 #include "core/broker/CInetAddress.h"
 #include "core/broker/CKey.h"
 #include "core/broker/CRequest.h"
 #include "core/cdr/IDecoder.h"
 #include "core/procevent/CProcEvent.h"
+#include "editor/managers/aps/ApsManagerCodes.h"
+#include "editor/managers/aps/CAssayParameterSetManager.h"
+#include "editor/model/aps/CAssayParameterSet.h"
 #include "platform/process/CMiddlewareSettings.h"
 
 #include <gtest/gtest.h>
@@ -81,5 +87,64 @@ TEST(StandinApsService, IsServedOnLoopbackOnly)
     ASSERT_TRUE(process.state() == QProcess::NotRunning || process.waitForFinished(10000));
     EXPECT_EQ(process.exitCode(), 1);
     EXPECT_TRUE(process.readAllStandardError().contains("loopback addresses only"));
+}
+// A set of the run data's "Disc Screen", a definition without standards and without a
+// no-template control, with the standards' count given.
+CAssayParameterSet DiscSet(int standardReplicates)
+{
+    CAssayParameterSet set;
+    set.SetAssayParameterSetName(QStringLiteral("Disc_Check"));
+    set.SetAssayDefinitionName(QStringLiteral("Disc Screen"));
+    set.SetUID(QStringLiteral("DISC-1"));
+    AcsEditor::CAssayParameterSetManager::ApplyReplicateDefaults(set);
+    set.SetNTCReplicateCountWithIC(0);
+    set.SetNTCReplicateCountWithoutIC(0);
+    set.SetStandardReplicateCount(standardReplicates);
+    return set;
+}
+
+struct SDiscSetCase
+{
+    const char* name;
+    int standardReplicates;
+    std::vector<int> codes; // the findings' codes; none: accepted
+};
+
+// With the run command's configuration the stand-in checks sets as the editor does, against the
+// run data's assay definitions: the instrument's set is listed, a set that was never put right
+// (standards counted on a definition without standards) is refused with 320013, the set put right
+// is accepted.
+TEST(StandinApsService, ChecksSetsAgainstTheDefinitionsOfTheRunData)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString samples = dir.filePath(QStringLiteral("samples"));
+    const QString failure = RunSamples::Make(samples);
+    ASSERT_TRUE(failure.isEmpty()) << qPrintable(failure);
+    CStandinOptions options;
+    options.configPath = samples + QStringLiteral("/standin-instrument.json");
+    options.host = QStringLiteral("127.0.0.1");
+    QString error;
+    const SStandinApsFolders folders = StandinApsFolders(options, error);
+    ASSERT_TRUE(error.isEmpty()) << qPrintable(error);
+    EXPECT_EQ(folders.definitions, QDir(samples).absoluteFilePath(QStringLiteral("local/data/AssayDefinitions")));
+
+    CStandinApsManager service(folders);
+    EXPECT_EQ(service.GetComponent().GetAssayParameterSetList(), QStringList{QStringLiteral("HBV_Routine")});
+
+    const SDiscSetCase cases[] = {
+        {"uncorrected: standards counted", 2, {ApsManagerCodes::StandardCountWithoutStandards}},
+        {"put right", 0, {}},
+    };
+    for (const SDiscSetCase& item : cases) {
+        SCOPED_TRACE(item.name);
+        CAssayParameterSet set = DiscSet(item.standardReplicates);
+        AcsEditor::FindingsList findings;
+        EXPECT_EQ(service.CheckSet(set, findings), item.codes.empty());
+        std::vector<int> codes;
+        for (const CProcEvent& finding : findings)
+            codes.push_back(finding.GetCode());
+        EXPECT_EQ(codes, item.codes);
+    }
 }
 } // namespace StandinApsServiceTests

@@ -3,7 +3,9 @@
 // Makes the sample folder of the run command. A folder made before keeps every file it has (also
 // those the user changed) and gains each file of the set that it misses:
 //   FOLDER/standin-instrument.json  the users of FILE (default: standin-instrument.json next to
-//                                   this program) and a "fileManager" section over FOLDER/instrument
+//                                   this program), a "fileManager" section over FOLDER/instrument
+//                                   and an "assayParameterSets" section over its set folder, with
+//                                   the assay definitions of FOLDER/local
 //   FOLDER/instrument/<TYPE>/...    the instrument's files, a few of the common types
 //   FOLDER/local/...                a local transfer root (every file type's folder) holding some
 //                                   of the same files, older, newer or equal, and some of its own
@@ -161,6 +163,13 @@ int main(int argc, char** argv)
     fileManager.insert(QStringLiteral("root"), QStringLiteral("instrument"));
     fileManager.insert(QStringLiteral("types"), types);
     config.insert(QStringLiteral("fileManager"), fileManager);
+    // The assay parameter set service over the instrument's sets, checked against the run data's
+    // assay definitions of the local root.
+    QJsonObject assayParameterSets;
+    assayParameterSets.insert(QStringLiteral("folder"), QStringLiteral("instrument/ASSAYPARAMETERSET_AS"));
+    assayParameterSets.insert(QStringLiteral("definitions"),
+                              QStringLiteral("local/") + LocalFolder("ASSAYDEFINITION_AS"));
+    config.insert(QStringLiteral("assayParameterSets"), assayParameterSets);
 
     const QByteArray report = XmlDefinition(QStringLiteral("RunReport"), QStringLiteral("Run 0042"), 1).toUtf8();
     // The protocols, read by the editor and by the internal control calculator; the viral one

@@ -132,7 +132,7 @@ void CXferService::start()
                                   : QStringLiteral("The data root %1 cannot be opened at %2: %3")
                                         .arg(root, opening.step, platform::SystemErrorText(opening.error));
         LogMessage(cause, MESSAGE_ERROR);
-        LogMessage(QStringLiteral("service started without its data root (%1)").arg(ThreadText()));
+        LogMessage(QStringLiteral("service started without its data root (%1)").arg(ProcessText()));
         return;
     }
 

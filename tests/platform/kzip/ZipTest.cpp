@@ -89,7 +89,9 @@ protected:
     QString Destination() const { return Path(QStringLiteral("destination")); }
     QString Outside() const { return Path(QStringLiteral("outside")); }
 
-    QTemporaryDir m_dir;
+    // Below the build folder, which every account may pass through (the test run's temporary folder
+    // is its own account's alone): another account's exchanges reach the destination there.
+    QTemporaryDir m_dir{TestPaths::BuildDir() + QStringLiteral("/zip-test-XXXXXX")};
 };
 
 TEST_F(ZipTest, NormalArchiveUnpacksFilesAndFolders)

@@ -93,15 +93,21 @@ int main(int argc, char** argv)
     CStandinContext context{config, options, log};
     StandinServantList servants = CreateStandinServants(context);
     servants.push_back(CreateStandinResourcesMonitor(context));
-    if (std::unique_ptr<IImpl> fileManager = CreateStandinFileManager(context, servants, message))
+    IImpl* pFileManager = nullptr;
+    if (std::unique_ptr<IImpl> fileManager = CreateStandinFileManager(context, servants, message)) {
+        pFileManager = fileManager.get();
         servants.push_back(std::move(fileManager));
-    else if (!message.isEmpty()) {
+    } else if (!message.isEmpty()) {
         orb.Stop();
         return Fail(message);
     }
     std::unique_ptr<CStandinApsManager> assayParameterSets;
-    if (!apsFolders.sets.isEmpty())
+    if (!apsFolders.sets.isEmpty()) {
         assayParameterSets = std::make_unique<CStandinApsManager>(apsFolders);
+        // A set uploaded into the service's folder passes the service's check first.
+        if (pFileManager)
+            assayParameterSets->CheckSetsStoredBy(*pFileManager);
+    }
 
     if (!options.pidFile.isEmpty()) {
         QSaveFile pidFile(options.pidFile);

@@ -86,8 +86,13 @@ public:
     // be opened), it may lead out of the folder.
     bool LoadObject(const QString& fileName, T& out, IProcEvent& event)
     {
+        return LoadObjectFrom(GetAbsoluteFileName(fileName), fileName, out, event);
+    }
+    // The same for the content that is to be stored under that name in the folder, held by the
+    // file at path (elsewhere until then): read as the folder's file would be.
+    bool LoadObjectFrom(const QString& path, const QString& fileName, T& out, IProcEvent& event)
+    {
         m_loaderPlugIn.SetSchema(GetSchemaFile());
-        const QString path = GetAbsoluteFileName(fileName);
         CProcEvent inner;
         if (!IsFolderFile(QFileInfo(path))) {
             inner.Set(XmlBindingCode::CannotOpenFile, ERROR, path);

@@ -1,10 +1,13 @@
-// The stand-in program serving the assay parameter set service named by its configuration file.
+// The stand-in program serving the assay parameter set service named by its configuration file,
+// and its file manager checking the sets uploaded into the service's folder as the service does.
 
 #include "RunSamples.h"
 #include "StandinTestSupport.h"
 #include "tests/support/RawBrokerExchange.h"
 #include "tools/standin-instrument/CStandinOptions.h"
 #include "tools/standin-instrument/apsmanager/StandinApsManager.h"
+#include "tools/standin-instrument/filemanager/StandinFileManager.h"
+#include "tools/standin-instrument/samples/SampleDocuments.h"
 
 #include "core/broker/CInetAddress.h"
 #include "core/broker/CKey.h"
@@ -14,10 +17,13 @@
 #include "editor/managers/aps/ApsManagerCodes.h"
 #include "editor/managers/aps/CAssayParameterSetManager.h"
 #include "editor/model/aps/CAssayParameterSet.h"
+#include "filetransfer/shared/FileTransferCodes.h"
+#include "filetransfer/shared/filemanager/CRemoteFileManagerStub.h"
 #include "platform/process/CMiddlewareSettings.h"
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -146,5 +152,94 @@ TEST(StandinApsService, ChecksSetsAgainstTheDefinitionsOfTheRunData)
             codes.push_back(finding.GetCode());
         EXPECT_EQ(codes, item.codes);
     }
+}
+
+// A case of a file sent to the stand-in of the run command.
+struct SStoreCase
+{
+    const char* name;
+    EFileType type;
+    const char* fileName;
+    int standardReplicates; // of the Disc set sent; -1: the instrument's own set, sent again
+    bool update;
+    int code; // of the refusal; 0: stored
+};
+
+// The run command's stand-in in this process: its file manager stores a set uploaded or updated
+// into the assay parameter set service's folder only when the service's check accepts it. An
+// uncorrected set (standards counted on "Disc Screen") is refused with the check's own finding,
+// 320013, and nothing is stored; the corrected set, the instrument's own set sent again (its UID
+// is not taken for another set's), the same bytes as another kind of file or under a name the
+// service does not read go in as before.
+TEST(StandinApsService, TheFileManagerStoresOnlySetsThatPassTheServicesCheck)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString samples = dir.filePath(QStringLiteral("samples"));
+    const QString failure = RunSamples::Make(samples);
+    ASSERT_TRUE(failure.isEmpty()) << qPrintable(failure);
+    CInProcessStandin standin;
+    QString error;
+    standin.Options().configPath = samples + QStringLiteral("/standin-instrument.json");
+    standin.Options().host = QStringLiteral("127.0.0.1");
+    ASSERT_TRUE(standin.Config().Load(standin.Options().configPath, error)) << qPrintable(error);
+    ASSERT_TRUE(standin.Start(error)) << qPrintable(error);
+    std::unique_ptr<IImpl> fileManager = CreateStandinFileManager(standin.Context(), standin.Servants(), error);
+    ASSERT_TRUE(fileManager) << qPrintable(error);
+    const SStandinApsFolders folders = StandinApsFolders(standin.Options(), error);
+    ASSERT_TRUE(error.isEmpty()) << qPrintable(error);
+    CStandinApsManager service(folders);
+    service.CheckSetsStoredBy(*fileManager);
+    standin.Servants().push_back(std::move(fileManager));
+    CMiddlewareSettings::GetInstance().SetReadTimeout(5000);
+    const QString sessionId = CInProcessStandin::Login(QStringLiteral("admin"));
+    ASSERT_FALSE(sessionId.isEmpty());
+
+    const QString instrument = samples + QStringLiteral("/instrument/");
+    const QString ownSetPath = folders.sets + QStringLiteral("/APS_HBV_Routine.xml");
+    const QByteArray ownSet = RunSamples::Read(ownSetPath);
+    ASSERT_FALSE(ownSet.isEmpty());
+    const SStoreCase cases[] = {
+        {"the corrected set", FT_ASSAYPARAMETERSET_AS, "APS_Disc_Check.xml", 0, false, 0},
+        {"the uncorrected set", FT_ASSAYPARAMETERSET_AS, "APS_Disc_Uncorrected.xml", 2, false,
+         ApsManagerCodes::StandardCountWithoutStandards},
+        {"the uncorrected set over the instrument's own", FT_ASSAYPARAMETERSET_AS, "APS_HBV_Routine.xml", 2, true,
+         ApsManagerCodes::StandardCountWithoutStandards},
+        {"the instrument's own set sent again", FT_ASSAYPARAMETERSET_AS, "APS_HBV_Routine.xml", -1, true, 0},
+        {"the uncorrected set as a protocol", FT_SCRIPT, "APS_Disc_Uncorrected.xml", 2, false, 0},
+        {"the uncorrected set under a name the service does not read", FT_ASSAYPARAMETERSET_AS,
+         "APS_Disc_Uncorrected.txt", 2, false, 0},
+    };
+    int transferId = 0;
+    for (const SStoreCase& item : cases) {
+        SCOPED_TRACE(item.name);
+        CAssayParameterSet set = DiscSet(item.standardReplicates);
+        const QByteArray content = item.standardReplicates < 0
+                                       ? ownSet
+                                       : StandinSamples::StoredXml(&set, "AssayParameterSet", true, error);
+        ASSERT_FALSE(content.isEmpty()) << qPrintable(error);
+        const QString target = instrument + FileTypeToText(item.type) + QLatin1Char('/') + QLatin1String(item.fileName);
+        const QByteArray before = RunSamples::Read(target);
+
+        CRemoteFileManagerStub stub(CInProcessStandin::Address());
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        const FileInfo info(QLatin1String(item.fileName), content.size(), now, now, now, false);
+        CProcEvent event;
+        const bool stored =
+            item.update ? stub.UpdateFile(item.type, info, sessionId, ++transferId, content, true, event)
+                        : stub.UploadFile(item.type, info, sessionId, ++transferId, content, true, event);
+
+        EXPECT_EQ(stored, item.code == 0);
+        EXPECT_EQ(event.GetCode(), item.code);
+        EXPECT_EQ(RunSamples::Read(target), item.code == 0 ? content : before);
+        if (item.code != 0) {
+            EXPECT_EQ(event.GetType(), ERROR);
+            // As the console's file transfer page shows it.
+            EXPECT_EQ(event.GetParameter(0).toString(), QStringLiteral("Disc_Check"));
+            EXPECT_EQ(event.GetParameter(1).toString(), QStringLiteral("StandardReplicateCount"));
+        }
+    }
+    // Nothing of a refused transfer is left behind.
+    EXPECT_EQ(QDir(instrument + QStringLiteral(".partial")).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 } // namespace StandinApsServiceTests

@@ -67,6 +67,15 @@ QString CStandinFileManager::GetTypeDirectory(EFileType type) const
     return QDir(m_config.GetRoot()).filePath(FileTypeToText(type));
 }
 
+void CStandinFileManager::SetStoreCheck(const QString& folder, StandinStoreCheck check)
+{
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    if (canonical.isEmpty())
+        return;
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_storeChecks[canonical] = std::move(check);
+}
+
 bool CStandinFileManager::Admit(const QString& sessionId, EFileType type, EActionType action, const QString& name,
                                 IProcEvent& event)
 {
@@ -216,6 +225,15 @@ bool CStandinFileManager::ReceiveChunk(EActionType action, EFileType type, const
     if (conflict()) {
         QFile::remove(partPath);
         m_uploads.erase(key);
+        return false;
+    }
+    // The folder's check sees the whole file before anything is stored.
+    const auto check = m_storeChecks.find(QFileInfo(GetTypeDirectory(type)).canonicalFilePath());
+    if (check != m_storeChecks.end() && !check->second(partPath, info.m_sName, event)) {
+        QFile::remove(partPath);
+        m_uploads.erase(key);
+        KLOG_FILE_TRACER().Warn("Refused '%s' of type %s: %d", CKTracer::Printable(info.m_sName).constData(),
+                                CKTracer::Printable(FileTypeToText(type)).constData(), event.GetCode());
         return false;
     }
     if (info.m_modified.isValid()) {

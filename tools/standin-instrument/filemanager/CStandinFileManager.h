@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CStandinFileManagerConfig.h"
+#include "StandinFileManager.h"
 #include "tools/standin-instrument/CStandinServant.h"
 
 #include "filetransfer/shared/filemanager/IRemoteFileManager.h"
@@ -30,6 +31,9 @@ class CStandinSessionManager;
 // downloads, unfinished uploads and the bytes of their part files. A transfer beyond a limit is
 // refused with FileManagerCode::TransferFailed; an upload whose part file would grow beyond
 // one is dropped with its part file. Other sessions go on being served.
+//
+// A file bound for a folder that has a store check (the assay parameter set service's folder) is
+// put in place only when the check accepts its complete part file.
 class CStandinFileManager : public CStandinServant<IRemoteFileManager>
 {
 public:
@@ -60,6 +64,10 @@ public:
 
     // The folder of the type's files.
     QString GetTypeDirectory(EFileType type) const;
+    // Has every upload and update into the folder (one of the types' folders, by whatever path)
+    // checked before the file is put in place: a refusal drops the transfer with its part file
+    // and answers the check's event. A file stored by any other type stays unchecked.
+    void SetStoreCheck(const QString& folder, StandinStoreCheck check);
 
 protected:
     bool Serve(CServerRequest& request) override;
@@ -98,4 +106,6 @@ private:
     std::mutex m_lock;
     std::map<TransferKey, SUpload> m_uploads;
     std::map<TransferKey, SDownload> m_downloads;
+    // The checks of the files stored into a folder, by the folder's canonical path.
+    std::map<QString, StandinStoreCheck> m_storeChecks;
 };

@@ -18,3 +18,9 @@ std::unique_ptr<IImpl> CreateStandinFileManager(CStandinContext& context, const 
     error = QStringLiteral("the file manager needs the session manager");
     return nullptr;
 }
+
+void SetStandinStoreCheck(IImpl& fileManager, const QString& folder, StandinStoreCheck check)
+{
+    if (auto* pFileManager = dynamic_cast<CStandinFileManager*>(&fileManager))
+        pFileManager->SetStoreCheck(folder, std::move(check));
+}

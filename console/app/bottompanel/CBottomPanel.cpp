@@ -126,7 +126,7 @@ void CBottomPanel::ShowSession(quint64 query, const QString& host, int port, boo
     if (query != m_query)
         return; // the session changed again meanwhile
     m_queryRunning = false;
-    ShowLoginResult(recordRead, event, QStringLiteral("Getting session info from %1:%2").arg(host).arg(port), 1);
+    ShowLoginResult(this, recordRead, event, QStringLiteral("Getting session info from %1:%2").arg(host).arg(port), 1);
     if (query != m_query)
         return; // changed while the message was shown
     if (recordRead) {

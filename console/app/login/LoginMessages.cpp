@@ -5,7 +5,7 @@
 #include "core/procevent/IProcEvent.h"
 #include "core/procevent/ProcEventEnums.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 
 QString FormatLoginResult(bool loggedIn, const IProcEvent& event, const QString& caption, int mode)
 {
@@ -25,12 +25,12 @@ QString FormatLoginResult(bool loggedIn, const IProcEvent& event, const QString&
         .arg(caption, phrase.isEmpty() ? QString() : QLatin1Char(' ') + phrase, shortText);
 }
 
-bool ShowLoginResult(bool loggedIn, const IProcEvent& event, const QString& caption, int mode)
+bool ShowLoginResult(QWidget* pParent, bool loggedIn, const IProcEvent& event, const QString& caption, int mode)
 {
     if (!event.IsSet())
         return true;
     const int type = event.GetType();
-    ShowEventMessage(FormatLoginResult(loggedIn, event, caption, mode), type, QApplication::activeWindow(),
+    ShowEventMessage(FormatLoginResult(loggedIn, event, caption, mode), type, pParent,
                      QCoreApplication::applicationName());
     return type != ERROR;
 }

@@ -14,7 +14,7 @@
 #include "core/procevent/ProcEventEnums.h"
 #include "core/stubs/CRemoteSessionManagerStub.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 
 namespace
 {
@@ -90,11 +90,11 @@ void CMainWindow::OnLoginThreadFinished()
     const bool loggedIn = thread->IsLoggedIn() && !sessionId.isEmpty();
 
     const QString caption = tr("Logging in to %1 on port %2 as user %3").arg(host).arg(port).arg(user);
-    bool takeOver = ShowLoginResult(loggedIn, event, caption, 1);
+    bool takeOver = ShowLoginResult(this, loggedIn, event, caption, 1);
     if (!loggedIn) {
         if (!event.IsSet()) {
             ShowEventMessage(QStringLiteral("%1 %2.").arg(caption, QObject::tr("failed")), ERROR,
-                             QApplication::activeWindow(), QCoreApplication::applicationName());
+                             this, QCoreApplication::applicationName());
         }
         takeOver = false;
     }

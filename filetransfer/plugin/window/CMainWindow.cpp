@@ -438,7 +438,7 @@ bool CMainWindow::ShowRefreshEvent(bool ok, IProcEvent& event, const QString& co
     // The wait note goes before the message, and comes back with the next question asked.
     if (event.IsSet())
         m_pWaitDialog->OnTimeOut();
-    return ShowEvent(ok, event, context, true, note);
+    return ShowEvent(this, ok, event, context, true, note);
 }
 
 void CMainWindow::LoseInstrument(const SConsoleSession& session)

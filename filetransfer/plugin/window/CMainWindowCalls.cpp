@@ -153,7 +153,7 @@ bool CMainWindow::OpenFile(const QString& path)
     case DesktopOpen::EResult::NoFile:
     case DesktopOpen::EResult::NotOpened: break;
     }
-    ShowEvent(false, event, Translate("Opening '%1'").arg(QFileInfo(path).fileName()), true);
+    ShowEvent(this, false, event, Translate("Opening '%1'").arg(QFileInfo(path).fileName()), true);
     return false;
 }
 

@@ -17,7 +17,6 @@
 
 #include "ZELGUIControls/CZELMessageBox.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -114,7 +113,7 @@ void CMainWindow::on_m_pUpload_clicked()
     m_bTransferInProgress = false;
     if (success && carrierType == CARRIER_REMOTE && NeedsUploadNotice(EFileType(GetCurrentFileType()))) {
         CProcEvent notice(FileTransferCodes::UploadNotice, INFO);
-        ShowEvent(true, notice, Translate("Uploading"), true);
+        ShowEvent(this, true, notice, Translate("Uploading"), true);
     }
     RefreshAll(carrierType);
 }
@@ -282,7 +281,7 @@ bool CMainWindow::UnzipResultFile(const ItemInfo& item)
 bool CMainWindow::Overwrite(const QString& path, bool& yesToAll)
 {
     const QMessageBox::StandardButton answer = CZELMessageBox::question(
-        QApplication::activeWindow(), QCoreApplication::applicationName(),
+        this, QCoreApplication::applicationName(),
         TransferTexts::PlainMessage(
             Translate("<html>There</b> already exists a file called\n<b>'%1'</b>\n in the current directory. "
                       "Overwrite?</html>"))
@@ -297,7 +296,7 @@ bool CMainWindow::Report(bool ok, IProcEvent& event, const QString& context)
     // A call that a stop cut is no fault to show: the console ends, and the work stops.
     if (CFileTransfers::IsStopping())
         return false;
-    return ShowEvent(ok, event, context, true);
+    return ShowEvent(this, ok, event, context, true);
 }
 
 std::unique_ptr<ITransferPort::IProgress> CMainWindow::BeginTransfer(const QString& text, qint64 octets, bool resumed)

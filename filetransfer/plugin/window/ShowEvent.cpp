@@ -3,11 +3,12 @@
 #include "core/procevent/IProcEvent.h"
 #include "widgets/eventdisplay/ProcEventDisplay.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 
 namespace FileTransfer
 {
-bool ShowEvent(bool ok, IProcEvent& event, const QString& context, bool translated, const QString& note)
+bool ShowEvent(QWidget* pParent, bool ok, IProcEvent& event, const QString& context, bool translated,
+               const QString& note)
 {
     if (!event.IsSet())
         return true;
@@ -30,7 +31,7 @@ bool ShowEvent(bool ok, IProcEvent& event, const QString& context, bool translat
     }
     if (!note.isEmpty())
         text += QStringLiteral("\n\n") + note;
-    ShowEventMessage(text, event.GetType(), QApplication::activeWindow(), QCoreApplication::applicationName());
+    ShowEventMessage(text, event.GetType(), pParent, QCoreApplication::applicationName());
     return event.GetType() != ERROR;
 }
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 class IProcEvent;
+class QWidget;
 
 namespace FileTransfer
 {
@@ -11,6 +12,8 @@ namespace FileTransfer
 // "resulted in the following error", "... warning", "succeeded, but note the following"), a
 // colon, a line break and the coded message ("E200002: ..."), then the note after an empty line
 // when one is given (what follows from it). An event that is not set shows nothing. False when
-// the work must stop: the event is an ERROR.
-bool ShowEvent(bool ok, IProcEvent& event, const QString& context, bool translated, const QString& note = QString());
+// the work must stop: the event is an ERROR. The box stands over the window of pParent (the
+// page), whichever window is active then (none, when the user has turned to another program).
+bool ShowEvent(QWidget* pParent, bool ok, IProcEvent& event, const QString& context, bool translated,
+               const QString& note = QString());
 }

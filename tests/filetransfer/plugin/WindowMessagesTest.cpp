@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdlib>
+
 using namespace FileTransferTest;
 
 namespace WindowMessagesTests
@@ -56,6 +58,30 @@ protected:
     QString LogoutNote(quint16 port) const
     {
         return QStringLiteral("The console logs out of the instrument 127.0.0.1:%1.").arg(port);
+    }
+
+    // Saves the window (a box or a note) over the console's main window, as users see them, as
+    // <screenshots>/console/<file>.
+    static bool SaveOverConsole(const CConsoleHost& console, QWidget& top, const QString& file)
+    {
+        const QString dir = TestPaths::Screenshots() + QStringLiteral("/console");
+        QImage image = console.Grab();
+        QPainter painter(&image);
+        painter.drawPixmap(top.geometry().topLeft() - console.Window()->geometry().topLeft(), top.grab());
+        painter.end();
+        return QDir().mkpath(dir) && image.save(dir + QLatin1Char('/') + file);
+    }
+
+    // The text of the button the box's focus mark stands around once the box is the active
+    // window; empty when it marks none.
+    static QString MarkedButton(CZELMessageBox& box)
+    {
+        box.activateWindow();
+        for (int turn = 0; turn < 50 && !box.isActiveWindow(); ++turn)
+            QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        auto* pMarked = qobject_cast<QAbstractButton*>(box.FocusMark()->MarkedWidget());
+        return pMarked ? pMarked->text() : QString();
     }
 };
 
@@ -149,13 +175,7 @@ TEST_F(WindowMessages, ASlowInstrumentsWaitNoteSaysWhatItWaitsForAndItsTimeOutTh
         if (!pNote)
             return;
         waitText = pNote->GetLabel()->text();
-        // As users see it: over the console's main window.
-        QImage image = console.Grab();
-        QPainter painter(&image);
-        painter.drawPixmap(pNote->geometry().topLeft() - console.Window()->geometry().topLeft(), pNote->grab());
-        painter.end();
-        const QString dir = TestPaths::Screenshots() + QStringLiteral("/console");
-        shot = QDir().mkpath(dir) && image.save(dir + QStringLiteral("/filetransfer_wait_note_slow_instrument.png"));
+        shot = SaveOverConsole(console, *pNote, QStringLiteral("filetransfer_wait_note_slow_instrument.png"));
     });
     Refresh();
     m_boxes.OnEveryBox(nullptr);
@@ -206,28 +226,13 @@ protected:
         m_console.m_pPage = m_pWindow;
         m_boxes.Clear();
         m_boxes.AnswerQuestions(QMessageBox::Yes);
-        const QString dir = TestPaths::Screenshots() + QStringLiteral("/console");
-        QDir().mkpath(dir);
-        // Over the console's main window, as users see them.
-        const auto save = [&console, &dir](QWidget& top, const QString& file) {
-            QImage image = console.Grab();
-            QPainter painter(&image);
-            painter.drawPixmap(top.geometry().topLeft() - console.Window()->geometry().topLeft(), top.grab());
-            painter.end();
-            return image.save(dir + QLatin1Char('/') + file);
-        };
         m_boxes.OnEveryBox([&](CZELMessageBox& box) {
             if (CInfoDlg* pNote = ShownWaitNote())
                 seen.notesUnderBoxes << pNote->GetLabel()->text();
             if (box.icon() != QMessageBox::Question)
                 return;
-            box.activateWindow();
-            for (int turn = 0; turn < 50 && !box.isActiveWindow(); ++turn)
-                QCoreApplication::processEvents();
-            QCoreApplication::processEvents();
-            if (auto* pMarked = qobject_cast<QAbstractButton*>(box.FocusMark()->MarkedWidget()))
-                seen.markedInQuestion = pMarked->text();
-            EXPECT_TRUE(save(box, QStringLiteral("filetransfer_overwrite_question.png")));
+            seen.markedInQuestion = MarkedButton(box);
+            EXPECT_TRUE(SaveOverConsole(console, box, QStringLiteral("filetransfer_overwrite_question.png")));
         });
         // Looks from every turn of the event loop that the page makes while it waits, until the
         // transfer's note is up.
@@ -239,7 +244,7 @@ protected:
                 return;
             look.stop();
             seen.note = pNote->GetLabel()->text();
-            seen.shot = save(*pNote, shot);
+            seen.shot = SaveOverConsole(console, *pNote, shot);
         });
         look.start();
         Click(download ? "m_pDownload" : "m_pUpload");
@@ -287,6 +292,55 @@ TEST_F(TransferWaitNotes, AnUpload)
     EXPECT_EQ(BoxesStartingWith(QStringLiteral("Uploading 'new.lua' failed:\nE210009: ")).size(), 1)
         << qPrintable(m_boxes.Texts().join('|'));
     EXPECT_EQ(seen.notesUnderBoxes, QStringList());
+}
+
+// The information box after a configuration file reached the instrument stands in the middle of
+// the console's window, also while no window is active (the user turned to another program
+// during the upload): its OK button, the box's default, carries the focus mark, and the box shows
+// its whole text.
+TEST_F(WindowMessages, TheUploadNoticeMarksItsFocusedButton)
+{
+    WriteFile(Local("data/config", "settings.xml"), "1");
+    LogIn();
+    SelectType(QStringLiteral("Configuration"));
+    CConsoleHost console;
+    console.Show(m_pWindow);
+    Select(LocalList(), {QStringLiteral("settings.xml")});
+    m_boxes.Clear();
+    QString marked;
+    bool shot = false;
+    bool textFits = false;
+    QWidget* pOver = nullptr;
+    QPoint offCentre;
+    bool inside = false;
+    m_boxes.OnEveryBox([&](CZELMessageBox& box) {
+        if (box.icon() != QMessageBox::Information)
+            return;
+        marked = MarkedButton(box);
+        // Over the console's window, whichever window is active (none here: the test activates none).
+        pOver = box.parentWidget() ? box.parentWidget()->window() : nullptr;
+        offCentre = box.frameGeometry().center() - console.Window()->frameGeometry().center();
+        inside = console.Window()->frameGeometry().contains(box.frameGeometry());
+        auto* pText = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        // A wrapped text needs its height at the label's width, an unwrapped one its width.
+        textFits = pText && pText->isVisible()
+                   && (pText->wordWrap() ? pText->heightForWidth(pText->width()) <= pText->height()
+                                         : pText->sizeHint().width() <= pText->width());
+        shot = SaveOverConsole(console, box, QStringLiteral("filetransfer_upload_notice.png"));
+    });
+    Click("m_pUpload");
+    m_boxes.OnEveryBox(nullptr);
+
+    ASSERT_EQ(m_boxes.Boxes().size(), 1u) << qPrintable(m_boxes.Texts().join('|'));
+    EXPECT_EQ(m_boxes.Boxes().front().icon, QMessageBox::Information);
+    EXPECT_EQ(marked, QStringLiteral("OK"));
+    EXPECT_EQ(pOver, console.Window());
+    // In the middle (Qt allows for a title bar that an X server without a window manager lacks).
+    EXPECT_TRUE(inside);
+    EXPECT_LE(std::abs(offCentre.x()), console.Window()->width() / 8) << offCentre.x();
+    EXPECT_LE(std::abs(offCentre.y()), console.Window()->height() / 8) << offCentre.y();
+    EXPECT_TRUE(textFits);
+    EXPECT_TRUE(shot);
 }
 
 // After the instrument was lost, a new login's first listing shows no note of the lost one on

@@ -94,6 +94,15 @@ TEST(StandinApsService, IsServedOnLoopbackOnly)
     EXPECT_EQ(process.exitCode(), 1);
     EXPECT_TRUE(process.readAllStandardError().contains("loopback addresses only"));
 }
+// The run command's sample folder, made in the folder: samples is its path.
+void MakeRunSamples(const QTemporaryDir& dir, QString& samples)
+{
+    ASSERT_TRUE(dir.isValid());
+    samples = dir.filePath(QStringLiteral("samples"));
+    const QString failure = RunSamples::Make(samples);
+    ASSERT_TRUE(failure.isEmpty()) << qPrintable(failure);
+}
+
 // A set of the run data's "Disc Screen", a definition without standards and without a
 // no-template control, with the standards' count given.
 CAssayParameterSet DiscSet(int standardReplicates)
@@ -123,10 +132,8 @@ struct SDiscSetCase
 TEST(StandinApsService, ChecksSetsAgainstTheDefinitionsOfTheRunData)
 {
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString samples = dir.filePath(QStringLiteral("samples"));
-    const QString failure = RunSamples::Make(samples);
-    ASSERT_TRUE(failure.isEmpty()) << qPrintable(failure);
+    QString samples;
+    ASSERT_NO_FATAL_FAILURE(MakeRunSamples(dir, samples));
     CStandinOptions options;
     options.configPath = samples + QStringLiteral("/standin-instrument.json");
     options.host = QStringLiteral("127.0.0.1");
@@ -174,10 +181,8 @@ struct SStoreCase
 TEST(StandinApsService, TheFileManagerStoresOnlySetsThatPassTheServicesCheck)
 {
     QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString samples = dir.filePath(QStringLiteral("samples"));
-    const QString failure = RunSamples::Make(samples);
-    ASSERT_TRUE(failure.isEmpty()) << qPrintable(failure);
+    QString samples;
+    ASSERT_NO_FATAL_FAILURE(MakeRunSamples(dir, samples));
     CInProcessStandin standin;
     QString error;
     standin.Options().configPath = samples + QStringLiteral("/standin-instrument.json");

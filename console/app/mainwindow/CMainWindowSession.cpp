@@ -93,8 +93,8 @@ void CMainWindow::OnLoginThreadFinished()
     bool takeOver = ShowLoginResult(this, loggedIn, event, caption, 1);
     if (!loggedIn) {
         if (!event.IsSet()) {
-            ShowEventMessage(QStringLiteral("%1 %2.").arg(caption, QObject::tr("failed")), ERROR,
-                             this, QCoreApplication::applicationName());
+            ShowEventMessage(QStringLiteral("%1 %2.").arg(caption, QObject::tr("failed")), ERROR, this,
+                             QCoreApplication::applicationName());
         }
         takeOver = false;
     }

@@ -230,9 +230,9 @@ TEST(StandinApsService, TheFileManagerStoresOnlySetsThatPassTheServicesCheck)
         const QDateTime now = QDateTime::currentDateTimeUtc();
         const FileInfo info(QLatin1String(item.fileName), content.size(), now, now, now, false);
         CProcEvent event;
-        const bool stored =
-            item.update ? stub.UpdateFile(item.type, info, sessionId, ++transferId, content, true, event)
-                        : stub.UploadFile(item.type, info, sessionId, ++transferId, content, true, event);
+        const bool stored = item.update
+                                ? stub.UpdateFile(item.type, info, sessionId, ++transferId, content, true, event)
+                                : stub.UploadFile(item.type, info, sessionId, ++transferId, content, true, event);
 
         EXPECT_EQ(stored, item.code == 0);
         EXPECT_EQ(event.GetCode(), item.code);

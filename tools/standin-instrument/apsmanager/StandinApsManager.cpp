@@ -154,14 +154,13 @@ bool CStandinApsManager::CheckSetFile(const QString& path, const QString& fileNa
     const auto refusal = std::find_if(findings.begin(), findings.end(),
                                       [](const CProcEvent& finding) { return finding.GetType() == ERROR; });
     const CProcEvent answer = refusal != findings.end() ? *refusal
-                              : findings.empty()
-                                  ? CProcEvent(DefinitionCodes::PARAMETER_SET_INVALID, ERROR, fileName)
-                                  : findings.front();
+                              : findings.empty() ? CProcEvent(DefinitionCodes::PARAMETER_SET_INVALID, ERROR, fileName)
+                                                 : findings.front();
     event.Assign(answer);
     event.SetType(ERROR);
-    KLOG_FILE_TRACER().Warn("Refused the set file '%s': %s", CKTracer::Printable(fileName).constData(),
-                            CKTracer::Printable(CProcEventListToStringList(findings, 0).join(QStringLiteral(", ")))
-                                .constData());
+    KLOG_FILE_TRACER().Warn(
+        "Refused the set file '%s': %s", CKTracer::Printable(fileName).constData(),
+        CKTracer::Printable(CProcEventListToStringList(findings, 0).join(QStringLiteral(", "))).constData());
     return false;
 }
 

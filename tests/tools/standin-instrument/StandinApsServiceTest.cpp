@@ -26,6 +26,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -246,5 +247,39 @@ TEST(StandinApsService, TheFileManagerStoresOnlySetsThatPassTheServicesCheck)
     }
     // Nothing of a refused transfer is left behind.
     EXPECT_EQ(QDir(instrument + QStringLiteral(".partial")).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// The program started as the run command starts it refuses the uncorrected set the same way.
+TEST(StandinApsService, TheProgramsFileManagerRefusesAnUncorrectedSet)
+{
+    QTemporaryDir dir;
+    QString samples;
+    ASSERT_NO_FATAL_FAILURE(MakeRunSamples(dir, samples));
+    QProcess process;
+    const int port = StartStandinProgram(process,
+                                         {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--config"),
+                                          samples + QStringLiteral("/standin-instrument.json")});
+    ASSERT_GT(port, 0) << process.readAllStandardError().constData();
+    CMiddlewareSettings::GetInstance().SetReadTimeout(5000);
+    const CInetAddress address("127.0.0.1", port);
+    QString sessionId;
+    CProcEvent event;
+    ASSERT_TRUE(
+        CRemoteSessionManagerStub(address).Login(QStringLiteral("admin"), QStringLiteral("admin"), sessionId, event))
+        << event.GetCode();
+    CAssayParameterSet set = DiscSet(2);
+    QString error;
+    const QByteArray content = StandinSamples::StoredXml(&set, "AssayParameterSet", true, error);
+    ASSERT_FALSE(content.isEmpty()) << qPrintable(error);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const FileInfo info(QStringLiteral("APS_Disc_Check.xml"), content.size(), now, now, now, false);
+    const bool stored = CRemoteFileManagerStub(address).UploadFile(FT_ASSAYPARAMETERSET_AS, info, sessionId, 1, content,
+                                                                   true, event);
+
+    process.terminate();
+    EXPECT_TRUE(process.waitForFinished(10000));
+    EXPECT_FALSE(stored);
+    EXPECT_EQ(event.GetCode(), ApsManagerCodes::StandardCountWithoutStandards);
+    EXPECT_FALSE(QFileInfo::exists(samples + QStringLiteral("/instrument/ASSAYPARAMETERSET_AS/APS_Disc_Check.xml")));
 }
 } // namespace StandinApsServiceTests

@@ -115,4 +115,9 @@ inline constexpr int SETTINGS_FILE_GONE = 310036;
 // since, so the stored passwords cannot be deciphered; named instead of each password's 510009
 // (error, logged once while it lasts).
 inline constexpr int KEY_SETTINGS_FILE_GONE = 310037;
+// p1 the service's settings file, p2 why it is not read (the step another account can change, its
+// owner and its mode; or what stands there instead of a plain file): it is read under the owner
+// rule, as another account that can change it could name a data root of its own; the service
+// does not start its agent (error, at the start).
+inline constexpr int SETTINGS_FILE_REFUSED = 310038;
 } // namespace TransferServiceEvents

@@ -3,10 +3,10 @@
 #include "platform/klog/CKTracer.h"
 #include "platform/klog/KFileTrace.h"
 #include "platform/service/ServiceRecord.h"
-#include "platform/sys/PlainFile.h"
+#include "platform/sys/CFolder.h"
+#include "platform/sys/SettingsFile.h"
 
 #include <QFile>
-#include <QSettings>
 
 KLOG_FILE_CATEGORY("Security.CipherKey")
 
@@ -29,34 +29,47 @@ bool IsHexText(const QByteArray& text)
 // The innermost key scope of the thread, or null.
 thread_local CipherKey::CKeyScope* t_pScope = nullptr;
 
-QSettings& OpenSettings(std::optional<QSettings>& settings)
+// Where the key comes from: the key file the environment or the suite's settings file names
+// (empty for the built-in key), or why that settings file is not read.
+struct SKeySource
 {
-    platform::ApplySystemSettingsDirectory();
-    return settings.emplace(QSettings::SystemScope, QString::fromLatin1(CipherKey::SETTINGS_ORGANISATION),
-                            QString::fromLatin1(CipherKey::SETTINGS_APPLICATION));
+    QString path;
+    QString refused; // the settings file is there but not read: why
+};
+
+SKeySource ReadKeySource()
+{
+    SKeySource source;
+    source.path = qEnvironmentVariable(CipherKey::ENV_KEY_FILE);
+    if (!source.path.isEmpty())
+        return source;
+    // Read under the owner rule: a settings file another account can change (or replace, or
+    // lead elsewhere by its link) would let it name a key of its own.
+    const QString settingsFile = CipherKey::SettingsFilePath();
+    const platform::SOwnSettings settings = platform::ReadOwnSettings(settingsFile);
+    if (settings.IsRefused()) {
+        source.refused = platform::OpeningFaultText(settings.opening, QStringLiteral("this program's account"));
+        KLOG_FILE_TRACER().Error("The settings file %s that names the cipher key file is not read: %s",
+                                 CKTracer::Printable(settingsFile).constData(),
+                                 CKTracer::Printable(source.refused).constData());
+        return source;
+    }
+    source.path = settings.Value(QString::fromLatin1(CipherKey::SETTING_KEY_FILE)).toString();
+    return source;
 }
 
-QString ReadKeyFilePath()
+// The key file, opened under the owner rule (a plain file, a link of a trusted account to one),
+// and why it is not read when it is not.
+std::optional<QByteArray> ReadKeyFile(const QString& path, QString* pWhy = nullptr)
 {
-    const QString fromEnvironment = qEnvironmentVariable(CipherKey::ENV_KEY_FILE);
-    if (!fromEnvironment.isEmpty())
-        return fromEnvironment;
-    std::optional<QSettings> settings;
-    return OpenSettings(settings).value(QString::fromLatin1(CipherKey::SETTING_KEY_FILE)).toString();
-}
-
-std::optional<QByteArray> ReadKey(const QString& path)
-{
-    if (path.isEmpty())
-        return QByteArray(reinterpret_cast<const char*>(BUILT_IN_KEY), CipherKey::KEY_SIZE);
-
-    // A plain file (or a link to one), opened without blocking: a FIFO or a device named as the
-    // key file holds nothing up.
     QFile file;
-    QString error;
-    if (platform::OpenPlainFile(file, path, &error, platform::ELinks::Followed) != platform::EPlainOpen::Opened) {
+    platform::SFolderOpening opening;
+    if (platform::CFolder::OpenOwnFile(file, path, &opening) != platform::EPlainOpen::Opened) {
+        const QString why = platform::OpeningFaultText(opening, QStringLiteral("this program's account"));
+        if (pWhy)
+            *pWhy = opening.IsUntrusted() || opening.result == platform::EFolderOpen::TooManyLinks ? why : QString();
         KLOG_FILE_TRACER().Error("Cipher key file %s cannot be opened: %s", CKTracer::Printable(path).constData(),
-                                 CKTracer::Printable(error).constData());
+                                 CKTracer::Printable(why).constData());
         return std::nullopt;
     }
     // A key file is tiny; anything much larger is not one.
@@ -64,6 +77,15 @@ std::optional<QByteArray> ReadKey(const QString& path)
     if (!key)
         KLOG_FILE_TRACER().Error("Cipher key file %s holds no valid key", CKTracer::Printable(path).constData());
     return key;
+}
+
+std::optional<QByteArray> ReadKey(const SKeySource& source)
+{
+    if (!source.refused.isEmpty())
+        return std::nullopt;
+    if (source.path.isEmpty())
+        return QByteArray(reinterpret_cast<const char*>(BUILT_IN_KEY), CipherKey::KEY_SIZE);
+    return ReadKeyFile(source.path);
 }
 }
 
@@ -81,22 +103,41 @@ std::optional<QByteArray> ParseKeyFile(const QByteArray& content)
 
 QString KeyFilePath()
 {
-    return t_pScope ? t_pScope->m_strPath : ReadKeyFilePath();
+    return t_pScope ? t_pScope->m_strPath : ReadKeySource().path;
 }
 
 QString SettingsFilePath()
 {
-    std::optional<QSettings> settings;
-    return OpenSettings(settings).fileName();
+    return platform::SystemSettingsFile(QString::fromLatin1(SETTINGS_ORGANISATION),
+                                        QString::fromLatin1(SETTINGS_APPLICATION));
 }
 
 std::optional<QByteArray> Key()
 {
-    return t_pScope ? t_pScope->m_key : ReadKey(ReadKeyFilePath());
+    return t_pScope ? t_pScope->m_key : ReadKey(ReadKeySource());
 }
 
-CKeyScope::CKeyScope() : m_pOuter(t_pScope), m_strPath(ReadKeyFilePath()), m_key(ReadKey(m_strPath))
+SRefusal Refusal()
 {
+    SRefusal refusal;
+    const SKeySource source = ReadKeySource();
+    if (!source.refused.isEmpty()) {
+        refusal.file = SettingsFilePath();
+        refusal.settingsFile = true;
+        refusal.why = source.refused;
+    } else if (!source.path.isEmpty()) {
+        refusal.file = source.path;
+        if (ReadKeyFile(source.path, &refusal.why) || refusal.why.isEmpty())
+            refusal = SRefusal();
+    }
+    return refusal;
+}
+
+CKeyScope::CKeyScope() : m_pOuter(t_pScope)
+{
+    const SKeySource source = ReadKeySource();
+    m_strPath = source.path;
+    m_key = ReadKey(source);
     t_pScope = this;
 }
 

@@ -13,6 +13,9 @@
 // settings live too: the configuration page that enciphers a password and the
 // service that deciphers it find the same key whichever accounts run them.
 // $DS_SYSTEM_SETTINGS_DIR moves the system scope as it does for the service.
+// The settings file and the key file are read under the owner rule (platform::CFolder::
+// OpenOwnFile): one that another account can change, or whose way it can change, is not read,
+// and no key is in effect (Refusal names the step).
 //
 // Key file: 32 hexadecimal digits (surrounding white space allowed) or exactly
 // 16 raw bytes.
@@ -34,8 +37,22 @@ QString KeyFilePath();
 // there or not.
 QString SettingsFilePath();
 
-// The key in effect; nothing when a key file is named but cannot be read or
-// holds no valid key (an error is traced with the file's path).
+// Why no key is in effect where the owner rule refused its source: the suite's settings file
+// (settingsFile) or the key file it or the environment names, read under the rule (no other
+// account can change the file or any step of its way); why names the step, its owner and its
+// mode. Empty (no file) where nothing was refused so: no fault, or another one (a key file that
+// is missing or holds no key).
+struct SRefusal
+{
+    QString file;
+    bool settingsFile = false;
+    QString why;
+};
+SRefusal Refusal();
+
+// The key in effect; nothing when the settings file naming the key file is refused, or when a
+// key file is named but cannot be read or holds no valid key (an error is traced with the file's
+// path).
 std::optional<QByteArray> Key();
 
 // Parses a key file's content; nothing when it holds no valid key.

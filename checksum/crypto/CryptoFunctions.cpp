@@ -46,9 +46,16 @@ bool CheckCipherInstallation(IProcEvent& event)
         return false;
     }
     if (!CipherKey::Key()) {
-        // The key file is named, never the key.
-        event.SetCode(SignatureCodes::SIGNATURE_NOT_COMPUTED);
-        event.SetParameter(0, CipherKey::KeyFilePath());
+        // The key file (or the settings file naming it) is named, never the key.
+        const CipherKey::SRefusal refusal = CipherKey::Refusal();
+        if (refusal.file.isEmpty()) {
+            event.SetCode(SignatureCodes::SIGNATURE_NOT_COMPUTED);
+            event.SetParameter(0, CipherKey::KeyFilePath());
+            return false;
+        }
+        event.SetCode(refusal.settingsFile ? SignatureCodes::KEY_SETTINGS_REFUSED : SignatureCodes::KEY_FILE_REFUSED);
+        event.SetParameter(0, refusal.file);
+        event.SetParameter(1, refusal.why);
         return false;
     }
     return true;
@@ -56,7 +63,8 @@ bool CheckCipherInstallation(IProcEvent& event)
 
 bool IsCipherInstallationFault(int code)
 {
-    return code == SignatureCodes::SIGNATURE_MODULE_MISSING || code == SignatureCodes::SIGNATURE_NOT_COMPUTED;
+    return code == SignatureCodes::SIGNATURE_MODULE_MISSING || code == SignatureCodes::SIGNATURE_NOT_COMPUTED
+           || code == SignatureCodes::KEY_SETTINGS_REFUSED || code == SignatureCodes::KEY_FILE_REFUSED;
 }
 
 bool TakeCipherInstallationFault(const IProcEvent& event, IProcEvent* pWhy)

@@ -17,8 +17,10 @@ class IProcEvent;
 
 // Whether the signatures and the password cipher can work in this installation: the digest and
 // cipher module loads, and a usable key is in effect. Otherwise false with the installation's
-// fault on the event: code 250003 with why the module cannot be loaded (naming its file), or
-// 250002 with the key file's path. Such a fault tells nothing of a file or a password.
+// fault on the event: code 250003 with why the module cannot be loaded (naming its file);
+// 250004 with the suite's settings file that names the key file and why the owner rule refuses
+// it; 250005 with the key file and why the rule refuses it; or 250002 with the key file's path
+// (missing, unreadable, no valid key). Such a fault tells nothing of a file or a password.
 bool CheckCipherInstallation(IProcEvent& event);
 // Whether an event code of the signature tools is such a fault of the installation.
 bool IsCipherInstallationFault(int code);

@@ -12,4 +12,10 @@ inline constexpr int SIGNATURE_MISMATCH = 250001;
 inline constexpr int SIGNATURE_NOT_COMPUTED = 250002;
 // The digest and cipher module (libkChecksumCrypto) cannot be loaded; p1 why, naming its file.
 inline constexpr int SIGNATURE_MODULE_MISSING = 250003;
+// No key: the suite's settings file that names the key file is not read, as another account can
+// change it or a step of its way; p1 the settings file, p2 the step, its owner and its mode.
+inline constexpr int KEY_SETTINGS_REFUSED = 250004;
+// No key: the key file is not read, as another account can change it or a step of its way; p1
+// the key file, p2 the step, its owner and its mode.
+inline constexpr int KEY_FILE_REFUSED = 250005;
 } // namespace SignatureCodes

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QSaveFile>
 #include <QSettings>
@@ -87,6 +88,15 @@ void ApplySystemSettingsDirectory()
         QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, directory);
         QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, directory);
     }
+}
+
+QString SystemSettingsFile(const QString& organisation, const QString& application)
+{
+    QString directory = qEnvironmentVariable("DS_SYSTEM_SETTINGS_DIR");
+    if (directory.isEmpty())
+        directory = QLibraryInfo::path(QLibraryInfo::SettingsPath);
+    return QDir::cleanPath(directory + QLatin1Char('/') + organisation + QLatin1Char('/') + application
+                           + QStringLiteral(".conf"));
 }
 
 QString ServiceDirectory()

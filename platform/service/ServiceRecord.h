@@ -56,4 +56,7 @@ QString CurrentAccount();
 // Points the system-scope settings of this process at $DS_SYSTEM_SETTINGS_DIR when that is set
 // (tests and trial installations); otherwise they stay where Qt keeps them.
 void ApplySystemSettingsDirectory();
+// The file of the system-scope settings of the organisation and application, as Qt's settings
+// name it (in $DS_SYSTEM_SETTINGS_DIR when that is set), found without reading it.
+QString SystemSettingsFile(const QString& organisation, const QString& application);
 }

@@ -38,15 +38,6 @@ QString RandomNamePart()
     return text;
 }
 
-// Names in the opening the step that fails the owner rule: the step, what it is, its owner and mode.
-void NameStep(SFolderOpening& opening, const QString& step, const SFileStatus& status)
-{
-    opening.step = step;
-    opening.kind = status.kind;
-    opening.owner = status.owner;
-    opening.permissions = status.permissions;
-}
-
 // The opening of a folder, step by step under the owner rule: the descriptor reached so far, its
 // path as text, and the folders checked from "/" down to it.
 class CWalk
@@ -106,7 +97,7 @@ private:
     // Stops at a step that fails the owner rule, naming it with its owner and mode.
     bool Refuse(EFolderOpen result, const QString& step, const SFileStatus& status)
     {
-        NameStep(m_opening, step, status);
+        m_opening.NameStep(step, status);
         return Stop(result, EACCES);
     }
 
@@ -319,7 +310,7 @@ CFolder CFolder::OpenHolding(const QString& path, quint32 makeMode, SFolderOpeni
         return Refused(&opening, EFolderOpen::Failed, EINVAL);
     CFolder folder = FromRoot(path, opening, owners, makeMode);
     if (folder.IsOpen() && !owners.HoldsSafely(folder.m_chain.back().owner, folder.m_chain.back().permissions)) {
-        NameStep(opening, path, folder.m_chain.back());
+        opening.NameStep(path, folder.m_chain.back());
         return Refused(&opening, EFolderOpen::Untrusted, EACCES);
     }
     return folder;
@@ -396,7 +387,7 @@ CFolder CFolder::OpenOwnFolder(const QString& name, SFolderOpening* pOpening, co
     if (!reached.IsOpen() || !ReadDescriptorStatus(reached.Get(), status))
         return Refused(&opening, errno == ENOENT ? EFolderOpen::Missing : EFolderOpen::Failed, errno);
     const auto refuse = [&opening](EFolderOpen result, const QString& step, const SFileStatus& at) {
-        NameStep(opening, step, at);
+        opening.NameStep(step, at);
         return Refused(&opening, result, EACCES);
     };
     switch (status.kind) {

@@ -41,6 +41,14 @@ struct SFolderOpening
     int error = 0;                     // the error number of the call that failed (ENOENT, ELOOP, EACCES ...)
 
     bool IsOpened() const { return result == EFolderOpen::Opened; }
+    // Names the step that fails the owner rule: the step, what it is, its owner and mode.
+    void NameStep(const QString& at, const SFileStatus& status)
+    {
+        step = at;
+        kind = status.kind;
+        owner = status.owner;
+        permissions = status.permissions;
+    }
     // Whether a step on the way failed the owner rule (ForeignLink, Untrusted).
     bool IsUntrusted() const { return result == EFolderOpen::ForeignLink || result == EFolderOpen::Untrusted; }
 };
@@ -110,6 +118,18 @@ public:
     // (Untrusted, naming this folder, its owner and mode; a link of another account ForeignLink).
     CFolder OpenOwnFolder(const QString& name, SFolderOpening* pOpening = nullptr,
                           const CTrustedOwners& owners = CTrustedOwners::Own()) const;
+    // Opens for reading, at path, a plain file that a program reads to run (a settings file, a
+    // key file), under the owner rule from "/": its folder is opened as OpenHolding opens one (no
+    // other account can change the names it holds), a symbolic link at the name is followed only
+    // where a trusted account made it, its target reached in the same way (MaxLinks links at
+    // most), and the file itself is opened only where a trusted account owns it and neither its
+    // group nor others may write it (OwnsSafely). Missing: nothing has the name (or a followed
+    // link leads nowhere); NotPlain: something else than a plain file has it; Failed: a step is
+    // refused (pOpening: Untrusted, ForeignLink or TooManyLinks, naming the step, its owner and
+    // its mode; a file of another account, or one others may write, is the step itself) or a call
+    // failed (pOpening's error). The file owns the handle; its object name is path.
+    static EPlainOpen OpenOwnFile(QFile& file, const QString& path, SFolderOpening* pOpening = nullptr,
+                                  const CTrustedOwners& owners = CTrustedOwners::Own());
     // Whether no other account can change the names this folder holds (HoldsSafely of its owner
     // and mode as opened).
     bool HoldsSafely(const CTrustedOwners& owners = CTrustedOwners::Own()) const;
@@ -202,6 +222,17 @@ private:
     // them; empty where every account is trusted.
     std::vector<SFileStatus> m_chain;
 };
+
+// What the step at which an opening stopped under the owner rule is, and why it is not trusted,
+// with its mode: "a symbolic link of mode 0777 that neither <account> nor root made", "a folder of
+// mode 0777 that another account may write and that is not sticky", "a plain file of mode 0666
+// that another account may write" ...; account names the program's account ("the service's
+// account").
+QString UntrustedStepText(const SFolderOpening& opening, const QString& account);
+// Why an opening did not open, as a message goes on: "<step> is <what> (it belongs to the user id
+// <owner>)" for a step the owner rule refused, what stands at the step for something else than a
+// folder or a plain file where one was sought, or the system's words for the error.
+QString OpeningFaultText(const SFolderOpening& opening, const QString& account);
 
 // Whether the text is a single name that a folder can hold ("a/b", "." and ".." are not).
 bool IsSingleName(const QByteArray& name);

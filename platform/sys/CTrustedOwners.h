@@ -30,6 +30,12 @@ public:
     {
         return m_bAnyone || (Trusts(owner) && ((permissions & 0022) == 0 || (permissions & 01000) != 0));
     }
+    // Whether a plain file of the owner and permission bits keeps its contents as the trusted
+    // accounts left them: one of them owns it, and neither its group nor others may write it.
+    bool OwnsSafely(quint32 owner, quint32 permissions) const
+    {
+        return m_bAnyone || (Trusts(owner) && (permissions & 0022) == 0);
+    }
     bool TrustsAnyone() const { return m_bAnyone; }
     const QList<quint32>& Accounts() const { return m_accounts; }
 

@@ -7,9 +7,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSettings>
 
 #include <cerrno>
+#include <functional>
+#include <mutex>
 
 namespace platform
 {
@@ -38,9 +41,10 @@ int NotPlainError(const CFolder& folder, const QString& name)
     }
 }
 
-// The file's keys with the key set, as Qt's INI writer writes them; merged in a private folder
-// under a name this process has never used, so that no memory of Qt's takes part.
-bool Merge(const QByteArray& current, const QString& key, const QVariant& value, QByteArray& merged)
+// Qt's INI reader and writer at work on a copy of the contents, in a private folder under a name
+// this process has never used, so that no memory of Qt's takes part: with the settings there, the
+// copy's contents afterwards (work may change them).
+bool WithIniCopy(const QByteArray& current, const std::function<void(QSettings&)>& work, QByteArray* pAfter)
 {
     const std::unique_ptr<QTemporaryDir> scratch = MakeProcessTempDir(QStringLiteral("settings"));
     if (!scratch->isValid())
@@ -53,29 +57,40 @@ bool Merge(const QByteArray& current, const QString& key, const QVariant& value,
     }
     {
         QSettings settings(copy, QSettings::IniFormat);
-        settings.setValue(key, value);
+        work(settings);
         settings.sync();
         if (settings.status() != QSettings::NoError)
             return false;
     }
+    if (!pAfter)
+        return true;
     QFile file(copy);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    merged = file.readAll();
+    *pAfter = file.readAll();
     return file.error() == QFileDevice::NoError;
+}
+
+// The file's keys with the key set, as Qt's INI writer writes them.
+bool Merge(const QByteArray& current, const QString& key, const QVariant& value, QByteArray& merged)
+{
+    return WithIniCopy(
+        current, [&](QSettings& settings) { settings.setValue(key, value); }, &merged);
 }
 } // namespace
 
-bool WriteSettingsValue(const QString& path, const QString& key, const QVariant& value, int* pError)
+bool WriteSettingsValue(const QString& path, const QString& key, const QVariant& value, int* pError, QString* pCause)
 {
     QString folderPath;
     QString name;
     SplitPath(QFileInfo(path).absoluteFilePath(), folderPath, name);
-    QDir().mkpath(folderPath);
     SFolderOpening opening;
-    const CFolder folder = CFolder::Open(folderPath, &opening, CTrustedOwners::Anyone());
-    if (!folder.IsOpen())
+    const CFolder folder = CFolder::OpenHolding(folderPath, 0755, &opening);
+    if (!folder.IsOpen()) {
+        if (pCause && opening.IsUntrusted())
+            *pCause = OpeningFaultText(opening, QStringLiteral("this program's account"));
         return Refuse(pError, opening.error);
+    }
 
     QByteArray current;
     QFile file;
@@ -106,5 +121,50 @@ bool WriteSettingsValue(const QString& path, const QString& key, const QVariant&
         }
     }
     return true;
+}
+
+SOwnSettings ReadOwnSettings(const QString& path)
+{
+    SOwnSettings read;
+    QFile file;
+    read.result = CFolder::OpenOwnFile(file, path, &read.opening);
+    if (read.result != EPlainOpen::Opened)
+        return read;
+    // The keys of the file last read at the path, while it is that very file unchanged (its
+    // number, size and times of change): a key read for every signature costs a few calls then.
+    static std::mutex s_mutex;
+    static QHash<QString, QPair<QByteArray, QVariantMap>> s_read;
+    SFileStatus status;
+    const QByteArray stamp = ReadFileStatus(file, status) ? ChangeStamp(status) : QByteArray();
+    {
+        const std::lock_guard<std::mutex> lock(s_mutex);
+        const auto known = s_read.constFind(path);
+        if (!stamp.isEmpty() && known != s_read.cend() && known->first == stamp) {
+            read.values = known->second;
+            return read;
+        }
+    }
+    const QByteArray contents = file.read(kMaxSettingsSize + 1);
+    const bool whole = file.error() == QFileDevice::NoError && contents.size() <= kMaxSettingsSize;
+    if (!whole
+        || !WithIniCopy(
+            contents,
+            [&read](QSettings& settings) {
+                for (const QString& key : settings.allKeys())
+                    read.values.insert(key, settings.value(key));
+            },
+            nullptr)) {
+        read.result = EPlainOpen::Failed;
+        read.opening.result = EFolderOpen::Failed;
+        read.opening.step = path;
+        read.opening.error = whole ? EIO : EFBIG;
+        read.values.clear();
+        return read;
+    }
+    if (!stamp.isEmpty()) {
+        const std::lock_guard<std::mutex> lock(s_mutex);
+        s_read.insert(path, {stamp, read.values});
+    }
+    return read;
 }
 } // namespace platform

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "CFolder.h"
+
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 
 namespace platform
 {
@@ -15,5 +18,35 @@ namespace platform
 // the name is refused and left as it is. The folder of a new file is made, as Qt makes it. False
 // when the file is not written, with the error number of the refusing step in pError (0 where
 // none is known).
-bool WriteSettingsValue(const QString& path, const QString& key, const QVariant& value, int* pError = nullptr);
+//
+// The file's folder is reached under the owner rule from "/" (CFolder::OpenHolding), made where
+// missing: a settings file is written only where no other account can change its way.
+// pCause: where the owner rule refused the folder, the step, its owner and its mode
+// (OpeningFaultText).
+bool WriteSettingsValue(const QString& path, const QString& key, const QVariant& value, int* pError = nullptr,
+                        QString* pCause = nullptr);
+
+// What ReadOwnSettings found.
+struct SOwnSettings
+{
+    EPlainOpen result = EPlainOpen::Missing;
+    // Failed, NotPlain: the step refused under the owner rule (IsUntrusted), or the error.
+    SFolderOpening opening;
+    // Opened: every key of the file ("Group/Key"), as Qt's INI reader reads it.
+    QVariantMap values;
+
+    // Whether the file is there but not read: refused, not plain, unreadable or too large.
+    bool IsRefused() const { return result != EPlainOpen::Opened && result != EPlainOpen::Missing; }
+    QVariant Value(const QString& key, const QVariant& fallback = QVariant()) const
+    {
+        return values.value(key, fallback);
+    }
+};
+
+// Reads a settings file in Qt's INI form that a program reads to run (a system-scope settings
+// file): opened under the owner rule (CFolder::OpenOwnFile: a folder, a link or the file itself
+// that another account can change is refused and named), read from what was opened, at most a
+// few megabytes, and parsed by Qt's own INI reader in a private folder of the process, so that no
+// name is looked up twice and no memory of Qt's of the file's path takes part.
+SOwnSettings ReadOwnSettings(const QString& path);
 } // namespace platform

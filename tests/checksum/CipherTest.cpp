@@ -6,8 +6,11 @@
 #include "checksum/crypto/CryptoFunctions.h"
 #include "checksum/signature/SignatureCodes.h"
 #include "core/procevent/CProcEvent.h"
+#include "platform/service/ServiceRecord.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <QSettings>
@@ -16,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -262,7 +266,8 @@ TEST(CipherTest, KeyFileComesFromTheSystemScopeSettingAndDefaultsToTheBuiltInKey
     qunsetenv(CipherKey::ENV_KEY_FILE);
     QTemporaryDir settingsDir;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, settingsDir.path() + "/system");
+    qputenv("DS_SYSTEM_SETTINGS_DIR", QFile::encodeName(settingsDir.path() + "/system"));
+    platform::ApplySystemSettingsDirectory();
 
     // No setting: the built-in key (vector computed with openssl under it).
     EXPECT_TRUE(CipherKey::KeyFilePath().isEmpty());
@@ -296,6 +301,76 @@ TEST(CipherTest, KeyFileComesFromTheSystemScopeSettingAndDefaultsToTheBuiltInKey
     if (previous.isEmpty())
         qunsetenv(CipherKey::ENV_KEY_FILE);
     else
+        qputenv(CipherKey::ENV_KEY_FILE, previous);
+    qunsetenv("DS_SYSTEM_SETTINGS_DIR");
+}
+
+// The settings file that names the key file, and the key file, are read only where no other
+// account can change them or a step of their way: otherwise no key is in effect, and the fault
+// of the installation names the file and the step, its owner and its mode. An administrator's
+// link to the key file in a folder that holds safely works as before.
+TEST(CipherTest, AKeyOrItsSettingsFileAnotherAccountCouldChangeIsNotUsedAndIsNamed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root makes the folders of the installation";
+    const QByteArray previous = qgetenv(CipherKey::ENV_KEY_FILE);
+    qunsetenv(CipherKey::ENV_KEY_FILE);
+    QTemporaryDir dir;
+    const QString system = dir.filePath(QStringLiteral("system"));
+    qputenv("DS_SYSTEM_SETTINGS_DIR", QFile::encodeName(system));
+    platform::ApplySystemSettingsDirectory();
+    const QString settingsFolder = system + QLatin1Char('/') + QLatin1String(CipherKey::SETTINGS_ORGANISATION);
+    ASSERT_TRUE(QDir().mkpath(settingsFolder));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("keys/shared"))));
+    CTestKey testKey;
+    const QString key = dir.filePath(QStringLiteral("keys/cipher.key"));
+    const QString shared = dir.filePath(QStringLiteral("keys/shared/cipher.key"));
+    const QString admin = dir.filePath(QStringLiteral("keys/admin.key"));
+    ASSERT_TRUE(QFile::copy(testKey.Path(), key));
+    ASSERT_TRUE(QFile::copy(testKey.Path(), shared));
+    ASSERT_TRUE(QFile::link(key, admin));
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.filePath(QStringLiteral("keys/shared"))).constData(), 0777), 0);
+    qunsetenv(CipherKey::ENV_KEY_FILE);
+    const auto name = [&](const QString& keyFile) {
+        QSettings settings(QSettings::SystemScope, CipherKey::SETTINGS_ORGANISATION, CipherKey::SETTINGS_APPLICATION);
+        settings.setValue(CipherKey::SETTING_KEY_FILE, keyFile);
+    };
+    const QByteArray underTestKey("TN1xBZsyKmWKsChYZZwQvMDTus+qfYPVd2SL85Nr/A0=");
+    for (const QString& usable : {key, admin}) {
+        name(usable);
+        EXPECT_EQ(CipherKey::KeyFilePath(), usable);
+        EXPECT_EQ(EncryptToBase64("1B2M2Y8AsgTpgAmY7PhCfg=="), underTestKey);
+    }
+
+    // The key file in a folder others may write.
+    name(shared);
+    CProcEvent event;
+    EXPECT_FALSE(CipherKey::Key());
+    EXPECT_FALSE(CheckCipherInstallation(event));
+    EXPECT_EQ(event.GetCode(), SignatureCodes::KEY_FILE_REFUSED);
+    EXPECT_EQ(event.GetParameter(0).toString(), shared);
+    EXPECT_TRUE(event.GetParameter(1).toString().startsWith(dir.filePath(QStringLiteral("keys/shared"))
+                                                            + QStringLiteral(" is a folder of mode 0777")))
+        << qPrintable(event.GetParameter(1).toString());
+    EXPECT_TRUE(IsCipherInstallationFault(event.GetCode()));
+
+    // The settings file in a folder others may write: not read, so no key at all, not the
+    // built-in one.
+    name(key);
+    ASSERT_EQ(::chmod(QFile::encodeName(settingsFolder).constData(), 0777), 0);
+    CProcEvent settingsEvent;
+    EXPECT_FALSE(CipherKey::Key());
+    EXPECT_FALSE(CheckCipherInstallation(settingsEvent));
+    EXPECT_EQ(settingsEvent.GetCode(), SignatureCodes::KEY_SETTINGS_REFUSED);
+    EXPECT_EQ(settingsEvent.GetParameter(0).toString(), CipherKey::SettingsFilePath());
+    EXPECT_TRUE(settingsEvent.GetParameter(1).toString().startsWith(settingsFolder + QStringLiteral(" is a folder")))
+        << qPrintable(settingsEvent.GetParameter(1).toString());
+    EXPECT_TRUE(IsCipherInstallationFault(settingsEvent.GetCode()));
+    ASSERT_EQ(::chmod(QFile::encodeName(settingsFolder).constData(), 0755), 0);
+    EXPECT_EQ(EncryptToBase64("1B2M2Y8AsgTpgAmY7PhCfg=="), underTestKey);
+
+    qunsetenv("DS_SYSTEM_SETTINGS_DIR");
+    if (!previous.isEmpty())
         qputenv(CipherKey::ENV_KEY_FILE, previous);
 }
 

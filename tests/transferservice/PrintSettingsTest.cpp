@@ -13,9 +13,10 @@
 #include "transferservice/agent/CFileTransferAgent.h"
 #include "transferservice/agent/PrintSettings.h"
 
-#include <QSettings>
+#include "platform/sys/SettingsFile.h"
 
 #include <memory>
+#include <optional>
 
 namespace TransferAgentTests
 {
@@ -29,13 +30,16 @@ constexpr bool kBounded = true;
 
 const QString kMemory = QLatin1String(TransferServiceNames::PRINT_MEMORY_LIMIT_KEY);
 
-// The settings file of the lines, as an administrator writes it.
-std::unique_ptr<QSettings> SettingsOf(const QTemporaryDir& folder, const QByteArray& lines)
+// The settings file of the lines, as an administrator writes it, read as the service reads it.
+std::optional<QVariantMap> SettingsOf(const QTemporaryDir& folder, const QByteArray& lines)
 {
     const QString path = folder.filePath(QStringLiteral("service.conf"));
     if (!WriteFile(path, "[General]\n" + lines))
-        return nullptr;
-    return std::make_unique<QSettings>(path, QSettings::IniFormat);
+        return std::nullopt;
+    const platform::SOwnSettings settings = platform::ReadOwnSettings(path);
+    if (settings.result != platform::EPlainOpen::Opened)
+        return std::nullopt;
+    return settings.values;
 }
 
 QString TextOf(const CProcEvent& event)
@@ -169,7 +173,7 @@ TEST(PrintSettings, ASettingIsTakenWhenItIsAWholeNumberInItsRangeAndNamedWhenNot
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir folder;
-        const std::unique_ptr<QSettings> settings = SettingsOf(folder, c.lines);
+        const std::optional<QVariantMap> settings = SettingsOf(folder, c.lines);
         ASSERT_TRUE(settings);
         const PrintSettings::SValues values = PrintSettings::Read(*settings);
         EXPECT_EQ(values.timeLimitMs, c.timeLimitMs);
@@ -214,7 +218,7 @@ TEST_F(TransferAgent, APrintMemoryLimitNotTakenIsNamedOnceAndThePagesPrint)
         const QString noted = tools.filePath(QStringLiteral("noted"));
         const QString child = NotingChild(tools, noted);
         ASSERT_FALSE(child.isEmpty());
-        const std::unique_ptr<QSettings> settings = SettingsOf(tools, "PrintMemoryLimit=" + QByteArray(c.value) + '\n');
+        const std::optional<QVariantMap> settings = SettingsOf(tools, "PrintMemoryLimit=" + QByteArray(c.value) + '\n');
         ASSERT_TRUE(settings);
         QTemporaryDir pdf;
         CFileTransferAgent agent(ConfigurationPath());

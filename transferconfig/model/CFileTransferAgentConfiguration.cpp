@@ -99,7 +99,7 @@ bool CFileTransferAgentConfiguration::CheckPassword(const CInstrumentConfigurati
         return true;
     CProcEvent installation;
     if (!CheckCipherInstallation(installation))
-        event.Set(installation.GetCode(), WARNING, installation.GetParameter(0));
+        event.Set(installation.GetCode(), WARNING, installation.GetParameter(0), installation.GetParameter(1));
     else
         event.Set(TransferConfigEvents::PASSWORD_UNDECIPHERABLE, WARNING, instrument.GetInstrumentName(),
                   instrument.GetCredential().GetHostname());

@@ -24,7 +24,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSettings>
 
 #include <cerrno>
 #include <list>
@@ -114,23 +113,23 @@ bool CConfigurationFiles::CreateConfiguredDirectories(const CFileTransferAgentCo
 bool CConfigurationFiles::WriteRootDirectory(const QString& homeDirectory, SRootDirectoryRefusal* pRefusal)
 {
     platform::ApplySystemSettingsDirectory();
-    const QString settingsFile = QSettings(QSettings::SystemScope,
-                                           QString::fromLatin1(TransferServiceNames::ORGANISATION),
-                                           QString::fromLatin1(TransferServiceNames::SERVICE_NAME))
-                                     .fileName();
+    const QString settingsFile = platform::SystemSettingsFile(QString::fromLatin1(TransferServiceNames::ORGANISATION),
+                                                              QString::fromLatin1(TransferServiceNames::SERVICE_NAME));
     // Written from the file as it is now, not from what this process's settings remember of it
     // (a file put back with its old time would lose its other keys), through a temporary file.
     int error = 0;
+    QString cause;
     if (!platform::WriteSettingsValue(settingsFile, QString::fromLatin1(TransferServiceNames::ROOT_DIR_KEY),
-                                      QDir::fromNativeSeparators(homeDirectory), &error)) {
+                                      QDir::fromNativeSeparators(homeDirectory), &error, &cause)) {
         // Where the refusing step gave no cause, it is looked for at the file itself.
         if (error == 0)
             error = platform::WriteRefusal(settingsFile);
         if (pRefusal) {
             pRefusal->settingsFile = QDir::toNativeSeparators(settingsFile);
-            pRefusal->cause = error != 0 ? platform::SystemErrorText(error)
-                                         : QCoreApplication::translate("TransferConfig::CConfigurationFiles",
-                                                                       "the settings file could not be written");
+            pRefusal->cause = !cause.isEmpty() ? cause
+                              : error != 0     ? platform::SystemErrorText(error)
+                                               : QCoreApplication::translate("TransferConfig::CConfigurationFiles",
+                                                                             "the settings file could not be written");
         }
         return false;
     }
@@ -215,7 +214,8 @@ bool CConfigurationFiles::Save(const QString& path, CFileTransferAgentConfigurat
     }
     CProcEvent installation;
     if (!CheckCipherInstallation(installation)) {
-        const CProcEvent fault(installation.GetCode(), ERROR, installation.GetParameter(0));
+        const CProcEvent fault(installation.GetCode(), ERROR, installation.GetParameter(0),
+                               installation.GetParameter(1));
         PluginLog().WriteAcsError(QStringLiteral("PluginFileTransferConfiguration::SaveConfiguration: ")
                                   + CEditorLog::Printable(fault.GetMessageText(ModeUnlocalized)));
         if (events)

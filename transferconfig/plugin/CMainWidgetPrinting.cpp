@@ -5,11 +5,11 @@
 
 #include "ZELGUIControls/CZELMessageBox.h"
 #include "platform/service/ServiceRecord.h"
+#include "platform/sys/SettingsFile.h"
 #include "transferconfig/model/TransferServiceNames.h"
 #include "transferconfig/printing/TransferPrintingApi.h"
 
 #include <QDir>
-#include <QSettings>
 
 namespace TransferConfig
 {
@@ -20,11 +20,10 @@ namespace
 // takes the first free one of the name's numbered names there ("Testpage_2.pdf" ...).
 QString TestPagePdfFile()
 {
-    platform::ApplySystemSettingsDirectory();
-    const QString serviceName = QString::fromLatin1(TransferServiceNames::SERVICE_NAME);
-    const QSettings settings(QSettings::SystemScope, QString::fromLatin1(TransferServiceNames::ORGANISATION),
-                             serviceName);
-    const QString folder = settings.value(QString::fromLatin1(TransferServiceNames::PDF_OUTPUT_DIR_KEY)).toString();
+    const platform::SOwnSettings settings = platform::ReadOwnSettings(
+        platform::SystemSettingsFile(QString::fromLatin1(TransferServiceNames::ORGANISATION),
+                                     QString::fromLatin1(TransferServiceNames::SERVICE_NAME)));
+    const QString folder = settings.Value(QString::fromLatin1(TransferServiceNames::PDF_OUTPUT_DIR_KEY)).toString();
     if (folder.isEmpty())
         return QString();
     return folder + QStringLiteral("/Testpage.pdf");

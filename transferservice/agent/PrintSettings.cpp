@@ -6,7 +6,6 @@
 #include "transferconfig/printing/CHtmlPrintProcess.h"
 
 #include <QRegularExpression>
-#include <QSettings>
 #include <QStringList>
 
 #include <climits>
@@ -41,7 +40,7 @@ QString Written(const QVariant& value)
     return value.toString();
 }
 
-qint64 ReadOne(const QSettings& settings, const SSetting& setting, std::vector<CProcEvent>& notTaken)
+qint64 ReadOne(const QVariantMap& settings, const SSetting& setting, std::vector<CProcEvent>& notTaken)
 {
     const QString key = QLatin1String(setting.key);
     if (!settings.contains(key))
@@ -67,7 +66,7 @@ qint64 ReadOne(const QSettings& settings, const SSetting& setting, std::vector<C
 }
 } // namespace
 
-SValues Read(const QSettings& settings)
+SValues Read(const QVariantMap& settings)
 {
     constexpr qint64 largest = std::numeric_limits<qint64>::max();
     const qint64 memory = CHtmlPrintProcess::DefaultMemoryLimit;

@@ -2,11 +2,10 @@
 
 #include "core/procevent/CProcEvent.h"
 
+#include <QVariantMap>
 #include <QtGlobal>
 
 #include <vector>
-
-class QSettings;
 
 // The service's system-scope settings of printing: the budget of one HTML file in milliseconds
 // (PrintTimeLimitMs) and octets of text (PrintSizeLimit), and the bound of the printing child's
@@ -26,5 +25,7 @@ struct SValues
     std::vector<CProcEvent> notTaken;
 };
 
-SValues Read(const QSettings& settings);
+// settings: the keys of the service's settings file, as Qt's INI reader reads them
+// (platform::ReadOwnSettings).
+SValues Read(const QVariantMap& settings);
 } // namespace PrintSettings

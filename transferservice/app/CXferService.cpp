@@ -16,7 +16,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSettings>
 #include <QTimer>
 
 CXferService::CXferService(int argc, char** argv)
@@ -36,11 +35,16 @@ QString CXferService::ProcessText() const
     return QStringLiteral("process %1").arg(QCoreApplication::applicationPid());
 }
 
-QString CXferService::RootDirectory()
+platform::SOwnSettings CXferService::ReadSettings()
 {
-    QSettings settings(QSettings::SystemScope, QString::fromLatin1(TransferServiceNames::ORGANISATION),
-                       QString::fromLatin1(TransferServiceNames::SERVICE_NAME));
-    QString root = settings.value(QString::fromLatin1(TransferServiceNames::ROOT_DIR_KEY)).toString();
+    return platform::ReadOwnSettings(CTransferFolders::ServiceSettingsFile());
+}
+
+QString CXferService::RootDirectory(const platform::SOwnSettings& settings)
+{
+    if (settings.IsRefused())
+        return QString();
+    QString root = settings.Value(QString::fromLatin1(TransferServiceNames::ROOT_DIR_KEY)).toString();
     if (root.isEmpty())
         root = GetApplicationPath(PATH_ROOT);
     root.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -57,7 +61,7 @@ qint64 CXferService::DataRootAgent(const QString& root)
 
 qint64 CXferService::GetWorkingProcess(QString* pWhere) const
 {
-    const QString root = RootDirectory();
+    const QString root = RootDirectory(ReadSettings());
     if (pWhere)
         *pWhere = QDir::cleanPath(root);
     return DataRootAgent(root);
@@ -104,7 +108,8 @@ bool CXferService::LoadTranslator(QTranslator& translator, const QString& fileNa
 
 void CXferService::start()
 {
-    const QString root = RootDirectory();
+    const platform::SOwnSettings settings = ReadSettings();
+    const QString root = RootDirectory(settings);
     const QString dataDirectory = root + QStringLiteral("data/");
     const QString logDirectory = root + QStringLiteral("log");
     const QString configDirectory = GetApplicationPath(PATH_CONFIG);
@@ -119,6 +124,19 @@ void CXferService::start()
     m_pTimer->setSingleShot(true);
     connect(m_pTimer.get(), &QTimer::timeout, this, &CXferService::DoWork);
     m_bRunning = true;
+
+    // The settings file (the data root, the PDF folder, the printing bounds) is read under the
+    // owner rule: one that another account can change, or whose way it can change, could name a
+    // data root of that account's; it is not read, the service names the step, its owner and its
+    // mode, and waits.
+    if (settings.IsRefused()) {
+        const QString file = CTransferFolders::ServiceSettingsFile();
+        const CProcEvent refused(TransferServiceEvents::SETTINGS_FILE_REFUSED, ERROR, file,
+                                 platform::OpeningFaultText(settings.opening, QStringLiteral("the service's account")));
+        LogMessage(refused.GetLogText(false, 0), MESSAGE_ERROR);
+        LogMessage(QStringLiteral("service started without its settings (%1)").arg(ProcessText()));
+        return;
+    }
 
     // The data root (the configuration, the logs, the refused pages) is reached under the owner
     // rule from "/", made where missing: one that another account can change (a folder or link
@@ -152,14 +170,12 @@ void CXferService::start()
 
     auto agent = std::make_unique<CFileTransferAgent>(dataDirectory
                                                       + QLatin1String(TransferConfigurationFile::FILE_NAME));
-    QSettings settings(QSettings::SystemScope, QString::fromLatin1(TransferServiceNames::ORGANISATION),
-                       QString::fromLatin1(TransferServiceNames::SERVICE_NAME));
-    agent->SetServiceSettings(settings.fileName(), QDir::cleanPath(root));
+    agent->SetServiceSettings(CTransferFolders::ServiceSettingsFile(), QDir::cleanPath(root));
     agent->SetPdfOutputDirectory(
-        settings.value(QString::fromLatin1(TransferServiceNames::PDF_OUTPUT_DIR_KEY)).toString());
+        settings.Value(QString::fromLatin1(TransferServiceNames::PDF_OUTPUT_DIR_KEY)).toString());
     // Each HTML file is printed by a child of this very program.
     agent->SetPrintProgram(QCoreApplication::applicationFilePath());
-    agent->SetPrintSettings(PrintSettings::Read(settings));
+    agent->SetPrintSettings(PrintSettings::Read(settings.values));
     m_pAgent = std::move(agent);
     DoWork();
     LogMessage(QStringLiteral("service started (%1)").arg(ProcessText()));

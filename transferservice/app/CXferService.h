@@ -4,6 +4,7 @@
 
 #include "platform/service/CPidFile.h"
 #include "platform/service/CServiceBase.h"
+#include "platform/sys/SettingsFile.h"
 
 #include <QObject>
 #include <QString>
@@ -35,9 +36,11 @@ public:
     bool IsBusy() const { return m_bBusy; }
     IServiceTask* GetAgent() const { return m_pAgent.get(); }
 
-    // The data root from the system-scope setting "RootDir" (the application root when it is
-    // missing), with forward slashes and a trailing slash.
-    static QString RootDirectory();
+    // The service's settings, read under the owner rule.
+    static platform::SOwnSettings ReadSettings();
+    // The data root the settings name (the program's root without "RootDir"), ending in '/';
+    // empty where the settings file is refused. With forward slashes.
+    static QString RootDirectory(const platform::SOwnSettings& settings);
     // The process id of the transfer agent that holds the lock of the data root (the installed
     // service, or one run with -e), 0 when none does, -1 while it is writing its id.
     static qint64 DataRootAgent(const QString& root);

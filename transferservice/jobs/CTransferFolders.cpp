@@ -11,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSettings>
 
 namespace
 {
@@ -101,10 +100,8 @@ QString CTransferFolders::OwnFileOf(const std::vector<SOwnFile>& files, const pl
 
 QString CTransferFolders::ServiceSettingsFile()
 {
-    platform::ApplySystemSettingsDirectory();
-    return QSettings(QSettings::SystemScope, QString::fromLatin1(TransferServiceNames::ORGANISATION),
-                     QString::fromLatin1(TransferServiceNames::SERVICE_NAME))
-        .fileName();
+    return platform::SystemSettingsFile(QString::fromLatin1(TransferServiceNames::ORGANISATION),
+                                        QString::fromLatin1(TransferServiceNames::SERVICE_NAME));
 }
 
 void CTransferFolders::FindOwnFiles(const QString& configurationPath, const QString& refusalStore)
@@ -140,22 +137,7 @@ CProcEvent CTransferFolders::UntrustedStepEvent(const QString& folder, const pla
 {
     // What the step is, with its mode, as the event's text goes on: "<step> is <what> (it belongs
     // to the user id <owner>)".
-    const platform::CTrustedOwners own = platform::CTrustedOwners::Own();
-    const QString kind = opening.kind == platform::EFileKind::Link ? QStringLiteral("a symbolic link")
-                                                                   : QStringLiteral("a folder");
-    QString why;
-    if (!own.Trusts(opening.owner))
-        why = opening.kind == platform::EFileKind::Link
-                  ? QStringLiteral("that neither the service's account nor root made")
-                  : QStringLiteral("that neither the service's account nor root owns");
-    else if (opening.kind == platform::EFileKind::Link)
-        why = QStringLiteral("in a folder another account may change");
-    else if (own.HoldsSafely(opening.owner, opening.permissions))
-        why = QStringLiteral("that was moved since it was checked");
-    else
-        why = QStringLiteral("that another account may write and that is not sticky");
-    const QString what =
-        QStringLiteral("%1 of mode %2 %3").arg(kind).arg(opening.permissions, 4, 8, QLatin1Char('0')).arg(why);
+    const QString what = platform::UntrustedStepText(opening, QStringLiteral("the service's account"));
     const CProcEvent event(TransferServiceEvents::FOREIGN_LINK, ERROR, folder, opening.step, opening.owner, what);
     return event;
 }

@@ -467,6 +467,14 @@
         <translation>The signature cannot be computed or checked: the digest and cipher module cannot be loaded (%1).</translation>
     </message>
     <message>
+        <source>250004</source>
+        <translation>The signature cannot be computed or checked: the settings file %1, which names the cipher key file, is not read, as %2.</translation>
+    </message>
+    <message>
+        <source>250005</source>
+        <translation>The signature cannot be computed or checked: the cipher key file %1 is not read, as %2.</translation>
+    </message>
+    <message>
         <source>310001</source>
         <translation>The transfer configuration %1 cannot be loaded; the automatic transfer waits until it can.</translation>
     </message>
@@ -601,6 +609,10 @@
     <message>
         <source>310037</source>
         <translation>The stored passwords cannot be deciphered: the settings file %1, which named the cipher key file %2 when the transfer service started, is gone.</translation>
+    </message>
+    <message>
+        <source>310038</source>
+        <translation>The settings file %1 of the transfer service is not read, as %2; the service uses no data root and transfers nothing.</translation>
     </message>
     <message>
         <source>320003</source>

@@ -406,3 +406,94 @@ TEST(FreeName, TakesTheFirstNameNothingHas)
     EXPECT_EQ(failed.error, EACCES);
     EXPECT_EQ(tried, 1);
 }
+
+// A file a program reads to run (a settings file, a key file): read only where no other account
+// can change it or any step of its way. An administrator's link in a folder that holds safely
+// and a sticky folder are taken as before; the step at fault is named with its owner and mode.
+TEST_F(FolderOpening, AFileAProgramReadsToRunIsOpenedOnlyWhereNoOtherAccountCanChangeItOrItsWay)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root gives files, folders and links to another account";
+    const auto mode = [this](const char* path, mode_t bits) {
+        return ::chmod(QFile::encodeName(Path(path)).constData(), bits) == 0;
+    };
+    const auto give = [this](const char* path) {
+        return ::lchown(QFile::encodeName(Path(path)).constData(), 65534, 65534) == 0;
+    };
+    const auto link = [this](const QString& target, const char* path) {
+        return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(Path(path)).constData()) == 0;
+    };
+    for (const char* folder : {"kept", "open", "sticky"})
+        ASSERT_TRUE(QDir().mkpath(Path(folder)));
+    ASSERT_TRUE(mode("open", 0777));
+    ASSERT_TRUE(mode("sticky", 01777));
+    for (const char* file : {"kept/key", "kept/group", "kept/theirs", "open/key", "sticky/key"}) {
+        ASSERT_TRUE(WriteInFolder(Path(file), QByteArray(file)));
+        ASSERT_TRUE(mode(file, 0600));
+    }
+    ASSERT_TRUE(mode("kept/group", 0664));
+    ASSERT_TRUE(give("kept/theirs"));
+    ASSERT_TRUE(::mkfifo(QFile::encodeName(Path("kept/fifo")).constData(), 0600) == 0);
+    ASSERT_TRUE(link(Path("kept/key"), "kept/admin"));
+    ASSERT_TRUE(link(QStringLiteral("key"), "kept/relative"));
+    ASSERT_TRUE(link(QStringLiteral("../kept/admin"), "kept/chain"));
+    ASSERT_TRUE(link(Path("kept/key"), "kept/their-link"));
+    ASSERT_TRUE(give("kept/their-link"));
+    ASSERT_TRUE(link(Path("open/key"), "kept/to-open"));
+    ASSERT_TRUE(link(Path("kept/key"), "open/moved"));
+    ASSERT_TRUE(link(Path("kept/none"), "kept/dangling"));
+    ASSERT_TRUE(link(Path("kept/loop"), "kept/loop"));
+
+    struct Case
+    {
+        const char* path;
+        EPlainOpen opened;
+        EFolderOpen result;
+        const char* content; // what is read
+        const char* step;    // the step named
+        quint32 owner;
+        quint32 mode;
+    };
+    const Case cases[] = {
+        {"kept/key", EPlainOpen::Opened, EFolderOpen::Opened, "kept/key", nullptr, 0, 0},
+        {"kept/admin", EPlainOpen::Opened, EFolderOpen::Opened, "kept/key", nullptr, 0, 0},
+        {"kept/relative", EPlainOpen::Opened, EFolderOpen::Opened, "kept/key", nullptr, 0, 0},
+        {"kept/chain", EPlainOpen::Opened, EFolderOpen::Opened, "kept/key", nullptr, 0, 0},
+        {"sticky/key", EPlainOpen::Opened, EFolderOpen::Opened, "sticky/key", nullptr, 0, 0},
+        {"kept/group", EPlainOpen::Failed, EFolderOpen::Untrusted, nullptr, "kept/group", 0, 0664},
+        {"kept/theirs", EPlainOpen::Failed, EFolderOpen::Untrusted, nullptr, "kept/theirs", 65534, 0600},
+        {"kept/their-link", EPlainOpen::Failed, EFolderOpen::ForeignLink, nullptr, "kept/their-link", 65534, 0777},
+        {"open/key", EPlainOpen::Failed, EFolderOpen::Untrusted, nullptr, "open", 0, 0777},
+        {"open/moved", EPlainOpen::Failed, EFolderOpen::Untrusted, nullptr, "open", 0, 0777},
+        {"kept/to-open", EPlainOpen::Failed, EFolderOpen::Untrusted, nullptr, "open", 0, 0777},
+        {"kept/loop", EPlainOpen::Failed, EFolderOpen::TooManyLinks, nullptr, nullptr, 0, 0},
+        {"kept/fifo", EPlainOpen::NotPlain, EFolderOpen::NotAFolder, nullptr, nullptr, 0, 0},
+        {"kept/none", EPlainOpen::Missing, EFolderOpen::Missing, nullptr, nullptr, 0, 0},
+        {"kept/dangling", EPlainOpen::Missing, EFolderOpen::Missing, nullptr, nullptr, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        QFile file;
+        SFolderOpening opening;
+        EXPECT_EQ(CFolder::OpenOwnFile(file, Path(c.path), &opening), c.opened);
+        EXPECT_EQ(opening.result, c.result);
+        EXPECT_EQ(file.isOpen(), c.opened == EPlainOpen::Opened);
+        if (c.content)
+            EXPECT_EQ(file.readAll(), QByteArray(c.content));
+        if (c.step) {
+            EXPECT_TRUE(opening.IsUntrusted());
+            EXPECT_EQ(opening.step, Path(c.step));
+            EXPECT_EQ(opening.owner, c.owner);
+            EXPECT_EQ(opening.permissions & 07777, c.mode);
+            EXPECT_TRUE(OpeningFaultText(opening, QStringLiteral("this program's account"))
+                            .startsWith(Path(c.step) + QStringLiteral(" is a ")));
+        }
+    }
+    SFolderOpening opening;
+    QFile file;
+    CFolder::OpenOwnFile(file, Path("kept/theirs"), &opening);
+    EXPECT_EQ(OpeningFaultText(opening, QStringLiteral("this program's account")),
+              Path("kept/theirs")
+                  + QStringLiteral(" is a plain file of mode 0600 that neither this program's account nor root owns "
+                                   "(it belongs to the user id 65534)"));
+}

@@ -4,14 +4,19 @@
 
 #include "platform/sys/SettingsFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace SettingsFileTests
 {
@@ -73,5 +78,57 @@ TEST(SettingsFile, ANewFileIsMadeAndALinkAtTheNameIsRefused)
     EXPECT_EQ(error, ELOOP);
     EXPECT_EQ(Read(target), QByteArray("[General]\nKeep=1\n"));
     EXPECT_EQ(QFile::symLinkTarget(link), target);
+}
+} // namespace SettingsFileTests
+
+namespace SettingsFileTests
+{
+// A settings file a program reads to run is read from what was opened under the owner rule: every
+// key as Qt reads it, afresh once the file changed (moved away and back with its old time too),
+// and not at all where another account may change its folder.
+TEST(SettingsFile, AProgramsOwnSettingsAreReadAsOpenedAndOnlyWhereNoOtherAccountCanChangeThem)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Vendor/Service.conf"));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("Vendor"))));
+    ASSERT_TRUE(Write(path, "[General]\nRootDir=/old\nPrintMemoryLimit=1,000\n\n[Printing]\nQueue=lab-3\n"));
+    platform::SOwnSettings read = platform::ReadOwnSettings(path);
+    ASSERT_EQ(read.result, platform::EPlainOpen::Opened);
+    EXPECT_EQ(read.Value(QStringLiteral("RootDir")).toString(), QStringLiteral("/old"));
+    EXPECT_EQ(read.Value(QStringLiteral("Printing/Queue")).toString(), QStringLiteral("lab-3"));
+    EXPECT_EQ(read.Value(QStringLiteral("PrintMemoryLimit")),
+              QSettings(path, QSettings::IniFormat).value(QStringLiteral("PrintMemoryLimit")));
+
+    // Changed in place, then replaced by another file with the same size and time.
+    ASSERT_TRUE(Write(path, "[General]\nRootDir=/new\n"));
+    EXPECT_EQ(platform::ReadOwnSettings(path).Value(QStringLiteral("RootDir")).toString(), QStringLiteral("/new"));
+    const QString other = dir.filePath(QStringLiteral("Vendor/other.conf"));
+    ASSERT_TRUE(Write(other, "[General]\nRootDir=/mew\n"));
+    const QDateTime time = QFileInfo(path).lastModified();
+    QFile otherFile(other);
+    ASSERT_TRUE(otherFile.open(QIODevice::ReadWrite) && otherFile.setFileTime(time, QFileDevice::FileModificationTime));
+    otherFile.close();
+    ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
+    EXPECT_EQ(platform::ReadOwnSettings(path).Value(QStringLiteral("RootDir")).toString(), QStringLiteral("/mew"));
+
+    // Missing: nothing, and no refusal; a folder at the name: refused.
+    EXPECT_EQ(platform::ReadOwnSettings(dir.filePath(QStringLiteral("Vendor/none.conf"))).result,
+              platform::EPlainOpen::Missing);
+    EXPECT_FALSE(platform::ReadOwnSettings(dir.filePath(QStringLiteral("Vendor/none.conf"))).IsRefused());
+    EXPECT_TRUE(platform::ReadOwnSettings(dir.filePath(QStringLiteral("Vendor"))).IsRefused());
+    if (::geteuid() != 0)
+        return;
+    // A folder others may write: not read, the folder named.
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.filePath(QStringLiteral("Vendor"))).constData(), 0777), 0);
+    read = platform::ReadOwnSettings(path);
+    EXPECT_TRUE(read.IsRefused());
+    EXPECT_TRUE(read.values.isEmpty());
+    EXPECT_TRUE(read.opening.IsUntrusted());
+    EXPECT_EQ(read.opening.step, dir.filePath(QStringLiteral("Vendor")));
+    // Written there neither.
+    QString cause;
+    EXPECT_FALSE(platform::WriteSettingsValue(path, QStringLiteral("RootDir"), QStringLiteral("/x"), nullptr, &cause));
+    EXPECT_TRUE(cause.contains(QStringLiteral("another account may write"))) << qPrintable(cause);
+    EXPECT_EQ(Read(path), QByteArray("[General]\nRootDir=/mew\n"));
 }
 } // namespace SettingsFileTests

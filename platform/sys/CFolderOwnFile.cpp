@@ -1,0 +1,142 @@
+#include "CFolder.h"
+
+#include "SystemError.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <limits.h>
+#include <unistd.h>
+
+// The files a program reads to run (its settings, its key), opened under the owner rule, and the
+// words for a step the rule refused.
+
+namespace platform
+{
+EPlainOpen CFolder::OpenOwnFile(QFile& file, const QString& path, SFolderOpening* pOpening,
+                                const CTrustedOwners& owners)
+{
+    SFolderOpening ignored;
+    SFolderOpening& opening = pOpening ? *pOpening : ignored;
+    opening = SFolderOpening();
+    opening.step = path;
+    const auto stop = [&opening](EFolderOpen result, int error) {
+        opening.result = result;
+        opening.error = error;
+        return result == EFolderOpen::Missing ? EPlainOpen::Missing : EPlainOpen::Failed;
+    };
+    if (file.isOpen() || path.isEmpty() || owners.TrustsAnyone())
+        return stop(EFolderOpen::Failed, EINVAL);
+    QString current = path.startsWith(QLatin1Char('/')) ? path : QDir::currentPath() + QLatin1Char('/') + path;
+    for (int links = 0;; ++links) {
+        QString folderPath;
+        QString name;
+        SplitPath(current, folderPath, name);
+        const CFolder folder = OpenHolding(folderPath, 0, &opening, owners);
+        if (!folder.IsOpen())
+            return opening.result == EFolderOpen::NotAFolder ? stop(EFolderOpen::Missing, opening.error)
+                                                             : stop(opening.result, opening.error);
+        opening.step = current;
+        const QByteArray native = QFile::encodeName(name);
+        if (!IsSingleName(native))
+            return stop(EFolderOpen::Failed, EINVAL);
+        // The name itself, as it is now in the folder checked: a link is looked at, not followed.
+        const CDescriptor at(::openat(folder.m_fd.Get(), native.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        SFileStatus status;
+        if (!at.IsOpen() || !ReadDescriptorStatus(at.Get(), status))
+            return stop(errno == ENOENT ? EFolderOpen::Missing : EFolderOpen::Failed, errno);
+        if (status.kind == EFileKind::Link) {
+            if (!owners.Trusts(status.owner)) {
+                opening.NameStep(current, status);
+                return stop(EFolderOpen::ForeignLink, EACCES);
+            }
+            if (links >= MaxLinks)
+                return stop(EFolderOpen::TooManyLinks, ELOOP);
+            char target[PATH_MAX];
+            const ssize_t length = ::readlinkat(at.Get(), "", target, sizeof(target));
+            if (length <= 0 || size_t(length) >= sizeof(target))
+                return stop(length == 0 ? EFolderOpen::Missing : EFolderOpen::Failed, length < 0    ? errno
+                                                                                      : length == 0 ? ENOENT
+                                                                                                    : ENAMETOOLONG);
+            const QString text = QFile::decodeName(QByteArray(target, length));
+            current = text.startsWith(QLatin1Char('/'))  ? text
+                      : folderPath == QLatin1String("/") ? folderPath + text
+                                                         : folderPath + QLatin1Char('/') + text;
+            continue;
+        }
+        if (!status.IsPlain()) {
+            opening.kind = status.kind;
+            opening.result = EFolderOpen::NotAFolder;
+            opening.error = EINVAL;
+            return EPlainOpen::NotPlain;
+        }
+        QString error;
+        const EPlainOpen opened = folder.OpenPlainFile(file, name, &error);
+        if (opened != EPlainOpen::Opened) {
+            opening.error = opened == EPlainOpen::Missing ? ENOENT : errno;
+            opening.result = opened == EPlainOpen::Missing ? EFolderOpen::Missing : EFolderOpen::Failed;
+            return opened;
+        }
+        // The owner and mode of the very file opened.
+        SFileStatus held;
+        if (!ReadFileStatus(file, held)) {
+            file.close();
+            return stop(EFolderOpen::Failed, errno);
+        }
+        if (!owners.OwnsSafely(held.owner, held.permissions)) {
+            file.close();
+            opening.NameStep(current, held);
+            return stop(EFolderOpen::Untrusted, EACCES);
+        }
+        opening.result = EFolderOpen::Opened;
+        opening.step.clear();
+        file.setObjectName(path);
+        return EPlainOpen::Opened;
+    }
+}
+
+QString UntrustedStepText(const SFolderOpening& opening, const QString& account)
+{
+    const CTrustedOwners own = CTrustedOwners::Own();
+    const bool link = opening.kind == EFileKind::Link;
+    const bool plain = opening.kind == EFileKind::Plain;
+    const QString kind = link    ? QStringLiteral("a symbolic link")
+                         : plain ? QStringLiteral("a plain file")
+                                 : QStringLiteral("a folder");
+    QString why;
+    if (!own.Trusts(opening.owner))
+        why = (link ? QStringLiteral("that neither %1 nor root made") : QStringLiteral("that neither %1 nor root owns"))
+                  .arg(account);
+    else if (link)
+        why = QStringLiteral("in a folder another account may change");
+    else if (plain)
+        why = QStringLiteral("that another account may write");
+    else if (own.HoldsSafely(opening.owner, opening.permissions))
+        why = QStringLiteral("that was moved since it was checked");
+    else
+        why = QStringLiteral("that another account may write and that is not sticky");
+    return QStringLiteral("%1 of mode %2 %3").arg(kind).arg(opening.permissions, 4, 8, QLatin1Char('0')).arg(why);
+}
+
+QString OpeningFaultText(const SFolderOpening& opening, const QString& account)
+{
+    switch (opening.result) {
+    case EFolderOpen::ForeignLink:
+    case EFolderOpen::Untrusted:
+        return QStringLiteral("%1 is %2 (it belongs to the user id %3)")
+            .arg(opening.step, UntrustedStepText(opening, account))
+            .arg(opening.owner);
+    case EFolderOpen::TooManyLinks:
+        return QStringLiteral("more than %1 symbolic links lead on from %2").arg(CFolder::MaxLinks).arg(opening.step);
+    case EFolderOpen::NotAFolder:
+        if (opening.kind != EFileKind::Other && !opening.step.isEmpty())
+            return QStringLiteral("%1 is %2").arg(opening.step, QLatin1String(FileKindText(opening.kind)));
+        break;
+    default: break;
+    }
+    return opening.step.isEmpty() ? SystemErrorText(opening.error)
+                                  : QStringLiteral("%1: %2").arg(opening.step, SystemErrorText(opening.error));
+}
+} // namespace platform

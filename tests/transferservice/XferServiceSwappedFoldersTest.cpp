@@ -9,6 +9,9 @@
 // every download lands where the trace says.
 
 #include "XferServiceProgramSupport.h"
+#include "tests/checksum/TestKey.h"
+
+#include "checksum/crypto/CipherKey.h"
 
 #include "transferconfig/model/TransferServiceNames.h"
 #include "transferservice/TransferServiceCodes.h"
@@ -380,5 +383,148 @@ TEST(XferServiceProgram, ADataRootAnotherAccountCanChangeIsNotUsed)
         EXPECT_EQ(QDir(secret).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), secretBefore);
         EXPECT_TRUE(QFileInfo::exists(files + QStringLiteral("/RESULT_AS/r.zip")));
         EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("/log")));
+    }
+}
+
+// The files the service reads to run, each with a folder on its way that another account may
+// write (or one that is sticky): the service's settings file (the data root, the PDF folder), the
+// suite's settings file that names the key file, and the key file. That account exchanges each
+// with its own link to a file of its own (a settings file naming its data root, whose
+// configuration names its listener; a key of its own), or with a link of root's moved there. The
+// service reads none of them: it names the file and the step (310038 at the start for its own
+// settings; 250004 and 250005, once, instead of the passwords), logs in nowhere and transfers
+// nothing; root's key in a sticky folder, which that account cannot exchange, works as before.
+TEST(XferServiceProgram, TheSettingsAndTheKeyAnotherAccountCouldChangeAreNotRead)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root runs the service against another account's exchanges of its files";
+    if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        GTEST_SKIP() << "setpriv is not installed";
+    enum class EFile
+    {
+        ServiceSettings,
+        KeySettings,
+        Key
+    };
+    struct Case
+    {
+        const char* what;
+        EFile file;
+        mode_t holder;  // the mode of the folder that holds the file
+        bool theirLink; // the other account's link (else root's link, moved there)
+        const char* code;
+        const char* step; // the step named, below the installation (nullptr: none)
+    };
+    const Case cases[] = {
+        {"the service's settings file, exchanged with the other account's link", EFile::ServiceSettings, 0777, true,
+         "310038", "settings/KELMORA GmbH"},
+        {"the service's settings file, exchanged with root's link", EFile::ServiceSettings, 0777, false, "310038",
+         "settings/KELMORA GmbH"},
+        {"the settings file naming the key file", EFile::KeySettings, 0777, true, "250004", "settings/KELMORA"},
+        {"the key file", EFile::Key, 0777, true, "250005", "keys"},
+        {"the key file in a sticky folder", EFile::Key, 01777, true, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CTestKey key;
+        CServiceInstallation installation;
+        QProcess standin;
+        ASSERT_TRUE(InstallWithStandin(installation, standin));
+        ASSERT_TRUE(OpenTo(installation.Path(QString()), 0755));
+        const QString files = installation.Path(QStringLiteral("instrument"));
+        ASSERT_TRUE(WriteZip(files + QStringLiteral("/RESULT_AS/r.zip"), {{"r.html", "<p>result</p>"}}));
+        // The key file the suite's settings name, in a folder of its own.
+        const QString keys = installation.Path(QStringLiteral("keys"));
+        const QString keyFile = keys + QStringLiteral("/cipher.key");
+        ASSERT_TRUE(QDir().mkpath(keys));
+        ASSERT_TRUE(QFile::copy(key.Path(), keyFile));
+        const QString keySettings = installation.SettingsPath(CipherKey::SETTINGS_ORGANISATION,
+                                                              CipherKey::SETTINGS_APPLICATION);
+        {
+            QSettings settings(keySettings, QSettings::IniFormat);
+            settings.setValue(QLatin1String(CipherKey::SETTING_KEY_FILE), keyFile);
+        }
+        const QString serviceSettings = installation.SettingsPath(TransferServiceNames::ORGANISATION,
+                                                                  TransferServiceNames::SERVICE_NAME);
+        const QString target = c.file == EFile::ServiceSettings ? serviceSettings
+                               : c.file == EFile::KeySettings   ? keySettings
+                                                                : keyFile;
+        const QString holder = QFileInfo(target).absolutePath();
+
+        // The other account's files: a data root whose configuration names its listener, a
+        // settings file naming that root and its own key; root's copies of them in a root-only
+        // folder, for root's link.
+        QTcpServer listener;
+        ASSERT_TRUE(listener.listen(QHostAddress::LocalHost, 0));
+        const QString other = installation.Path(QStringLiteral("theirs"));
+        CFileTransferAgentConfiguration configuration = Configuration(other + QStringLiteral("/base"),
+                                                                      listener.serverPort(), false);
+        MakeFolders(configuration);
+        ASSERT_TRUE(
+            SaveConfiguration(configuration, other + QStringLiteral("/data/FileTransferAgentConfiguration.xml")));
+        ASSERT_TRUE(WriteFile(other + QStringLiteral("/cipher.key"), "ffeeddccbbaa99887766554433221100\n"));
+        const QByteArray theirContent = c.file == EFile::ServiceSettings
+                                            ? "[General]\nRootDir=" + QFile::encodeName(other) + "\n"
+                                        : c.file == EFile::KeySettings
+                                            ? "[Security]\nKeyFile=" + QFile::encodeName(other) + "/cipher.key\n"
+                                            : QByteArray("ffeeddccbbaa99887766554433221100\n");
+        const QString theirFile = other + QStringLiteral("/file");
+        ASSERT_TRUE(WriteFile(theirFile, theirContent));
+        QProcess chown;
+        chown.start(QStringLiteral("chown"), {QStringLiteral("-hR"), QStringLiteral("65534:65534"), other});
+        ASSERT_TRUE(chown.waitForFinished(10000));
+        ASSERT_EQ(chown.exitCode(), 0);
+        const QString secret = installation.Path(QStringLiteral("root-only"));
+        ASSERT_TRUE(MakeRootOnlyFolder(secret, {{QStringLiteral("file"), theirContent}}));
+        const QString rootLink = holder + QStringLiteral("/.root-link");
+        if (!c.theirLink)
+            ASSERT_TRUE(QFile::link(secret + QStringLiteral("/file"), rootLink));
+        ASSERT_TRUE(OpenTo(holder, c.holder));
+
+        QProcess swapper;
+        EndWithTest(swapper);
+        ASSERT_TRUE(StartSwapper(swapper, {QStringLiteral("3000"), QStringLiteral("1000"), target,
+                                           c.theirLink ? holder + QStringLiteral("/.link") : rootLink,
+                                           c.theirLink ? theirFile : QStringLiteral("-")}));
+        QProcessEnvironment environment = installation.Environment();
+        environment.remove(QLatin1String(CipherKey::ENV_KEY_FILE));
+        QProcess service;
+        EndWithTest(service);
+        ASSERT_TRUE(StartService(installation, service, environment, QProcess::SeparateChannels));
+        const long exchanges = SwapperExchanges(swapper);
+        // Once the exchanges end, a service that reads its files transfers; one that does not
+        // stays so.
+        const bool transferred = WaitFor([&] { return !QFileInfo::exists(files + QStringLiteral("/RESULT_AS/r.zip")); },
+                                         c.code ? 2000 : 60000);
+        bool ended = false;
+        EndRun(service, standin, ended);
+        EXPECT_TRUE(ended);
+        ASSERT_GE(exchanges, 0);
+        if (c.holder == 0777) {
+            EXPECT_GT(exchanges, 100);
+        } else {
+            EXPECT_EQ(exchanges, 0);
+        }
+        const QString said = QString::fromUtf8(service.readAllStandardError());
+        listener.waitForNewConnection(0);
+        EXPECT_FALSE(listener.hasPendingConnections());
+        EXPECT_TRUE(Contents(other + QStringLiteral("/base/Ondrivo-1/import/Results/printed")).isEmpty());
+        EXPECT_EQ(ReadFile(secret + QStringLiteral("/file")), theirContent);
+        EXPECT_TRUE(LinesWith(installation.EventLog(), QStringLiteral("510009")).isEmpty());
+        if (!c.code) {
+            EXPECT_TRUE(transferred) << ReadFile(installation.TraceLog()).right(4000).constData();
+            continue;
+        }
+        EXPECT_FALSE(transferred);
+        const QString named = c.file == EFile::ServiceSettings ? said
+                                                               : QString::fromUtf8(ReadFile(installation.EventLog()));
+        const QStringList lines = named.split(QLatin1Char('\n')).filter(QLatin1String(c.code));
+        EXPECT_FALSE(lines.isEmpty()) << qPrintable(said) << ReadFile(installation.EventLog()).constData();
+        EXPECT_LE(lines.size(), 2) << qPrintable(lines.join(QLatin1Char('\n')));
+        const QString step = installation.Path(QLatin1String(c.step))
+                             + QStringLiteral(" is a folder of mode 0777 that another account may write and that is "
+                                              "not sticky (it belongs to the user id 0)");
+        EXPECT_TRUE(named.contains(target)) << qPrintable(lines.join(QLatin1Char('\n')));
+        EXPECT_TRUE(named.contains(step)) << qPrintable(lines.join(QLatin1Char('\n')));
     }
 }

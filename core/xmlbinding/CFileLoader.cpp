@@ -80,22 +80,21 @@ bool CFileLoader::LoadOpenFileWithEvent(QIODevice& file, const char* path, const
 bool CFileLoader::LoadFileBytes(const QByteArray& bytes, const char* path, const char* rootName,
                                 ISerializedClass* object, const char* nsPrefix)
 {
+    CProcEvent event;
+    return LoadFileBytesWithEvent(bytes, path, rootName, object, event, nsPrefix);
+}
+
+bool CFileLoader::LoadFileBytesWithEvent(const QByteArray& bytes, const char* path, const char* rootName,
+                                         ISerializedClass* object, IProcEvent& event, const char* nsPrefix)
+{
     if (!path || !rootName)
         return false;
-    const QString filePath = QString::fromLocal8Bit(path);
     QBuffer buffer;
     // The reader names the file in what it traces.
     buffer.setObjectName(QString::fromLocal8Bit(path));
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    CProcEvent event;
-    bool result = false;
-    {
-        const CKQuietScope quiet(FailureTraced(filePath));
-        result = LoadDevice(buffer, rootName, object, event, nsPrefix);
-    }
-    TraceResult(filePath, result);
-    return result;
+    return LoadOpenFileWithEvent(buffer, path, rootName, object, event, nsPrefix);
 }
 
 bool CFileLoader::LoadDevice(QIODevice& device, const char* rootName, ISerializedClass* object, IProcEvent& event,

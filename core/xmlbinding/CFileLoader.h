@@ -34,6 +34,9 @@ public:
     // once); path names the file in the traces.
     bool LoadFileBytes(const QByteArray& bytes, const char* path, const char* rootName, ISerializedClass* object,
                        const char* nsPrefix = nullptr);
+    // The same, with the event of the read.
+    bool LoadFileBytesWithEvent(const QByteArray& bytes, const char* path, const char* rootName,
+                                ISerializedClass* object, IProcEvent& event, const char* nsPrefix = nullptr);
 
     const char* GetTracerCategory() const override { return "FileLoader"; }
 

@@ -146,6 +146,34 @@ int CSaveTemporary::PutInPlace(const QString& fileName, const SFileStatus* pRepl
     return error;
 }
 
+int CSaveTemporary::ReadBack(QByteArray& bytes, qint64 maxBytes) const
+{
+    bytes.clear();
+    if (m_fd < 0)
+        return EBADF;
+    SFileStatus status;
+    if (!ReadDescriptorStatus(m_fd, status))
+        return errno;
+    if (status.size > maxBytes)
+        return EFBIG;
+    bytes.reserve(qsizetype(status.size));
+    // Read at offsets of its own, so that the descriptor's position stays where the writer left
+    // it; a file that grows meanwhile is read no further than the bound.
+    std::vector<char> block(64 * 1024);
+    for (;;) {
+        const ssize_t got = ::pread(m_fd, block.data(), block.size(), off_t(bytes.size()));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0 || bytes.size() + got > maxBytes) {
+            const int error = got < 0 ? errno : got > 0 ? EFBIG : 0;
+            if (error != 0)
+                bytes.clear();
+            return error;
+        }
+        bytes.append(block.data(), qsizetype(got));
+    }
+}
+
 void CSaveTemporary::Release()
 {
     if (m_fd >= 0)

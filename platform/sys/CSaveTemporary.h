@@ -43,6 +43,11 @@ public:
     // The folder it was made in (not open before Create and after Release or Remove).
     const CFolder& Folder() const { return m_folder; }
 
+    // Reads the file from its start through the object's own descriptor into bytes: what was
+    // written, whatever its name or its folder's path lead to now. At most maxBytes: a larger file
+    // is not read (EFBIG). Answers the error number, or 0.
+    int ReadBack(QByteArray& bytes, qint64 maxBytes) const;
+
     // Gives the file the name fileName in its folder in one rename, and flushes the folder: with
     // pReplaced, over the file pReplaced names only while the name is still that file (ESTALE
     // when it is another, ENOENT when nothing has it); without, only while nothing has the name

@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class CFileLoader;
 class IOption;
@@ -30,6 +31,7 @@ class CSaveTemporary;
 namespace AcsEditor
 {
 class CAssayControlSetEDT;
+struct SBackupMove;
 
 // The owner of the assay control set files: the set directory and its "_backup" sibling, a
 // summary of every readable set of the directory (names, versions, packages, internal controls),
@@ -166,17 +168,17 @@ private:
     // Whether the session's right holds now (asked again of the instrument).
     bool IsRightConfirmed();
     // Moves the older versions of the edited set at other names than the save's into the backup
-    // directory; the moves made, as (backup, original) pairs. The record of an older version at
-    // the save's name, which stays for the save to keep (BackUp), in pAtName (null when there is
-    // none). False when one of them could not be moved.
-    bool MoveOlderVersionsToBackup(const platform::CFolder& folder, QList<QPair<QString, QString>>& moved,
+    // directory; the moves made, with the folders each went between, appended to moved. The record
+    // of an older version at the save's name, which stays for the save to keep (BackUp), in
+    // pAtName (null when there is none). False when one of them could not be moved.
+    bool MoveOlderVersionsToBackup(const platform::CFolder& folder, std::vector<SBackupMove>& moved,
                                    const ExistingACSInfo*& pAtName);
     // Moves the record's file (or, with keep, keeps it where it is and gives the backup directory
     // a hard link or a copy of it) into the backup directory under its backup name, or the first
     // free name after it (no earlier backup is replaced); a move is appended to moved. False, with
     // the save failure text set, when it cannot be done.
     bool BackUp(const platform::CFolder& folder, const ExistingACSInfo& info, bool keep,
-                QList<QPair<QString, QString>>& moved);
+                std::vector<SBackupMove>& moved);
     // The record of exactly that path, or null.
     const ExistingACSInfo* FindExistingACSInfo(const QString& path) const;
     // The editor log's line for a save that failed, with the reason the user is given.
@@ -184,8 +186,9 @@ private:
     // The last history version of the set file's bytes (of the file at path) when they read as a
     // set of that name; otherwise 0.
     int ReadVersionOf(const QByteArray& bytes, const QString& path, const QString& name);
-    // Whether the written temporary file reads back as the set written (name and version), its
-    // signature checked, as the set is read when it is opened for editing; why names what fails.
+    // Whether the written temporary file, read back through its own descriptor
+    // (ReadBackTemporary), reads as the set written (name and version), its signature checked, as
+    // the set is read when it is opened for editing; why names what fails.
     bool CheckAsLoaded(const platform::CSaveTemporary& written, const QString& name, int version, QString& why);
 
     CBioInternalControlObjectList m_knownInternalControls;

@@ -216,6 +216,10 @@ int CAssayControlSetManager::ReadVersionOf(const QByteArray& bytes, const QStrin
 bool CAssayControlSetManager::CheckAsLoaded(const platform::CSaveTemporary& written, const QString& name, int version,
                                             QString& why)
 {
+    // What was written, whatever the temporary's name or the folder's path lead to now.
+    QByteArray bytes;
+    if (!ReadBackTemporary(written, bytes, &why))
+        return false;
     CAssayControlSet set;
     CProcEvent event;
     bool loaded = false;
@@ -223,7 +227,8 @@ bool CAssayControlSetManager::CheckAsLoaded(const platform::CSaveTemporary& writ
         CXMLChecksumSignature signature;
         CSignatureCheckScope check(m_pXml->loader, signature);
         CFileLoader loader(m_pXml->loader.GetLoader());
-        loaded = loader.LoadFileWithEvent(QFile::encodeName(written.Path()).constData(), kRootElement, &set, event);
+        loaded = loader.LoadFileBytesWithEvent(bytes, QFile::encodeName(written.Path()).constData(), kRootElement,
+                                               &set, event);
     }
     if (!loaded) {
         why = event.GetCode() != 0 ? event.GetMessageText(1) + QStringLiteral(" (%1)").arg(event.GetCode())
@@ -238,7 +243,7 @@ bool CAssayControlSetManager::CheckAsLoaded(const platform::CSaveTemporary& writ
 }
 
 bool CAssayControlSetManager::BackUp(const platform::CFolder& folder, const ExistingACSInfo& info, bool keep,
-                                     QList<QPair<QString, QString>>& moved)
+                                     std::vector<SBackupMove>& moved)
 {
     // A backup directory that is a link to a folder is used as that folder; only plain files are
     // moved or kept (into another file system as a copy flushed to the disk), and no earlier
@@ -246,24 +251,18 @@ bool CAssayControlSetManager::BackUp(const platform::CFolder& folder, const Exis
     const QString backupDir = m_backupDir.absolutePath();
     const QString fileName = QFileInfo(info.filePath).fileName();
     QString why;
-    const QString resolved = ResolveBackupDirectory(backupDir, &why);
-    const QString backupPath = resolved.isEmpty() ? QString()
-                                                  : BackupFilePath(resolved, info.filePath, info.date, info.version);
-    const QString backup = resolved.isEmpty() ? QString()
-                           : keep             ? KeepInFreeBackupPath(folder, fileName, backupPath, &why)
-                                              : MoveToFreeBackupPath(folder, fileName, backupPath, &why);
-    if (backup.isEmpty()) {
+    if (BackUpFile(keep ? EBackup::Keep : EBackup::Move, folder, fileName, backupDir, info.date, info.version, moved,
+                   &why)
+            .isEmpty()) {
         m_strSaveFailureText =
             Tr("The file %1 could not be moved to the backup folder %2: %3.").arg(fileName, backupDir, why);
         return false;
     }
-    if (!keep)
-        moved.append({backup, info.filePath});
     return true;
 }
 
 bool CAssayControlSetManager::MoveOlderVersionsToBackup(const platform::CFolder& folder,
-                                                        QList<QPair<QString, QString>>& moved,
+                                                        std::vector<SBackupMove>& moved,
                                                         const ExistingACSInfo*& pAtName)
 {
     CAssayControlSetEDT* edited = GetAssayControlSetEDT();
@@ -394,7 +393,7 @@ bool CAssayControlSetManager::SaveAssayControlSet(bool force)
     // Older versions at other names go to the backup directory; the file at the name (an older
     // version, or another set when forced) is kept there while it stays, and the new file
     // replaces it in one rename: the set's name is never empty.
-    QList<QPair<QString, QString>> moved;
+    BackupMoves moved;
     const ExistingACSInfo* pAtName = nullptr;
     bool backedUp = MoveOlderVersionsToBackup(folder, moved, pAtName);
     const ExistingACSInfo* pKept = target == ESaveTarget::OtherSet ? &listedInfo : pAtName;
@@ -405,8 +404,8 @@ bool CAssayControlSetManager::SaveAssayControlSet(bool force)
     if (backedUp && !placed)
         m_strSaveFailureText = Tr("The Assay Control Set could not be put in place as %1: %2").arg(fileName, error);
     if (!placed) {
-        // The moved files go back to where they were. A kept copy stays: its file is still in
-        // place.
+        // The moved files go back to where they were, between the folders they were moved
+        // between. A kept copy stays: its file is still in place.
         MoveBack(moved);
         temporary.Remove();
         document = before;

@@ -163,16 +163,11 @@ QString CApsEditFiles::MoveToBackup(const SApsFileEntry& entry, QString* why) co
     return MoveToFreeBackupPath(entry.path, BackupFilePath(folder, entry.path, entry.date, entry.version), why);
 }
 
-QString CApsEditFiles::BackUp(const platform::CFolder& folder, const SApsFileEntry& entry, bool keep,
-                              QString* why) const
+QString CApsEditFiles::BackUp(EBackup how, const platform::CFolder& folder, const SApsFileEntry& entry,
+                              BackupMoves& moved, QString* why) const
 {
-    const QString resolved = ResolveBackupDirectory(m_backupDirectory.absolutePath(), why);
-    if (resolved.isEmpty())
-        return QString();
-    const QString backupPath = BackupFilePath(resolved, entry.path, entry.date, entry.version);
-    const QString fileName = QFileInfo(entry.path).fileName();
-    return keep ? KeepInFreeBackupPath(folder, fileName, backupPath, why)
-                : MoveToFreeBackupPath(folder, fileName, backupPath, why);
+    return BackUpFile(how, folder, QFileInfo(entry.path).fileName(), m_backupDirectory.absolutePath(), entry.date,
+                      entry.version, moved, why);
 }
 
 void CApsEditFiles::SetReportDirectory(const QString& path)

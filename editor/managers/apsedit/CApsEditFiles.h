@@ -4,6 +4,7 @@
 
 #include "core/xmlbinding/CLoaderPlugIn.h"
 #include "core/xmlbinding/CStoragePlugIn.h"
+#include "editor/managers/files/SignedDefinitionFile.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -101,10 +102,10 @@ public:
     // used as that folder (ResolveBackupDirectory). The path the file was given, or empty, with
     // the reason for the user in why, when it was not moved.
     QString MoveToBackup(const SApsFileEntry& entry, QString* why = nullptr) const;
-    // The same for the entry's file in the set folder opened by descriptor; with keep, the file
-    // stays where it is and the backup folder gets a hard link or a copy of it
-    // (KeepInFreeBackupPath).
-    QString BackUp(const platform::CFolder& folder, const SApsFileEntry& entry, bool keep,
+    // The same for the entry's file in the set folder opened by descriptor (BackUpFile): a move is
+    // appended to moved; Keep leaves the file where it is and gives the backup folder a hard link
+    // or a copy of it.
+    QString BackUp(EBackup how, const platform::CFolder& folder, const SApsFileEntry& entry, BackupMoves& moved,
                    QString* why = nullptr) const;
     // Empty when the directory does not exist and cannot be made.
     void SetReportDirectory(const QString& path);

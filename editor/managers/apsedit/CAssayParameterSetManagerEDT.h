@@ -27,6 +27,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class CAssayDefinition;
 class CAssayDefinitionCategoryList;
@@ -52,6 +53,7 @@ namespace AcsEditor
 class CApsEditedSet;
 class CApsEditFiles;
 class CApsEditFormats;
+struct SBackupMove;
 struct SDyeTable;
 
 // The object behind every page of the assay parameter set editor and behind the editor's work
@@ -391,11 +393,11 @@ public:
     bool MoveToBackup(const SFileEntry& entry);
     // Moves every file of the edited set's name with a version below the new one at another name
     // than the save's, in list order, out of the set folder opened by descriptor, and appends
-    // each move made to moved as a (backup, original) pair. The entry of an older version at the
-    // save's own name stays for the save to keep (BackUpEntry), in pAtName (null when there is
-    // none). Stops with false at the first file that cannot be moved (the save failure text then
-    // says which).
-    bool MoveOlderVersionsToBackup(const platform::CFolder& folder, QList<QPair<QString, QString>>& moved,
+    // each move made to moved (with the folders it went between). The entry of an older version
+    // at the save's own name stays for the save to keep (BackUpEntry), in pAtName (null when there
+    // is none). Stops with false at the first file that cannot be moved (the save failure text
+    // then says which).
+    bool MoveOlderVersionsToBackup(const platform::CFolder& folder, std::vector<SBackupMove>& moved,
                                    const SFileEntry*& pAtName);
     // Empty when the directory does not exist and cannot be made.
     void SetReportDirectory(const QString& path) override;
@@ -690,9 +692,10 @@ private:
     void SetOwnFile(const QString& fileName);
     // Removes every entry read from the file (a set that failed the checks is listed twice).
     void RemoveEntriesOfFile(const QString& fileName);
-    // The written file read as a load reads it and checked by the load's chain, against the other
-    // sets of the folder less those of the files the save replaces; false with the reason.
-    bool CheckAsLoaded(const QString& written, const QStringList& replacedFiles, QString& why);
+    // The written temporary file, read back through its own descriptor (ReadBackTemporary), read
+    // as a load reads it and checked by the load's chain, against the other sets of the folder
+    // less those of the files the save replaces; false with the reason.
+    bool CheckAsLoaded(const platform::CSaveTemporary& written, const QStringList& replacedFiles, QString& why);
     // CAssayParameterSetChecks: the sets of the files a save replaces do not count.
     void VisitValidSets(const std::function<bool(const CAssayParameterSet&)>& visitor) override;
     bool IsSetLoaded(const QString& name) override;
@@ -700,10 +703,10 @@ private:
     // set of that name; otherwise 0.
     int ReadVersionOf(const QByteArray& bytes, const QString& path, const QString& name);
     // Moves the entry's file of the set folder to the backup folder (or, with keep, keeps it where
-    // it is and gives the backup folder a hard link or a copy) and appends a move to moved as a
-    // (backup, original) pair; false, with the save failure text set, when it cannot be done.
+    // it is and gives the backup folder a hard link or a copy) and appends a move to moved; false,
+    // with the save failure text set, when it cannot be done.
     bool BackUpEntry(const platform::CFolder& folder, const SFileEntry& entry, bool keep,
-                     QList<QPair<QString, QString>>& moved);
+                     std::vector<SBackupMove>& moved);
     // The file entry of exactly that path, or null.
     const SFileEntry* FindFileEntry(const QString& path) const;
     // Appends the entry, and its GUI category to the known ones when it is new.

@@ -154,13 +154,13 @@ bool CAssayParameterSetManagerEDT::MoveToBackup(const SFileEntry& entry)
 }
 
 bool CAssayParameterSetManagerEDT::BackUpEntry(const platform::CFolder& folder, const SFileEntry& entry, bool keep,
-                                               QList<QPair<QString, QString>>& moved)
+                                               BackupMoves& moved)
 {
     QString backup;
     QString why;
     {
         QMutexLocker lock(&m_mutex);
-        backup = m_pFiles->BackUp(folder, entry, keep, &why);
+        backup = m_pFiles->BackUp(keep ? EBackup::Keep : EBackup::Move, folder, entry, moved, &why);
     }
     if (backup.isEmpty()) {
         m_pFiles->SetSaveFailureText(
@@ -168,13 +168,10 @@ bool CAssayParameterSetManagerEDT::BackUpEntry(const platform::CFolder& folder, 
                 .arg(QFileInfo(entry.path).fileName(), QDir(m_pFiles->GetBackupDirectory()).absolutePath(), why));
         return false;
     }
-    if (!keep)
-        moved.append({backup, entry.path});
     return true;
 }
 
-bool CAssayParameterSetManagerEDT::MoveOlderVersionsToBackup(const platform::CFolder& folder,
-                                                             QList<QPair<QString, QString>>& moved,
+bool CAssayParameterSetManagerEDT::MoveOlderVersionsToBackup(const platform::CFolder& folder, BackupMoves& moved,
                                                              const SFileEntry*& pAtName)
 {
     const QString name = GetAssayParameterSetName();
@@ -248,13 +245,18 @@ QString CAssayParameterSetManagerEDT::GetSaveFailureText() const
     return m_pFiles->GetSaveFailureText();
 }
 
-bool CAssayParameterSetManagerEDT::CheckAsLoaded(const QString& written, const QStringList& replacedFiles, QString& why)
+bool CAssayParameterSetManagerEDT::CheckAsLoaded(const platform::CSaveTemporary& written,
+                                                 const QStringList& replacedFiles, QString& why)
 {
+    // What was written, whatever the temporary's name or the folder's path lead to now.
+    QByteArray bytes;
+    if (!ReadBackTemporary(written, bytes, &why))
+        return false;
     CAssayParameterSet read;
     CProcEvent event;
     QMutexLocker lock(&m_mutex);
     m_replacedBySave = replacedFiles;
-    const bool valid = LoadObject(written, read, event) && ValidateObject(read, event);
+    const bool valid = LoadObjectFromBytes(bytes, written.Path(), read, event) && ValidateObject(read, event);
     m_replacedBySave.clear();
     // The words of the box that Edit would show on the file.
     if (!valid)
@@ -394,7 +396,7 @@ bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
     if (!WriteSignedTemporary(temporary, folder, fileName, &why))
         return fail(WithSigningFault(
             Tr("The Assay Parameter Set could not be written and signed as %1: %2.").arg(fileName, why)));
-    if (!CheckAsLoaded(temporary.Path(), replaced, why))
+    if (!CheckAsLoaded(temporary, replaced, why))
         return fail(Tr("The Assay Parameter Set would not open again: %1").arg(why));
     // Just before the file is replaced: another program may have put a newer version of the set
     // there since the folder was read, or something else than a plain file.
@@ -411,7 +413,7 @@ bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
     // Older versions at other names go to the backup folder; the file at the name (an older
     // version, or another set when overwriting) is kept there while it stays, and the new file
     // replaces it in one rename: the set's name is never empty.
-    QList<QPair<QString, QString>> moved;
+    BackupMoves moved;
     const SFileEntry* pAtName = nullptr;
     bool backedUp = MoveOlderVersionsToBackup(folder, moved, pAtName);
     const SFileEntry* pKept = target == ESaveTarget::OtherSet ? &listedEntry : pAtName;
@@ -423,8 +425,8 @@ bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
         m_pFiles->SetSaveFailureText(
             Tr("The Assay Parameter Set could not be put in place as %1: %2").arg(fileName, error));
     if (!placed) {
-        // The moved files go back to where they were. A kept copy stays: its file is still in
-        // place.
+        // The moved files go back to where they were, between the folders they were moved
+        // between. A kept copy stays: its file is still in place.
         MoveBack(moved);
         temporary.Remove();
         restore();

@@ -100,7 +100,32 @@ public:
             return false;
         }
         CFileLoader loader(m_loaderPlugIn.GetLoader());
-        if (!loader.LoadFileWithEvent(QFile::encodeName(path).constData(), GetRootElementName(), &out, inner)) {
+        return TakeRead(loader.LoadFileWithEvent(QFile::encodeName(path).constData(), GetRootElementName(), &out,
+                                                 inner),
+                        fileName, path, out, inner, event);
+    }
+    // The same for the bytes of a file read before (what a save wrote, read back through its own
+    // descriptor); path names the file.
+    bool LoadObjectFromBytes(const QByteArray& bytes, const QString& path, T& out, IProcEvent& event)
+    {
+        m_loaderPlugIn.SetSchema(GetSchemaFile());
+        CProcEvent inner;
+        CFileLoader loader(m_loaderPlugIn.GetLoader());
+        return TakeRead(loader.LoadFileBytesWithEvent(bytes, QFile::encodeName(path).constData(),
+                                                      GetRootElementName(), &out, inner),
+                        path, path, out, inner, event);
+    }
+
+    QString GetAbsoluteFileName(const QString& fileName) const { return GetAbsoluteFilePath(GetDirectory(), fileName); }
+    bool HasSchemaFile() const { return !GetSchemaFile().isEmpty(); }
+
+protected:
+    // What follows a read of the file fileName (at path) into out: a failure sets 200303 with the
+    // reader's event, an object the owner refuses 200308 with the owner's reason.
+    bool TakeRead(bool read, const QString& fileName, const QString& path, T& out, CProcEvent& inner,
+                  IProcEvent& event)
+    {
+        if (!read) {
             // Without a reader (the manager was never initialised) the reader says nothing: its
             // absence is the reason the file stays unread.
             if (inner.GetCode() == 0)
@@ -117,10 +142,6 @@ public:
         return true;
     }
 
-    QString GetAbsoluteFileName(const QString& fileName) const { return GetAbsoluteFilePath(GetDirectory(), fileName); }
-    bool HasSchemaFile() const { return !GetSchemaFile().isEmpty(); }
-
-protected:
     // The element name of T ("NormalizationDefinition").
     static const QByteArray& ClassElementName()
     {

@@ -64,21 +64,14 @@ QString NumberedPath(const QString& backupPath, int number)
     return backup.absolutePath() + QLatin1Char('/') + backup.completeBaseName() + QLatin1Char('_')
            + QString::number(number) + suffix;
 }
-// How a file reaches its backup.
-enum class EBackup
-{
-    Move, // it leaves the set folder
-    Keep  // it stays, and the backup folder gets a hard link or a copy
-};
-
 // The file of the folder into the backup folder of backupPath, under the first free one of the
-// numbered backup names.
+// numbered backup names; a move is appended to pMoved when given.
 QString ToBackup(EBackup how, const platform::CFolder& folder, const QString& fileName, const QString& backupPath,
-                 QString* why)
+                 QString* why, BackupMoves* pMoved = nullptr)
 {
     QString backupName;
     platform::SFolderOpening opening;
-    const platform::CFolder backup = platform::OpenFolderOf(backupPath, backupName, &opening);
+    platform::CFolder backup = platform::OpenFolderOf(backupPath, backupName, &opening);
     if (!backup.IsOpen()) {
         Refuse(why, TrSaving("the backup folder cannot be opened: %1").arg(platform::SystemErrorText(opening.error)));
         return QString();
@@ -92,7 +85,11 @@ QString ToBackup(EBackup how, const platform::CFolder& folder, const QString& fi
                         .arg(QFileInfo(backupPath).fileName(), nameAt(kMaxBackupNumbers)));
     else if (done.path.isEmpty())
         Refuse(why, done.error);
-    return done.number > 0 ? NumberedPath(backupPath, done.number) : QString();
+    if (done.number <= 0)
+        return QString();
+    if (how == EBackup::Move && pMoved)
+        pMoved->push_back({folder.Duplicate(), fileName, std::move(backup), nameAt(done.number)});
+    return NumberedPath(backupPath, done.number);
 }
 } // namespace
 
@@ -173,11 +170,21 @@ platform::CFolder OpenSetFolder(const QString& path, QString& fileName, QString*
     return folder;
 }
 
-void MoveBack(const QList<QPair<QString, QString>>& moved)
+void MoveBack(const BackupMoves& moved)
 {
     // A name taken meanwhile leaves the file in the backup folder.
     for (auto it = moved.crbegin(); it != moved.crend(); ++it)
-        MoveWithoutReplacing(it->first, it->second);
+        platform::MoveFileToFreeName(it->backupFolder, it->backupName, it->setFolder, 1,
+                                     [&it](int) { return it->setName; });
+}
+
+bool ReadBackTemporary(const platform::CSaveTemporary& temporary, QByteArray& bytes, QString* why)
+{
+    const int error = temporary.ReadBack(bytes, kMaxSignedFileBytes);
+    if (error == 0)
+        return true;
+    return Refuse(why, error == EFBIG ? TrSaving("%1 cannot be read whole").arg(temporary.Name())
+                                      : platform::SystemErrorText(error));
 }
 
 SFileAtName ReadFileAtName(const platform::CFolder& folder, const QString& fileName)
@@ -289,16 +296,13 @@ bool MoveWithoutReplacing(const QString& from, const QString& to, QString* error
     return platform::MoveFileWithoutReplacing(from, to, error);
 }
 
-QString MoveToFreeBackupPath(const platform::CFolder& folder, const QString& fileName, const QString& backupPath,
-                             QString* why)
+QString BackUpFile(EBackup how, const platform::CFolder& folder, const QString& fileName,
+                   const QString& backupDirectory, const QString& date, int version, BackupMoves& moved, QString* why)
 {
-    return ToBackup(EBackup::Move, folder, fileName, backupPath, why);
-}
-
-QString KeepInFreeBackupPath(const platform::CFolder& folder, const QString& fileName, const QString& backupPath,
-                             QString* why)
-{
-    return ToBackup(EBackup::Keep, folder, fileName, backupPath, why);
+    const QString resolved = ResolveBackupDirectory(backupDirectory, why);
+    if (resolved.isEmpty())
+        return QString();
+    return ToBackup(how, folder, fileName, BackupFilePath(resolved, fileName, date, version), why, &moved);
 }
 
 QString MoveToFreeBackupPath(const QString& from, const QString& backupPath, QString* why)

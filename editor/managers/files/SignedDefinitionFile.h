@@ -2,9 +2,10 @@
 
 #include "platform/sys/CSaveTemporary.h"
 
-#include <QList>
-#include <QPair>
+#include <QByteArray>
 #include <QString>
+
+#include <vector>
 
 class ISerializedClass;
 class ISignatureTool;
@@ -49,9 +50,28 @@ bool PutInPlace(platform::CSaveTemporary& temporary, const QString& fileName,
 // be opened.
 platform::CFolder OpenSetFolder(const QString& path, QString& fileName, QString* why = nullptr);
 
-// Moves the files a failed save moved into the backup folder back, last first, each only while
-// nothing has its name: (backup, original) pairs.
-void MoveBack(const QList<QPair<QString, QString>>& moved);
+// What a save made a file of the set folder into the backup folder left there: both folders as the
+// save reached them (descriptors of their own) and the file's names in each, so that a move back
+// goes between the very folders the move went between, whatever their paths lead to since.
+struct SBackupMove
+{
+    platform::CFolder setFolder;
+    QString setName;
+    platform::CFolder backupFolder;
+    QString backupName;
+};
+using BackupMoves = std::vector<SBackupMove>;
+
+// Moves the files a failed save moved into the backup folder back into the set folder, last
+// first, each between the folders it was moved between and only while nothing has its name
+// there: a name taken meanwhile leaves the file in the backup folder. On another disk the file is
+// copied back and flushed before it leaves the backup folder (platform::MoveFileToFreeName).
+void MoveBack(const BackupMoves& moved);
+
+// Reads back what the save wrote into the temporary file: through the temporary's own descriptor
+// (the file written, whatever its name or its folder's path lead to now), whole, up to the bound
+// of definition files. False, with the reason for the user in why, when it cannot be read whole.
+bool ReadBackTemporary(const platform::CSaveTemporary& temporary, QByteArray& bytes, QString* why = nullptr);
 
 // What has a set file's name in the set folder just before a save replaces it.
 struct SFileAtName
@@ -99,17 +119,24 @@ QString ResolveBackupDirectory(const QString& directory, QString* why = nullptr)
 // file was given, or an empty text, with nothing moved and the reason for the user in why, when
 // from is a link or not a plain file, when no free name is left or when the move fails.
 QString MoveToFreeBackupPath(const QString& from, const QString& backupPath, QString* why = nullptr);
-// The same for the file fileName of a folder opened by descriptor.
-QString MoveToFreeBackupPath(const platform::CFolder& folder, const QString& fileName, const QString& backupPath,
-                             QString* why = nullptr);
 
-// Keeps the plain file fileName of the folder where it is, and gives the backup folder the same
-// file under the first free one of the backup names that MoveToFreeBackupPath tries: a hard link
-// on the same disk, a copy flushed to the disk on another (platform::KeepCopyAtFreeName). A link
-// or copy left by a save that was cut off is taken as it is. The backup's path, or an empty text
-// with the reason for the user in why.
-QString KeepInFreeBackupPath(const platform::CFolder& folder, const QString& fileName, const QString& backupPath,
-                             QString* why = nullptr);
+// How a save backs up a file of the set folder.
+enum class EBackup
+{
+    Move, // it leaves the set folder (an older version at another name than the save's)
+    Keep  // it stays, and the backup folder gets a hard link or a copy (the file at the save's name)
+};
+// Backs up the plain file fileName of the set folder, opened by descriptor, into the backup folder
+// backupDirectory (a link to a folder used as that folder, ResolveBackupDirectory) under its backup
+// name for the date and version (BackupFilePath), or the first free one after it as
+// MoveToFreeBackupPath does. Keep leaves the file where it is and gives the backup folder a hard
+// link on the same disk or a copy flushed to the disk on another (platform::KeepCopyAtFreeName); a
+// link or copy left by a save that was cut off is taken as it is. Move moves the file there and
+// appends the move to moved. The backup's path, or an empty text with the reason for the user in
+// why.
+QString BackUpFile(EBackup how, const platform::CFolder& folder, const QString& fileName,
+                   const QString& backupDirectory, const QString& date, int version, BackupMoves& moved,
+                   QString* why = nullptr);
 
 // Moves the plain file from to the name to only while nothing has that name; a file, a link or
 // a folder there stays as it is. Into another file system the file is copied and flushed before

@@ -151,6 +151,7 @@ int CSaveTemporary::ReadBack(QByteArray& bytes, qint64 maxBytes) const
     bytes.clear();
     if (m_fd < 0)
         return EBADF;
+    ReachMoveStep(EMoveStep::ReadingBack);
     SFileStatus status;
     if (!ReadDescriptorStatus(m_fd, status))
         return errno;

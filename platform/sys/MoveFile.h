@@ -68,7 +68,8 @@ enum class EMoveStep
     BeforeRemoval, // the copy and its folder are on the disk; the file is about to be removed
     // On every path, the same file system's included:
     InBackup, // the file has its new name (moved, copied or linked there), flushed with its folder
-    Placing   // a complete temporary file is about to take its name (CSaveTemporary::PutInPlace)
+    Placing,    // a complete temporary file is about to take its name (CSaveTemporary::PutInPlace)
+    ReadingBack // a written temporary file is about to be read back (CSaveTemporary::ReadBack)
 };
 // Called at each step of every move and save, when set: a test stops its process there to see
 // what a move cut off at that step leaves. Null (the default) calls nothing.

@@ -107,6 +107,64 @@ TEST(SaveTemporary, IsKeptWhileItsSaveRunsAndGoesWithIt)
     EXPECT_EQ(Entries(root.path()), QStringList{QStringLiteral("set.xml")});
 }
 
+// What a save wrote is read back through the temporary's own descriptor, from its start whatever
+// the writer's position, up to the bound: a name or a folder path that leads elsewhere since
+// changes nothing, and a file larger than the bound is not read.
+struct SReadBackCase
+{
+    const char* what;
+    qint64 bound;
+    // "name": another file renamed over the temporary's name; "folder": the folder's path moved
+    // and a link put there to a folder with another file of the temporary's name; "": neither.
+    const char* swapped;
+    int error;
+};
+
+class SaveTemporaryReadBack : public ::testing::TestWithParam<SReadBackCase>
+{};
+
+TEST_P(SaveTemporaryReadBack, ReadsWhatWasWrittenUpToTheBound)
+{
+    const SReadBackCase& c = GetParam();
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString folder = root.filePath(QStringLiteral("sets"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QByteArray written(1000, 'w');
+    platform::CSaveTemporary temporary;
+    ASSERT_TRUE(temporary.Create(folder, QStringLiteral("set.xml"), 0600));
+    ASSERT_EQ(::write(temporary.Descriptor(), written.constData(), size_t(written.size())), written.size());
+    const QString name = temporary.Name();
+    if (QByteArray(c.swapped) == "name") {
+        ASSERT_TRUE(WriteAll(folder + QStringLiteral("/other"), "another file"));
+        ASSERT_EQ(::rename(QFile::encodeName(folder + QStringLiteral("/other")).constData(),
+                           QFile::encodeName(temporary.Path()).constData()),
+                  0);
+    } else if (QByteArray(c.swapped) == "folder") {
+        const QString elsewhere = root.filePath(QStringLiteral("elsewhere"));
+        ASSERT_TRUE(QDir().mkdir(elsewhere));
+        ASSERT_TRUE(WriteAll(elsewhere + QLatin1Char('/') + name, "another file"));
+        ASSERT_TRUE(QDir().rename(folder, folder + QStringLiteral(".real")));
+        ASSERT_TRUE(QFile::link(elsewhere, folder));
+    }
+
+    QByteArray bytes("left over");
+    EXPECT_EQ(temporary.ReadBack(bytes, c.bound), c.error);
+    EXPECT_EQ(bytes, c.error == 0 ? written : QByteArray());
+    // The writer's position stays at the end of what it wrote.
+    EXPECT_EQ(::lseek(temporary.Descriptor(), 0, SEEK_CUR), written.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SaveTemporaryReadBack,
+                         ::testing::Values(SReadBackCase{"as written", 64 * 1024, "", 0},
+                                           SReadBackCase{"exactly the bound", 1000, "", 0},
+                                           SReadBackCase{"its name holding another file", 64 * 1024, "name", 0},
+                                           SReadBackCase{"its folder swapped for a link", 64 * 1024, "folder", 0},
+                                           SReadBackCase{"larger than the bound", 999, "", EFBIG}),
+                         [](const ::testing::TestParamInfo<SReadBackCase>& info) {
+                             return COtherFileSystemFolder::TestName(info.param.what);
+                         });
+
 // The leftover of a killed process goes: a file of exactly the form this version's saves and
 // moves give, of this account, whose lock nobody holds. The file of a save that runs in another
 // process stays, and so does every other name: the forms of earlier versions, a user's hidden

@@ -5,13 +5,15 @@
 // files alone; once it was killed, the set's name holds its version and the folder's next
 // opening lists it and removes what the save left on both disks; the next save succeeds with one
 // backup of each older version and nothing hidden left anywhere. A new set's save cut off before
-// it took its name is put in place by the next opening, never removed.
+// it took its name is put in place by the next opening, never removed. A set folder or backup
+// folder swapped for a link while a save runs changes nothing of where it reads and moves files.
 
 #include "AcsManagerFixture.h"
 
 #include "tests/support/ChildStoppedAtStep.h"
 #include "tests/support/CutOffSaves.h"
 #include "tests/support/OtherFileSystemFolder.h"
+#include "tests/support/SwappedFolders.h"
 
 #include <memory>
 
@@ -186,4 +188,70 @@ TEST_F(AcsCutOffSaves, TheSweepTakesOnlyTheLeftoversOfThisAccountsSavesThatNoLon
     EXPECT_EQ(CChildStoppedAtStep::HiddenNames(BackupDir()), stayInBackup);
     EXPECT_EQ(ReadAll(AcsDir() + QStringLiteral("/.notes.saving-draft")), "mine");
 }
+// A set folder or a backup folder swapped for a link to another folder after the save opened it:
+// the save reads back the very file it wrote; when another file takes the set's name first, so
+// that the save fails, the older version moves back from the backup folder the save moved it to
+// into the set folder it opened (unless its name was taken meanwhile: it then stays a backup).
+// The folder the link leads to gets nothing and loses nothing.
+class AcsSwappedFolderTest : public AcsCutOffSaves, public ::testing::WithParamInterface<SwappedFolders::SCase>
+{};
+
+TEST_P(AcsSwappedFolderTest, TheSaveReadsAndMovesOnlyInTheFoldersItOpened)
+{
+    using SwappedFolders::CSwapDuringSave;
+    using SwappedFolders::SortedEntries;
+    const SwappedFolders::SCase& c = GetParam();
+    std::unique_ptr<COtherFileSystemFolder> other;
+    if (*c.disk) {
+        other = std::make_unique<COtherFileSystemFolder>(QString::fromLatin1(c.disk), Root(),
+                                                         QStringLiteral("acs_backup"), 1024 * 1024);
+        if (!other->Unavailable().isEmpty())
+            GTEST_SKIP() << qPrintable(other->Unavailable());
+    } else {
+        ASSERT_TRUE(QDir().mkdir(BackupDir()));
+    }
+    WriteSet(QStringLiteral("ACS_Kit_old.xml"),
+             SSetFile(QStringLiteral("Kit"), 2).WithDate(QStringLiteral("01.01.2024")));
+    WriteSet(QStringLiteral("ACS_Kit.xml"), SSetFile(QStringLiteral("Kit"), 3));
+    const QByteArray version2 = ReadAll(AcsPath(QStringLiteral("ACS_Kit_old.xml")));
+    const QByteArray version3 = ReadAll(AcsPath(QStringLiteral("ACS_Kit.xml")));
+    const SwappedFolders::SSetFiles files{QStringLiteral("ACS_Kit.xml"), QStringLiteral("ACS_Kit_old.xml"),
+                                          QStringLiteral("ACS_Kit_old_01.01.2024_V2.xml")};
+    const QString kept = QStringLiteral("ACS_Kit_01.02.2024_V3.xml");
+    OpenFolder();
+
+    CSwapDuringSave swap(c, Root(), AcsDir(), BackupDir(), files);
+    const bool saved = SaveVersion4();
+    ASSERT_EQ(swap.Failure(), QString());
+
+    const QString sets = swap.RealSetDir();
+    const QString backup = swap.RealBackupDir();
+    EXPECT_EQ(FolderState(swap.Elsewhere()), swap.ElsewhereBefore());
+    if (c.step == EMoveStep::ReadingBack) {
+        ASSERT_TRUE(saved) << qPrintable(m_manager->GetSaveFailureText());
+        EXPECT_EQ(ReadSet(sets + QStringLiteral("/ACS_Kit.xml")).GetLastHistoryItem().GetVersion(), 4);
+        EXPECT_EQ(SortedEntries(sets), QStringList{files.setFile});
+        EXPECT_EQ(ReadAll(backup + QLatin1Char('/') + files.olderBackup), version2);
+        EXPECT_EQ(ReadAll(backup + QLatin1Char('/') + kept), version3);
+        return;
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(
+        m_manager->GetSaveFailureText().contains(QStringLiteral("another file took the name ACS_Kit.xml meanwhile")))
+        << qPrintable(m_manager->GetSaveFailureText());
+    EXPECT_EQ(ReadAll(sets + QLatin1Char('/') + files.setFile), CSwapDuringSave::Theirs());
+    EXPECT_EQ(ReadAll(sets + QLatin1Char('/') + files.olderFile),
+              c.olderNameTaken ? CSwapDuringSave::Taken() : version2);
+    EXPECT_EQ(SortedEntries(sets), (QStringList{files.setFile, files.olderFile}));
+    QStringList backups{kept};
+    if (c.olderNameTaken)
+        backups << files.olderBackup;
+    backups.sort();
+    EXPECT_EQ(SortedEntries(backup), backups);
+    if (c.olderNameTaken)
+        EXPECT_EQ(ReadAll(backup + QLatin1Char('/') + files.olderBackup), version2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AcsSwappedFolderTest, ::testing::ValuesIn(SwappedFolders::Cases()),
+                         SwappedFolders::CaseName);
 } // namespace AcsCutOffSaveTests

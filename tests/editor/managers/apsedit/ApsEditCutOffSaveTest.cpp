@@ -5,13 +5,15 @@
 // files alone; once it was killed, the set's name holds its version and the folder's next opening
 // lists it and removes what the save left on both disks; the next save succeeds with one backup
 // of each older version and nothing hidden left anywhere. A new set's save cut off before it took
-// its name is put in place by the next opening, never removed.
+// its name is put in place by the next opening, never removed. A set folder or backup folder
+// swapped for a link while a save runs changes nothing of where it reads and moves files.
 
 #include "ApsEditFilesFixture.h"
 
 #include "tests/support/ChildStoppedAtStep.h"
 #include "tests/support/CutOffSaves.h"
 #include "tests/support/OtherFileSystemFolder.h"
+#include "tests/support/SwappedFolders.h"
 
 #include <memory>
 
@@ -172,4 +174,70 @@ TEST_F(ApsEditCutOffSaves, TheSweepTakesOnlyTheLeftoversOfThisAccountsSavesThatN
     EXPECT_EQ(CChildStoppedAtStep::HiddenNames(BackupDir()), stayInBackup);
     EXPECT_EQ(ReadAll(SetDir() + QStringLiteral("/.notes.saving-draft")), "mine");
 }
+// A set folder or a backup folder swapped for a link to another folder after the save opened it:
+// the save reads back the very file it wrote; when another file takes the set's name first, so
+// that the save fails, the older version moves back from the backup folder the save moved it to
+// into the set folder it opened (unless its name was taken meanwhile: it then stays a backup).
+// The folder the link leads to gets nothing and loses nothing.
+class ApsEditSwappedFolderTest : public ApsEditCutOffSaves,
+                                 public ::testing::WithParamInterface<SwappedFolders::SCase>
+{};
+
+TEST_P(ApsEditSwappedFolderTest, TheSaveReadsAndMovesOnlyInTheFoldersItOpened)
+{
+    using SwappedFolders::CSwapDuringSave;
+    using SwappedFolders::SortedEntries;
+    const SwappedFolders::SCase& c = GetParam();
+    std::unique_ptr<COtherFileSystemFolder> other;
+    if (*c.disk) {
+        other = std::make_unique<COtherFileSystemFolder>(QString::fromLatin1(c.disk), Root(),
+                                                         QStringLiteral("sets_backup"), 1024 * 1024);
+        if (!other->Unavailable().isEmpty())
+            GTEST_SKIP() << qPrintable(other->Unavailable());
+    } else {
+        ASSERT_TRUE(QDir().mkdir(BackupDir()));
+    }
+    WriteSet(QStringLiteral("APS_My_Set_old.xml"), StoredSet(QStringLiteral("My Set")), 1);
+    WriteSet(QStringLiteral("APS_My_Set.xml"), StoredSet(QStringLiteral("My Set")), 2);
+    const QByteArray version1 = ReadAll(SetPath(QStringLiteral("APS_My_Set_old.xml")));
+    const QByteArray version2 = ReadAll(SetPath(QStringLiteral("APS_My_Set.xml")));
+    const SwappedFolders::SSetFiles files{QStringLiteral("APS_My_Set.xml"), QStringLiteral("APS_My_Set_old.xml"),
+                                          QStringLiteral("APS_My_Set_old_01.02.2024_V1.xml")};
+    const QString kept = QStringLiteral("APS_My_Set_01.02.2024_V2.xml");
+    OpenFolder();
+
+    CSwapDuringSave swap(c, Root(), SetDir(), BackupDir(), files);
+    const bool saved = SaveVersion3();
+    ASSERT_EQ(swap.Failure(), QString());
+
+    const QString sets = swap.RealSetDir();
+    const QString backup = swap.RealBackupDir();
+    EXPECT_EQ(FolderState(swap.Elsewhere()), swap.ElsewhereBefore());
+    if (c.step == EMoveStep::ReadingBack) {
+        ASSERT_TRUE(saved) << qPrintable(m_manager->GetSaveFailureText());
+        EXPECT_EQ(ReadSet(sets + QStringLiteral("/APS_My_Set.xml")).GetVersion(), QStringLiteral("3"));
+        EXPECT_EQ(SortedEntries(sets), QStringList{files.setFile});
+        EXPECT_EQ(ReadAll(backup + QLatin1Char('/') + files.olderBackup), version1);
+        EXPECT_EQ(ReadAll(backup + QLatin1Char('/') + kept), version2);
+        return;
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(m_manager->GetSaveFailureText().contains(
+        QStringLiteral("another file took the name APS_My_Set.xml meanwhile")))
+        << qPrintable(m_manager->GetSaveFailureText());
+    EXPECT_EQ(ReadAll(sets + QLatin1Char('/') + files.setFile), CSwapDuringSave::Theirs());
+    EXPECT_EQ(ReadAll(sets + QLatin1Char('/') + files.olderFile),
+              c.olderNameTaken ? CSwapDuringSave::Taken() : version1);
+    EXPECT_EQ(SortedEntries(sets), (QStringList{files.setFile, files.olderFile}));
+    QStringList backups{kept};
+    if (c.olderNameTaken)
+        backups << files.olderBackup;
+    backups.sort();
+    EXPECT_EQ(SortedEntries(backup), backups);
+    if (c.olderNameTaken)
+        EXPECT_EQ(ReadAll(backup + QLatin1Char('/') + files.olderBackup), version1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ApsEditSwappedFolderTest, ::testing::ValuesIn(SwappedFolders::Cases()),
+                         SwappedFolders::CaseName);
 } // namespace ApsCutOffSaveTests

@@ -67,7 +67,7 @@ enum class EMoveStep
     Named,         // the copy has its name
     BeforeRemoval, // the copy and its folder are on the disk; the file is about to be removed
     // On every path, the same file system's included:
-    InBackup, // the file has its new name (moved, copied or linked there), flushed with its folder
+    InBackup,   // the file has its new name (moved, copied or linked there), flushed with its folder
     Placing,    // a complete temporary file is about to take its name (CSaveTemporary::PutInPlace)
     ReadingBack // a written temporary file is about to be read back (CSaveTemporary::ReadBack)
 };

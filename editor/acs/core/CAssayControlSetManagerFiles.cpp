@@ -227,8 +227,8 @@ bool CAssayControlSetManager::CheckAsLoaded(const platform::CSaveTemporary& writ
         CXMLChecksumSignature signature;
         CSignatureCheckScope check(m_pXml->loader, signature);
         CFileLoader loader(m_pXml->loader.GetLoader());
-        loaded = loader.LoadFileBytesWithEvent(bytes, QFile::encodeName(written.Path()).constData(), kRootElement,
-                                               &set, event);
+        loaded = loader.LoadFileBytesWithEvent(bytes, QFile::encodeName(written.Path()).constData(), kRootElement, &set,
+                                               event);
     }
     if (!loaded) {
         why = event.GetCode() != 0 ? event.GetMessageText(1) + QStringLiteral(" (%1)").arg(event.GetCode())

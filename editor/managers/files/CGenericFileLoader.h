@@ -100,9 +100,9 @@ public:
             return false;
         }
         CFileLoader loader(m_loaderPlugIn.GetLoader());
-        return TakeRead(loader.LoadFileWithEvent(QFile::encodeName(path).constData(), GetRootElementName(), &out,
-                                                 inner),
-                        fileName, path, out, inner, event);
+        return TakeRead(
+            loader.LoadFileWithEvent(QFile::encodeName(path).constData(), GetRootElementName(), &out, inner), fileName,
+            path, out, inner, event);
     }
     // The same for the bytes of a file read before (what a save wrote, read back through its own
     // descriptor); path names the file.
@@ -111,8 +111,8 @@ public:
         m_loaderPlugIn.SetSchema(GetSchemaFile());
         CProcEvent inner;
         CFileLoader loader(m_loaderPlugIn.GetLoader());
-        return TakeRead(loader.LoadFileBytesWithEvent(bytes, QFile::encodeName(path).constData(),
-                                                      GetRootElementName(), &out, inner),
+        return TakeRead(loader.LoadFileBytesWithEvent(bytes, QFile::encodeName(path).constData(), GetRootElementName(),
+                                                      &out, inner),
                         path, path, out, inner, event);
     }
 
@@ -122,8 +122,7 @@ public:
 protected:
     // What follows a read of the file fileName (at path) into out: a failure sets 200303 with the
     // reader's event, an object the owner refuses 200308 with the owner's reason.
-    bool TakeRead(bool read, const QString& fileName, const QString& path, T& out, CProcEvent& inner,
-                  IProcEvent& event)
+    bool TakeRead(bool read, const QString& fileName, const QString& path, T& out, CProcEvent& inner, IProcEvent& event)
     {
         if (!read) {
             // Without a reader (the manager was never initialised) the reader says nothing: its

@@ -179,8 +179,7 @@ TEST_F(ApsEditCutOffSaves, TheSweepTakesOnlyTheLeftoversOfThisAccountsSavesThatN
 // that the save fails, the older version moves back from the backup folder the save moved it to
 // into the set folder it opened (unless its name was taken meanwhile: it then stays a backup).
 // The folder the link leads to gets nothing and loses nothing.
-class ApsEditSwappedFolderTest : public ApsEditCutOffSaves,
-                                 public ::testing::WithParamInterface<SwappedFolders::SCase>
+class ApsEditSwappedFolderTest : public ApsEditCutOffSaves, public ::testing::WithParamInterface<SwappedFolders::SCase>
 {};
 
 TEST_P(ApsEditSwappedFolderTest, TheSaveReadsAndMovesOnlyInTheFoldersItOpened)
@@ -222,8 +221,8 @@ TEST_P(ApsEditSwappedFolderTest, TheSaveReadsAndMovesOnlyInTheFoldersItOpened)
         return;
     }
     EXPECT_FALSE(saved);
-    EXPECT_TRUE(m_manager->GetSaveFailureText().contains(
-        QStringLiteral("another file took the name APS_My_Set.xml meanwhile")))
+    EXPECT_TRUE(
+        m_manager->GetSaveFailureText().contains(QStringLiteral("another file took the name APS_My_Set.xml meanwhile")))
         << qPrintable(m_manager->GetSaveFailureText());
     EXPECT_EQ(ReadAll(sets + QLatin1Char('/') + files.setFile), CSwapDuringSave::Theirs());
     EXPECT_EQ(ReadAll(sets + QLatin1Char('/') + files.olderFile),

@@ -64,6 +64,21 @@ QString NumberedPath(const QString& backupPath, int number)
     return backup.absolutePath() + QLatin1Char('/') + backup.completeBaseName() + QLatin1Char('_')
            + QString::number(number) + suffix;
 }
+// The folder as the moves of a save keep it: the descriptor an earlier move keeps where that is
+// the same folder (a save of many older versions holds one of each folder), else a descriptor of
+// its own.
+std::shared_ptr<const platform::CFolder> KeptFolder(const BackupMoves& moved,
+                                                    std::shared_ptr<const platform::CFolder> SBackupMove::*which,
+                                                    platform::CFolder folder)
+{
+    platform::SFileStatus status;
+    platform::SFileStatus kept;
+    if (!moved.empty() && folder.ReadStatus(status) && (moved.back().*which)->ReadStatus(kept)
+        && platform::SameFile(status, kept))
+        return moved.back().*which;
+    return std::make_shared<const platform::CFolder>(std::move(folder));
+}
+
 // The file of the folder into the backup folder of backupPath, under the first free one of the
 // numbered backup names; a move is appended to pMoved when given.
 QString ToBackup(EBackup how, const platform::CFolder& folder, const QString& fileName, const QString& backupPath,
@@ -87,8 +102,11 @@ QString ToBackup(EBackup how, const platform::CFolder& folder, const QString& fi
         Refuse(why, done.error);
     if (done.number <= 0)
         return QString();
-    if (how == EBackup::Move && pMoved)
-        pMoved->push_back({folder.Duplicate(), fileName, std::move(backup), nameAt(done.number)});
+    if (how == EBackup::Move && pMoved) {
+        SBackupMove move{KeptFolder(*pMoved, &SBackupMove::setFolder, folder.Duplicate()), fileName,
+                         KeptFolder(*pMoved, &SBackupMove::backupFolder, std::move(backup)), nameAt(done.number)};
+        pMoved->push_back(std::move(move));
+    }
     return NumberedPath(backupPath, done.number);
 }
 } // namespace
@@ -174,7 +192,7 @@ void MoveBack(const BackupMoves& moved)
 {
     // A name taken meanwhile leaves the file in the backup folder.
     for (auto it = moved.crbegin(); it != moved.crend(); ++it)
-        platform::MoveFileToFreeName(it->backupFolder, it->backupName, it->setFolder, 1,
+        platform::MoveFileToFreeName(*it->backupFolder, it->backupName, *it->setFolder, 1,
                                      [&it](int) { return it->setName; });
 }
 

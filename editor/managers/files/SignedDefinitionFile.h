@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class ISerializedClass;
@@ -16,11 +17,13 @@ class IStorageInterface;
 // document is written and signed under a fresh temporary name beside its target (marked as in use
 // while the save runs), older versions at other names are moved to a backup folder, the file at
 // the name reaches the backup folder by a hard link or a copy while it stays where it is, and the
-// signed file then replaces it in one rename. The set folder is opened once for all of it. None of
-// them writes through a symbolic link or moves one, and no file is ever moved over another. What
-// a save that was cut off at any step leaves (its temporary files in the set folder and on the
-// backup disk) is read by no folder reading; the next save or opening of the folder puts a
-// complete one in place where the set's name is free, and removes the others.
+// signed file then replaces it in one rename. The set folder is opened once for all of it: the
+// written file is read back through its own descriptor, and a save that fails moves the files it
+// moved back between the folders it moved them between. None of them writes through a symbolic
+// link or moves one, and no file is ever moved over another. What a save that was cut off at any
+// step leaves (its temporary files in the set folder and on the backup disk) is read by no folder
+// reading; the next save or opening of the folder puts a complete one in place where the set's
+// name is free, and removes the others.
 namespace AcsEditor
 {
 // Signs the file in place: its text is read as UTF-8 (a byte-order mark dropped), signed by the
@@ -50,14 +53,15 @@ bool PutInPlace(platform::CSaveTemporary& temporary, const QString& fileName,
 // be opened.
 platform::CFolder OpenSetFolder(const QString& path, QString& fileName, QString* why = nullptr);
 
-// What a save made a file of the set folder into the backup folder left there: both folders as the
-// save reached them (descriptors of their own) and the file's names in each, so that a move back
-// goes between the very folders the move went between, whatever their paths lead to since.
+// A file of the set folder that a save moved into the backup folder: both folders as the save
+// reached them (descriptors of their own, one of each folder for all the moves of a save) and the
+// file's names in each, so that a move back goes between the very folders the move went between,
+// whatever their paths lead to since.
 struct SBackupMove
 {
-    platform::CFolder setFolder;
+    std::shared_ptr<const platform::CFolder> setFolder;
     QString setName;
-    platform::CFolder backupFolder;
+    std::shared_ptr<const platform::CFolder> backupFolder;
     QString backupName;
 };
 using BackupMoves = std::vector<SBackupMove>;

@@ -9,8 +9,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,13 +69,30 @@ inline QStringList SortedEntries(const QString& folder)
     return names;
 }
 
+// The backup folder at backupDir as the case has it: a link to a mount of another disk (null, with
+// the reason in skip, where this process cannot mount one) or a folder of the set folder's disk.
+inline std::unique_ptr<COtherFileSystemFolder> PlaceBackupFolder(const SCase& c, const QString& root,
+                                                                 const QString& backupDir, QString& skip)
+{
+    if (!*c.disk) {
+        EXPECT_TRUE(QDir().mkdir(backupDir));
+        return nullptr;
+    }
+    auto other = std::make_unique<COtherFileSystemFolder>(QString::fromLatin1(c.disk), root,
+                                                          QFileInfo(backupDir).fileName(), 1024 * 1024);
+    skip = other->Unavailable();
+    return skip.isEmpty() ? std::move(other) : nullptr;
+}
+
 // The files of a set folder the save works on: the set's own file (version n), an older version
-// at another name (version n - 1) and the backup name that older version gets.
+// at another name (version n - 1), the backup name that older version gets and the one the set's
+// own file is kept under.
 struct SSetFiles
 {
     QString setFile;
     QString olderFile;
     QString olderBackup;
+    QString keptBackup;
 };
 
 // Swaps the case's folder during a save run in this process, at the case's step: the folder at
@@ -168,4 +188,39 @@ private:
     QMap<QString, QByteArray> m_elsewhereBefore;
     QString m_failure = QStringLiteral("the step was not reached");
 };
+// What the save of the case left: the folder the link leads to as it was; after a read-back, the
+// new version (holdsNewVersion) at the set's name and both older ones in the backup folder; after
+// a failed placing, the reason, the file that took the set's name, the older version back at its
+// name (or, where that name was taken, in the backup folder) and nothing hidden. older and atName
+// are the bytes of the older version and of the set's own file before the save.
+inline void ExpectWhatTheSaveLeft(const SCase& c, const CSwapDuringSave& swap, const SSetFiles& files,
+                                  const QByteArray& older, const QByteArray& atName, bool saved, const QString& failure,
+                                  const std::function<bool(const QString&)>& holdsNewVersion)
+{
+    const QString sets = swap.RealSetDir() + QLatin1Char('/');
+    const QString backup = swap.RealBackupDir() + QLatin1Char('/');
+    EXPECT_EQ(FolderState(swap.Elsewhere()), swap.ElsewhereBefore());
+    if (c.step == platform::EMoveStep::ReadingBack) {
+        ASSERT_TRUE(saved) << qPrintable(failure);
+        EXPECT_TRUE(holdsNewVersion(sets + files.setFile));
+        EXPECT_EQ(SortedEntries(sets), QStringList{files.setFile});
+        EXPECT_EQ(ReadAll(backup + files.olderBackup), older);
+        EXPECT_EQ(ReadAll(backup + files.keptBackup), atName);
+        return;
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(failure.contains(QStringLiteral("another file took the name %1 meanwhile").arg(files.setFile)))
+        << qPrintable(failure);
+    EXPECT_EQ(ReadAll(sets + files.setFile), CSwapDuringSave::Theirs());
+    EXPECT_EQ(ReadAll(sets + files.olderFile), c.olderNameTaken ? CSwapDuringSave::Taken() : older);
+    EXPECT_EQ(SortedEntries(sets), (QStringList{files.setFile, files.olderFile}));
+    QStringList backups{files.keptBackup};
+    if (c.olderNameTaken)
+        backups << files.olderBackup;
+    backups.sort();
+    EXPECT_EQ(SortedEntries(backup), backups);
+    if (c.olderNameTaken) {
+        EXPECT_EQ(ReadAll(backup + files.olderBackup), older);
+    }
+}
 } // namespace SwappedFolders

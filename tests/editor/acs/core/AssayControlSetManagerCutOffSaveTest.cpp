@@ -198,58 +198,28 @@ class AcsSwappedFolderTest : public AcsCutOffSaves, public ::testing::WithParamI
 
 TEST_P(AcsSwappedFolderTest, TheSaveReadsAndMovesOnlyInTheFoldersItOpened)
 {
-    using SwappedFolders::CSwapDuringSave;
-    using SwappedFolders::SortedEntries;
     const SwappedFolders::SCase& c = GetParam();
-    std::unique_ptr<COtherFileSystemFolder> other;
-    if (*c.disk) {
-        other = std::make_unique<COtherFileSystemFolder>(QString::fromLatin1(c.disk), Root(),
-                                                         QStringLiteral("acs_backup"), 1024 * 1024);
-        if (!other->Unavailable().isEmpty())
-            GTEST_SKIP() << qPrintable(other->Unavailable());
-    } else {
-        ASSERT_TRUE(QDir().mkdir(BackupDir()));
-    }
+    QString skip;
+    const auto other = SwappedFolders::PlaceBackupFolder(c, Root(), BackupDir(), skip);
+    if (!skip.isEmpty())
+        GTEST_SKIP() << qPrintable(skip);
     WriteSet(QStringLiteral("ACS_Kit_old.xml"),
              SSetFile(QStringLiteral("Kit"), 2).WithDate(QStringLiteral("01.01.2024")));
     WriteSet(QStringLiteral("ACS_Kit.xml"), SSetFile(QStringLiteral("Kit"), 3));
     const QByteArray version2 = ReadAll(AcsPath(QStringLiteral("ACS_Kit_old.xml")));
     const QByteArray version3 = ReadAll(AcsPath(QStringLiteral("ACS_Kit.xml")));
     const SwappedFolders::SSetFiles files{QStringLiteral("ACS_Kit.xml"), QStringLiteral("ACS_Kit_old.xml"),
-                                          QStringLiteral("ACS_Kit_old_01.01.2024_V2.xml")};
-    const QString kept = QStringLiteral("ACS_Kit_01.02.2024_V3.xml");
+                                          QStringLiteral("ACS_Kit_old_01.01.2024_V2.xml"),
+                                          QStringLiteral("ACS_Kit_01.02.2024_V3.xml")};
     OpenFolder();
 
-    CSwapDuringSave swap(c, Root(), AcsDir(), BackupDir(), files);
+    SwappedFolders::CSwapDuringSave swap(c, Root(), AcsDir(), BackupDir(), files);
     const bool saved = SaveVersion4();
     ASSERT_EQ(swap.Failure(), QString());
 
-    const QString sets = swap.RealSetDir();
-    const QString backup = swap.RealBackupDir();
-    EXPECT_EQ(FolderState(swap.Elsewhere()), swap.ElsewhereBefore());
-    if (c.step == EMoveStep::ReadingBack) {
-        ASSERT_TRUE(saved) << qPrintable(m_manager->GetSaveFailureText());
-        EXPECT_EQ(ReadSet(sets + QStringLiteral("/ACS_Kit.xml")).GetLastHistoryItem().GetVersion(), 4);
-        EXPECT_EQ(SortedEntries(sets), QStringList{files.setFile});
-        EXPECT_EQ(ReadAll(backup + QLatin1Char('/') + files.olderBackup), version2);
-        EXPECT_EQ(ReadAll(backup + QLatin1Char('/') + kept), version3);
-        return;
-    }
-    EXPECT_FALSE(saved);
-    EXPECT_TRUE(
-        m_manager->GetSaveFailureText().contains(QStringLiteral("another file took the name ACS_Kit.xml meanwhile")))
-        << qPrintable(m_manager->GetSaveFailureText());
-    EXPECT_EQ(ReadAll(sets + QLatin1Char('/') + files.setFile), CSwapDuringSave::Theirs());
-    EXPECT_EQ(ReadAll(sets + QLatin1Char('/') + files.olderFile),
-              c.olderNameTaken ? CSwapDuringSave::Taken() : version2);
-    EXPECT_EQ(SortedEntries(sets), (QStringList{files.setFile, files.olderFile}));
-    QStringList backups{kept};
-    if (c.olderNameTaken)
-        backups << files.olderBackup;
-    backups.sort();
-    EXPECT_EQ(SortedEntries(backup), backups);
-    if (c.olderNameTaken)
-        EXPECT_EQ(ReadAll(backup + QLatin1Char('/') + files.olderBackup), version2);
+    SwappedFolders::ExpectWhatTheSaveLeft(
+        c, swap, files, version2, version3, saved, m_manager->GetSaveFailureText(),
+        [this](const QString& path) { return ReadSet(path).GetLastHistoryItem().GetVersion() == 4; });
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AcsSwappedFolderTest, ::testing::ValuesIn(SwappedFolders::Cases()),

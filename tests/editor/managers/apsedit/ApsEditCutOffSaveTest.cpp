@@ -184,57 +184,27 @@ class ApsEditSwappedFolderTest : public ApsEditCutOffSaves, public ::testing::Wi
 
 TEST_P(ApsEditSwappedFolderTest, TheSaveReadsAndMovesOnlyInTheFoldersItOpened)
 {
-    using SwappedFolders::CSwapDuringSave;
-    using SwappedFolders::SortedEntries;
     const SwappedFolders::SCase& c = GetParam();
-    std::unique_ptr<COtherFileSystemFolder> other;
-    if (*c.disk) {
-        other = std::make_unique<COtherFileSystemFolder>(QString::fromLatin1(c.disk), Root(),
-                                                         QStringLiteral("sets_backup"), 1024 * 1024);
-        if (!other->Unavailable().isEmpty())
-            GTEST_SKIP() << qPrintable(other->Unavailable());
-    } else {
-        ASSERT_TRUE(QDir().mkdir(BackupDir()));
-    }
+    QString skip;
+    const auto other = SwappedFolders::PlaceBackupFolder(c, Root(), BackupDir(), skip);
+    if (!skip.isEmpty())
+        GTEST_SKIP() << qPrintable(skip);
     WriteSet(QStringLiteral("APS_My_Set_old.xml"), StoredSet(QStringLiteral("My Set")), 1);
     WriteSet(QStringLiteral("APS_My_Set.xml"), StoredSet(QStringLiteral("My Set")), 2);
     const QByteArray version1 = ReadAll(SetPath(QStringLiteral("APS_My_Set_old.xml")));
     const QByteArray version2 = ReadAll(SetPath(QStringLiteral("APS_My_Set.xml")));
     const SwappedFolders::SSetFiles files{QStringLiteral("APS_My_Set.xml"), QStringLiteral("APS_My_Set_old.xml"),
-                                          QStringLiteral("APS_My_Set_old_01.02.2024_V1.xml")};
-    const QString kept = QStringLiteral("APS_My_Set_01.02.2024_V2.xml");
+                                          QStringLiteral("APS_My_Set_old_01.02.2024_V1.xml"),
+                                          QStringLiteral("APS_My_Set_01.02.2024_V2.xml")};
     OpenFolder();
 
-    CSwapDuringSave swap(c, Root(), SetDir(), BackupDir(), files);
+    SwappedFolders::CSwapDuringSave swap(c, Root(), SetDir(), BackupDir(), files);
     const bool saved = SaveVersion3();
     ASSERT_EQ(swap.Failure(), QString());
 
-    const QString sets = swap.RealSetDir();
-    const QString backup = swap.RealBackupDir();
-    EXPECT_EQ(FolderState(swap.Elsewhere()), swap.ElsewhereBefore());
-    if (c.step == EMoveStep::ReadingBack) {
-        ASSERT_TRUE(saved) << qPrintable(m_manager->GetSaveFailureText());
-        EXPECT_EQ(ReadSet(sets + QStringLiteral("/APS_My_Set.xml")).GetVersion(), QStringLiteral("3"));
-        EXPECT_EQ(SortedEntries(sets), QStringList{files.setFile});
-        EXPECT_EQ(ReadAll(backup + QLatin1Char('/') + files.olderBackup), version1);
-        EXPECT_EQ(ReadAll(backup + QLatin1Char('/') + kept), version2);
-        return;
-    }
-    EXPECT_FALSE(saved);
-    EXPECT_TRUE(
-        m_manager->GetSaveFailureText().contains(QStringLiteral("another file took the name APS_My_Set.xml meanwhile")))
-        << qPrintable(m_manager->GetSaveFailureText());
-    EXPECT_EQ(ReadAll(sets + QLatin1Char('/') + files.setFile), CSwapDuringSave::Theirs());
-    EXPECT_EQ(ReadAll(sets + QLatin1Char('/') + files.olderFile),
-              c.olderNameTaken ? CSwapDuringSave::Taken() : version1);
-    EXPECT_EQ(SortedEntries(sets), (QStringList{files.setFile, files.olderFile}));
-    QStringList backups{kept};
-    if (c.olderNameTaken)
-        backups << files.olderBackup;
-    backups.sort();
-    EXPECT_EQ(SortedEntries(backup), backups);
-    if (c.olderNameTaken)
-        EXPECT_EQ(ReadAll(backup + QLatin1Char('/') + files.olderBackup), version1);
+    SwappedFolders::ExpectWhatTheSaveLeft(
+        c, swap, files, version1, version2, saved, m_manager->GetSaveFailureText(),
+        [this](const QString& path) { return ReadSet(path).GetVersion() == QStringLiteral("3"); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ApsEditSwappedFolderTest, ::testing::ValuesIn(SwappedFolders::Cases()),

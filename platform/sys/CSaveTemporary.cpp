@@ -131,6 +131,10 @@ int CSaveTemporary::PutInPlace(const QString& fileName, const SFileStatus* pRepl
     if (m_name.isEmpty())
         return EBADF;
     ReachMoveStep(EMoveStep::Placing);
+    // Only the very file written and read back: another one put at the temporary's name since (in
+    // a folder others may write) is not given the set's name.
+    if (!NameIsFile(m_folder, m_name, m_made))
+        return ESTALE;
     if (pReplaced) {
         // Only over the very file that was kept aside: another one put there since stays.
         SFileStatus status;

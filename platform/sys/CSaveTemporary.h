@@ -51,7 +51,8 @@ public:
     // Gives the file the name fileName in its folder in one rename, and flushes the folder: with
     // pReplaced, over the file pReplaced names only while the name is still that file (ESTALE
     // when it is another, ENOENT when nothing has it); without, only while nothing has the name
-    // (EEXIST). The object then leaves the file. Answers the error number, or 0.
+    // (EEXIST). Only while the temporary's name is still the file made (ESTALE otherwise). The
+    // object then leaves the file. Answers the error number, or 0.
     int PutInPlace(const QString& fileName, const SFileStatus* pReplaced = nullptr);
     // The file was given its name: the object leaves it and closes it.
     void Release();

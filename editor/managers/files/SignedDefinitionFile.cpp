@@ -86,7 +86,13 @@ QString ToBackup(EBackup how, const platform::CFolder& folder, const QString& fi
 {
     QString backupName;
     platform::SFolderOpening opening;
-    platform::CFolder backup = platform::OpenFolderOf(backupPath, backupName, &opening);
+    // One descriptor of the backup folder serves a whole save: once a move of the save opened it,
+    // the next ones go into that folder, whatever its path leads to since.
+    QString backupFolderPath;
+    platform::SplitPath(QFileInfo(backupPath).absoluteFilePath(), backupFolderPath, backupName);
+    platform::CFolder backup = pMoved && !pMoved->empty() && pMoved->back().backupFolder->Path() == backupFolderPath
+                                   ? pMoved->back().backupFolder->Duplicate()
+                                   : platform::OpenFolderOf(backupPath, backupName, &opening);
     if (!backup.IsOpen()) {
         Refuse(why, TrSaving("the backup folder cannot be opened: %1").arg(platform::SystemErrorText(opening.error)));
         return QString();

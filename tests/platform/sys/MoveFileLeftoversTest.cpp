@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -105,6 +107,28 @@ TEST(SaveTemporary, IsKeptWhileItsSaveRunsAndGoesWithIt)
     placed.Release();
     EXPECT_EQ(placed.Path(), QString());
     EXPECT_EQ(Entries(root.path()), QStringList{QStringLiteral("set.xml")});
+}
+
+// The temporary is given the set's name only while its own name is still the file written: a file
+// another account renamed over it since (in a folder others may write) is not put in place.
+TEST(SaveTemporary, PutsInPlaceOnlyTheFileItWrote)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    platform::CSaveTemporary temporary;
+    ASSERT_TRUE(temporary.Create(root.path(), QStringLiteral("set.xml"), 0644));
+    const QString other = root.filePath(QStringLiteral("other"));
+    QFile file(other);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("theirs") == 6);
+    file.close();
+    ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(temporary.Path()).constData()), 0);
+    EXPECT_EQ(temporary.PutInPlace(QStringLiteral("set.xml")), ESTALE);
+    EXPECT_FALSE(QFileInfo::exists(root.filePath(QStringLiteral("set.xml"))));
+
+    platform::CSaveTemporary own;
+    ASSERT_TRUE(own.Create(root.path(), QStringLiteral("set.xml"), 0644));
+    EXPECT_EQ(own.PutInPlace(QStringLiteral("set.xml")), 0);
+    EXPECT_TRUE(QFileInfo::exists(root.filePath(QStringLiteral("set.xml"))));
 }
 
 // What a save wrote is read back through the temporary's own descriptor, from its start whatever

@@ -157,9 +157,6 @@ ds_door_exception(core/translation/CLanguagePackageLoader.cpp
 ds_door_exception(core/translation/CLanguagePackageLoader.cpp
   [=[complete = complete && packageDir.exists(file);]=]
   [=[the installation's translation folder and the language packages in it, which only an account that may change the installation can write]=])
-ds_door_exception(editor/acs/core/CAssayControlSetManagerFiles.cpp
-  [=[const QFileInfoList entries = dir.entryInfoList();]=]
-  [=[lists a set folder the user configures, reading each entry's kind and times with the listing; every file taken is then read through the door (CFileLoader opens it with OpenPlainFile)]=])
 ds_door_exception(editor/acs/core/CBioScriptManager.cpp
   [=[QFileInfoList files = m_scriptDir.entryInfoList();]=]
   [=[lists the protocol folder (a set folder the user configures) and its files' times to notice a change; a protocol taken is read through the door]=])
@@ -241,21 +238,6 @@ ds_door_exception(editor/managers/files/CGenericFileManager.h
 ds_door_exception(editor/managers/files/CGenericFileManager.h
   [=[const QStringList names = dir.entryList(GetFileFilters(), kFolderFiles, QDir::Name);]=]
   [=[lists a set folder the user configures, reading each entry's kind and times with the listing; every file taken is then read through the door (CFileLoader opens it with OpenPlainFile)]=])
-ds_door_exception(editor/managers/files/SignedDefinitionFile.cpp
-  [=[if (::mkdir(QFile::encodeName(path).constData(), 0777) == 0)]=]
-  [=[makes the set folder's backup folder, one level, beside the set folder the user configures]=])
-ds_door_exception(editor/managers/files/SignedDefinitionFile.cpp
-  [=[const QFileInfo link(path);]=]
-  [=[follows a link at the backup folder's name to the folder it leads to, by path]=])
-ds_door_exception(editor/managers/files/SignedDefinitionFile.cpp
-  [=[const QString resolved = link.canonicalFilePath();]=]
-  [=[follows a link at the backup folder's name to the folder it leads to, by path]=])
-ds_door_exception(editor/managers/files/SignedDefinitionFile.cpp
-  [=[Refuse(why, TrSaving("the backup folder is a link to %1, which does not exist").arg(link.symLinkTarget()));]=]
-  [=[follows a link at the backup folder's name to the folder it leads to, by path]=])
-ds_door_exception(editor/managers/files/SignedDefinitionFile.cpp
-  [=[else if (!QFileInfo(resolved).isDir())]=]
-  [=[follows a link at the backup folder's name to the folder it leads to, by path]=])
 ds_door_exception(editor/managers/report/CReportPainter.cpp
   [=[QFile probe(fileName);]=]
   [=[writes a report PDF by the name the user picks (the probe and Qt's PDF writer open it by name)]=])

@@ -23,6 +23,14 @@ bool CUnreadableFiles::ReportNotPlain(const QString& path)
     return m_notPlain.Note(QFile::encodeName(path));
 }
 
+bool CUnreadableFiles::ReportNotPlain(const QString& path, const platform::SFileStatus& met)
+{
+    // What it is, and which one: not its times, which every exchange of the name changes.
+    const QByteArray identity = QByteArray::number(int(met.kind)) + ' ' + QByteArray::number(met.device) + ' '
+                                + QByteArray::number(met.inode);
+    return m_notPlain.Note(QFile::encodeName(path), identity);
+}
+
 bool CUnreadableFiles::Knows(const QString& path) const
 {
     const QByteArray nativePath = QFile::encodeName(path);

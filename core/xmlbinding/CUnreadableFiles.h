@@ -33,6 +33,11 @@ public:
     // reported. Such a name is remembered by its path alone, so that a name exchanged with a
     // FIFO again and again is reported once.
     bool ReportNotPlain(const QString& path);
+    // The same for what was met at the name when it was to be read (its status, a link itself):
+    // reported once while it is the same thing there, however often the name is exchanged with a
+    // plain file in between (a FIFO stays the same FIFO, whatever its times); another one of the
+    // name (another FIFO, a link instead) is reported anew.
+    bool ReportNotPlain(const QString& path, const platform::SFileStatus& met);
     // Whether the file is known as unreadable as it is now (Report would answer false).
     bool Knows(const QString& path) const;
     // The file was read: it is reported again should it become unreadable.

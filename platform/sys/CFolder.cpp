@@ -489,7 +489,8 @@ std::vector<SFolderEntry> CFolder::List(ENameOrder order, bool withHidden, qsize
     return entries;
 }
 
-EPlainOpen CFolder::OpenPlainFile(QFile& file, const QString& name, QString* pError, ELinks links) const
+EPlainOpen CFolder::OpenPlainFile(QFile& file, const QString& name, QString* pError, ELinks links,
+                                  SFileStatus* pMet) const
 {
     const QByteArray native = QFile::encodeName(name);
     if (file.isOpen() || !IsOpen() || !IsSingleName(native)) {
@@ -504,6 +505,8 @@ EPlainOpen CFolder::OpenPlainFile(QFile& file, const QString& name, QString* pEr
         TellError(pError, SystemErrorText(error));
         return error == ENOENT || error == ENOTDIR ? EPlainOpen::Missing : EPlainOpen::Failed;
     }
+    if (pMet)
+        *pMet = status;
     if (!status.IsPlain()) {
         TellError(pError,
                   QStringLiteral("%1 is %2, not a plain file").arg(path, QLatin1String(FileKindText(status.kind))));
@@ -513,14 +516,27 @@ EPlainOpen CFolder::OpenPlainFile(QFile& file, const QString& name, QString* pEr
     CDescriptor fd(::openat(m_fd.Get(), native.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | noLinks));
     if (!fd.IsOpen()) {
         const int error = errno;
-        TellError(pError, SystemErrorText(error));
-        if (error == ELOOP)
+        if (error == ELOOP) {
+            // A link took the name in between: what is met is that link.
+            if (pMet && ReadFileStatusAt(m_fd.Get(), native, status))
+                *pMet = status;
+            TellError(
+                pError,
+                QStringLiteral("%1 is %2, not a plain file").arg(path, QLatin1String(FileKindText(EFileKind::Link))));
             return EPlainOpen::NotPlain;
+        }
+        TellError(pError, SystemErrorText(error));
         return error == ENOENT ? EPlainOpen::Missing : EPlainOpen::Failed;
     }
     // What was opened is examined once more: a name changed in between is refused as well.
-    if (!ReadDescriptorStatus(fd.Get(), status) || !status.IsPlain()) {
-        TellError(pError, QStringLiteral("%1 is no longer a plain file").arg(path));
+    const bool examined = ReadDescriptorStatus(fd.Get(), status);
+    if (examined && pMet)
+        *pMet = status;
+    if (!examined || !status.IsPlain()) {
+        TellError(pError,
+                  examined
+                      ? QStringLiteral("%1 is %2, not a plain file").arg(path, QLatin1String(FileKindText(status.kind)))
+                      : QStringLiteral("%1 is no longer a plain file").arg(path));
         return EPlainOpen::NotPlain;
     }
     // Not blocking was for the opening only: a plain file reads the same either way.

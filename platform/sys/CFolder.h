@@ -165,9 +165,11 @@ public:
     // Opens the plain file of the name for reading: the one opener of a plain file to read
     // (OpenPlainFile reaches a path's folder and comes here). A link is NotPlain unless links are
     // followed (then what it leads to is taken as the name itself would be), nothing but a plain
-    // file is opened, and the opening never blocks; the file's object name is its path.
+    // file is opened, and the opening never blocks; the file's object name is its path. pMet: the
+    // status of what was met at the name (the file opened, or what is not a plain file), so that
+    // a reader can name what it left alone.
     EPlainOpen OpenPlainFile(QFile& file, const QString& name, QString* pError = nullptr,
-                             ELinks links = ELinks::NotFollowed) const;
+                             ELinks links = ELinks::NotFollowed, SFileStatus* pMet = nullptr) const;
     // Opens the plain file of the name for reading and writing, made (mode less the umask) when
     // nothing has the name; a link, a FIFO, a device or a folder of the name is refused (ELOOP,
     // or EINVAL for anything else but a plain file) and never opened.

@@ -89,10 +89,11 @@ bool CSaveTemporary::Create(const QString& folder, const QString& fileName, mode
     return Create(opened, fileName, mode);
 }
 
-bool CSaveTemporary::Create(const CFolder& folder, const QString& fileName, mode_t mode)
+bool CSaveTemporary::Create(const CFolder& folder, const QString& fileName, mode_t mode, ESaveOver over)
 {
     Remove();
-    const QString stem = QStringLiteral(".") + fileName.left(kTemporaryNameStemLength) + QStringLiteral(".saving-")
+    const QString mark = over == ESaveOver::File ? QStringLiteral(".replacing-") : QStringLiteral(".saving-");
+    const QString stem = QStringLiteral(".") + fileName.left(kTemporaryNameStemLength) + mark
                          + QString::number(::getpid()) + QLatin1Char('-');
     for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
         CDescriptor fd;
@@ -195,26 +196,37 @@ void CSaveTemporary::Remove()
     Release();
 }
 
+namespace
+{
+// Whether the name carries one of the marks of a save's temporary file.
+bool HasSaveMark(const QByteArray& name)
+{
+    return name.contains(".saving-") || name.contains(".replacing-");
+}
+} // namespace
+
 bool IsSaveTemporaryName(const QString& fileName)
 {
-    // "." + name + ".saving-" + process id + "-" + random part; earlier versions wrote a random
-    // part alone, and a file written under it got a temporary name of its own (eight more).
+    // "." + name + ".saving-" (or ".replacing-") + process id + "-" + random part; earlier
+    // versions wrote a random part alone, and a file written under it got a temporary name of its
+    // own (eight more).
     static const QRegularExpression temporary(
-        QStringLiteral("^\\..+\\.saving-[0-9a-z]+(-[0-9a-z]+)?(\\.[0-9a-z]{8})?$"));
-    return fileName.startsWith(QLatin1Char('.')) && fileName.contains(QLatin1String(".saving-"))
+        QStringLiteral("^\\..+\\.(saving|replacing)-[0-9a-z]+(-[0-9a-z]+)?(\\.[0-9a-z]{8})?$"));
+    return fileName.startsWith(QLatin1Char('.'))
+           && (fileName.contains(QLatin1String(".saving-")) || fileName.contains(QLatin1String(".replacing-")))
            && temporary.match(fileName).hasMatch();
 }
 
 bool IsSaveTemporaryName(const QByteArray& nativeName)
 {
-    return nativeName.startsWith('.') && nativeName.contains(".saving-")
-           && IsSaveTemporaryName(QString::fromUtf8(nativeName));
+    return nativeName.startsWith('.') && HasSaveMark(nativeName) && IsSaveTemporaryName(QString::fromUtf8(nativeName));
 }
 
 bool ReadSaveTemporaryName(const QByteArray& nativeName, SSaveTemporaryName& parts)
 {
-    static const QRegularExpression exact(QStringLiteral("^\\.(.+)\\.saving-([1-9][0-9]{0,9})-[0-9a-z]{1,13}$"));
-    if (!nativeName.startsWith('.') || !nativeName.contains(".saving-"))
+    static const QRegularExpression exact(
+        QStringLiteral("^\\.(.+)\\.(saving|replacing)-([1-9][0-9]{0,9})-[0-9a-z]{1,13}$"));
+    if (!nativeName.startsWith('.') || !HasSaveMark(nativeName))
         return false;
     const QString name = QString::fromUtf8(nativeName);
     // A name that is no UTF-8 text was made by no save.
@@ -224,7 +236,8 @@ bool ReadSaveTemporaryName(const QByteArray& nativeName, SSaveTemporaryName& par
     if (!match.hasMatch())
         return false;
     parts.fileName = match.captured(1);
-    parts.process = match.captured(2).toLongLong();
+    parts.over = match.captured(2) == QLatin1String("replacing") ? ESaveOver::File : ESaveOver::FreeName;
+    parts.process = match.captured(3).toLongLong();
     return true;
 }
 
@@ -250,11 +263,13 @@ SSweptLeftovers SweepSaveLeftovers(const CFolder& folder, const SSaveLeftoverRul
         if (!ReadDescriptorStatus(file.handle(), opened) || opened.owner != account
             || !IsLeftover(file.handle(), parts.process))
             continue;
-        // A complete file whose save was cut off before it took its name takes it now; one whose
-        // rename fails for another reason than a name taken meanwhile stays for the next sweep.
-        const bool nameFree = rule.judge && IsSingleName(QFile::encodeName(parts.fileName))
-                              && !folder.NameTaken(parts.fileName);
-        const ELeftover judged = nameFree ? rule.judge(file) : ELeftover::Incomplete;
+        // A complete file whose save was cut off before it took a free name takes it now; one
+        // whose rename fails for another reason than a name taken meanwhile stays for the next
+        // sweep. A file that was to replace another never takes the name: where the name is free,
+        // the file it was to replace was removed since.
+        const bool nameFree = rule.judge && parts.over == ESaveOver::FreeName
+                              && IsSingleName(QFile::encodeName(parts.fileName)) && !folder.NameTaken(parts.fileName);
+        const ELeftover judged = nameFree ? rule.judge(file, parts.fileName) : ELeftover::Incomplete;
         // Only while the name is still the file looked at, and while the lock taken is held.
         if (judged == ELeftover::Unknown || !NameIsFile(folder, name, opened))
             continue;

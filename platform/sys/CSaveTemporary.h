@@ -14,8 +14,17 @@ class QFile;
 
 namespace platform
 {
+// What the file a save writes is to do at its name.
+enum class ESaveOver
+{
+    FreeName, // take a name that nothing has (a new file, or one under a new name)
+    File      // replace the file that has the name
+};
+
 // A temporary file that a save or a move writes before it gives the file its name, made beside
-// that name: "." + the file's name + ".saving-" + the process id + "-" + a random part. While the
+// that name: "." + the file's name + ".saving-" + the process id + "-" + a random part, where the
+// save takes a free name, and ".replacing-" in place of ".saving-" where it replaces a file (so
+// that what a cut-off save left tells which it was: SweepSaveLeftovers). While the
 // object lives the file carries a lock of its own (an open file description lock, which goes
 // with the process however it ends), so that another process can tell a file whose save still
 // runs from the leftover of a save that was cut off (SweepSaveLeftovers). The object removes
@@ -31,7 +40,7 @@ public:
     // Makes a new file in the folder (opened by descriptor; the object keeps a duplicate, through
     // which everything it does later goes) for the file fileName, open for reading and writing,
     // with the permissions mode less the umask. False, with errno set, when it cannot be made.
-    bool Create(const CFolder& folder, const QString& fileName, mode_t mode);
+    bool Create(const CFolder& folder, const QString& fileName, mode_t mode, ESaveOver over = ESaveOver::FreeName);
     // The same in the folder a path names (reached as the system reaches it).
     bool Create(const QString& folder, const QString& fileName, mode_t mode);
     bool IsOpen() const { return m_fd >= 0; }
@@ -72,12 +81,13 @@ private:
 bool IsSaveTemporaryName(const QString& fileName);
 bool IsSaveTemporaryName(const QByteArray& nativeName);
 
-// The parts of a name of exactly the form CSaveTemporary gives: "." + file + ".saving-" +
-// process id (digits) + "-" + random part (1 to 13 small letters and digits).
+// The parts of a name of exactly the form CSaveTemporary gives: "." + file + ".saving-" (or
+// ".replacing-") + process id (digits) + "-" + random part (1 to 13 small letters and digits).
 struct SSaveTemporaryName
 {
     QString fileName; // the name of the file the temporary was made for
     qint64 process = 0;
+    ESaveOver over = ESaveOver::FreeName; // what its save was to do at that name
 };
 // Whether the name has exactly that form (a name in other letters as its UTF-8 bytes); parts
 // then holds what it names.
@@ -96,9 +106,9 @@ struct SSaveLeftoverRule
 {
     // Whether a file of the name is one of this folder's kind (a set file, say); null: any name.
     std::function<bool(const QString& fileName)> ofKind;
-    // What the leftover, open for reading, holds; asked only where its file's name is free. Null:
-    // every leftover is removed.
-    std::function<ELeftover(QFile& file)> judge;
+    // What the leftover, open for reading, made for the file fileName, holds; asked only where
+    // that name is free and the save was to take a free name. Null: every leftover is removed.
+    std::function<ELeftover(QFile& file, const QString& fileName)> judge;
 };
 
 // What a sweep did.
@@ -113,10 +123,12 @@ struct SSweptLeftovers
 // of the folder's kind, owned by the running account and whose lock no process holds (on a file
 // system without such locks: whose process id names no process of this machine). Every other
 // name stays: a user's hidden file that only looks alike, another account's file, a link, a
-// folder, the file of a save that runs in this process or another. A complete leftover whose
-// file's name is free gets that name (the save was cut off before it could put the file in
-// place), one that cannot be judged stays, another is removed. Looks at most at the first
-// 100,000 names of the folder.
+// folder, the file of a save that runs in this process or another. A complete leftover of a save
+// that was to take a free name, whose file's name is still free, gets that name (the save was
+// cut off before it could put the file in place), one that cannot be judged stays, another is
+// removed. The leftover of a save that was to replace a file never takes the name: where the
+// name is free, that file was removed since (a set the user deleted stays deleted). Looks at
+// most at the first 100,000 names of the folder.
 SSweptLeftovers SweepSaveLeftovers(const CFolder& folder, const SSaveLeftoverRule& rule = {});
 // The same in the folder at the path (reached as the system reaches it), with no rule: answers
 // how many files were removed; 0 when the folder cannot be read (one that does not exist

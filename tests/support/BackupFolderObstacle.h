@@ -5,10 +5,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 #include <functional>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // A backup folder that cannot take an older version of a set, each with what the reason given to
 // the user says of it: a link that leads nowhere, a link to a file, a plain file at its name, a
@@ -35,6 +38,54 @@ inline QString Cause(const QString& kind, const QString& root)
 inline bool IsReadOnly(const QString& kind)
 {
     return kind.endsWith(QLatin1String("read-only folder"));
+}
+
+// How the reason given to the user begins: a backup folder that cannot be used at all refuses the
+// save with its code (200315) before any file is moved; one that is used but cannot take the file
+// names the file.
+inline QString ReasonStart(const QString& kind, const QString& fileName, const QString& backupDir)
+{
+    if (IsReadOnly(kind))
+        return QStringLiteral("The file %1 could not be moved to the backup folder %2: ").arg(fileName, backupDir);
+    return QStringLiteral("The backup folder %1 cannot be used: ").arg(backupDir);
+}
+
+// Another account (uid and gid 65534) that may make names in the folder holding the set folder
+// (made a shared sticky folder, 1777, as a lab keeps each user's set folder) makes the backup
+// folder's name first: as its own folder, writable by every account ("folder"), or as its link to
+// a folder of its own ("link"). Needs root (Unavailable says why not); the cause the reason names.
+inline const char* const kForeignKinds[] = {"folder", "link"};
+
+inline QString ForeignUnavailable()
+{
+    return ::geteuid() == 0 ? QString() : QStringLiteral("only root can act as another account");
+}
+
+inline bool PlaceForeign(const QString& kind, const QString& root, const QString& backupDir)
+{
+    constexpr uid_t other = 65534;
+    const QByteArray holder = QFile::encodeName(QFileInfo(backupDir).absolutePath());
+    const QByteArray backup = QFile::encodeName(backupDir);
+    if (::chmod(holder.constData(), 01777) != 0)
+        return false;
+    if (kind == QLatin1String("folder"))
+        return QDir().mkdir(backupDir) && ::chmod(backup.constData(), 0777) == 0
+               && ::chown(backup.constData(), other, other) == 0;
+    const QString theirs = root + QStringLiteral("/theirs");
+    return QDir().mkdir(theirs) && ::chmod(QFile::encodeName(theirs).constData(), 0777) == 0
+           && ::chown(QFile::encodeName(theirs).constData(), other, other) == 0 && QFile::link(theirs, backupDir)
+           && ::lchown(backup.constData(), other, other) == 0;
+}
+
+inline QString ForeignCause(const QString& kind, const QString& backupDir)
+{
+    return kind == QLatin1String("folder")
+               ? backupDir
+                     + QStringLiteral(" is a folder of mode 0777 that neither this program's account nor root owns (it "
+                                      "belongs to the user id 65534)")
+               : backupDir
+                     + QStringLiteral(" is a symbolic link of mode 0777 that neither this program's account nor root "
+                                      "made (it belongs to the user id 65534)");
 }
 
 // Puts the obstacle of that kind at backupDir; what a link leads to is made under root.

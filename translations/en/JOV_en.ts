@@ -359,6 +359,10 @@
         <translation>The %1 file %2 was not read: there is not enough free memory.</translation>
     </message>
     <message>
+        <source>200315</source>
+        <translation>The backup folder %1 cannot be used: %2. Nothing was saved; the set and its older versions stay where they are.</translation>
+    </message>
+    <message>
         <source>210001</source>
         <translation>The instrument answered the request with an error.</translation>
     </message>

@@ -9,6 +9,7 @@
 #include "DirectoryPath.h"
 
 #include "console/contract/IOption.h"
+#include "editor/managers/files/CSetFolder.h"
 #include "editor/managers/log/CEditorLog.h"
 #include "editor/model/common/FolderFiles.h"
 #include "platform/klog/CMethodTrace.h"
@@ -97,8 +98,8 @@ bool CAssayControlSetManager::SetAssayControlSetDirectory(const QString& dir)
     m_assayControlSetDir = QDir(dir);
     m_assayControlSetDir.setFilter(kSetFileFilter);
     m_backupDir = QDir(m_assayControlSetDir.path() + QStringLiteral("_backup"));
-    RemoveLeftoversOfSaves();
-    LoadExistingACSInfo();
+    CSetFolder folder = CSetFolder::Open(m_assayControlSetDir.absolutePath());
+    ReadFolder(folder);
     return true;
 }
 

@@ -22,16 +22,10 @@ class CFileLoader;
 class IOption;
 class IProcEvent;
 
-namespace platform
-{
-class CFolder;
-class CSaveTemporary;
-} // namespace platform
-
 namespace AcsEditor
 {
 class CAssayControlSetEDT;
-struct SBackupMove;
+class CSetFolder;
 
 // The owner of the assay control set files: the set directory and its "_backup" sibling, a
 // summary of every readable set of the directory (names, versions, packages, internal controls),
@@ -159,26 +153,20 @@ private:
     ~CAssayControlSetManager() override;
     Q_DISABLE_COPY_MOVE(CAssayControlSetManager)
 
-    // Removes what saves that no longer run left in the set directory and the backup directory.
-    void RemoveLeftoversOfSaves();
-    // Reads one file of the directory into the summary (or reports it once as unreadable).
-    void ReadExistingACSFile(const QString& path, CFileLoader& loader);
+    // Reads the set folder, opened once for it: the summary of its sets, then what saves that no
+    // longer run left there and in the backup folder is swept (a complete set file of a save cut
+    // off before it took a free name is put in place, unless the set is there under another name),
+    // and the summary is read again when a file was put in place.
+    void ReadFolder(CSetFolder& folder);
+    // Fills the summary from the set folder opened (nothing when it is not open).
+    void LoadExistingACSInfo(const CSetFolder& folder);
+    // Reads one file of the set folder into the summary (or reports it once as unreadable; what
+    // is no plain file is named once, with what it is, while it stays the same).
+    void ReadExistingACSFile(const CSetFolder& folder, const QString& name, CFileLoader& loader);
     // The editor log's line for a set file that cannot be read, with the reason when one is given.
     static void LogUnreadableFile(const QString& printablePath, const QString& why = QString());
     // Whether the session's right holds now (asked again of the instrument).
     bool IsRightConfirmed();
-    // Moves the older versions of the edited set at other names than the save's into the backup
-    // directory; the moves made, with the folders each went between, appended to moved. The record
-    // of an older version at the save's name, which stays for the save to keep (BackUp), in
-    // pAtName (null when there is none). False when one of them could not be moved.
-    bool MoveOlderVersionsToBackup(const platform::CFolder& folder, std::vector<SBackupMove>& moved,
-                                   const ExistingACSInfo*& pAtName);
-    // Moves the record's file (or, with keep, keeps it where it is and gives the backup directory
-    // a hard link or a copy of it) into the backup directory under its backup name, or the first
-    // free name after it (no earlier backup is replaced); a move is appended to moved. False, with
-    // the save failure text set, when it cannot be done.
-    bool BackUp(const platform::CFolder& folder, const ExistingACSInfo& info, bool keep,
-                std::vector<SBackupMove>& moved);
     // The record of exactly that path, or null.
     const ExistingACSInfo* FindExistingACSInfo(const QString& path) const;
     // The editor log's line for a save that failed, with the reason the user is given.
@@ -186,10 +174,10 @@ private:
     // The last history version of the set file's bytes (of the file at path) when they read as a
     // set of that name; otherwise 0.
     int ReadVersionOf(const QByteArray& bytes, const QString& path, const QString& name);
-    // Whether the written temporary file, read back through its own descriptor
-    // (ReadBackTemporary), reads as the set written (name and version), its signature checked, as
-    // the set is read when it is opened for editing; why names what fails.
-    bool CheckAsLoaded(const platform::CSaveTemporary& written, const QString& name, int version, QString& why);
+    // Whether what the save wrote (bytes read back from the temporary file at path) reads as the
+    // set written (name and version), its signature checked, as the set is read when it is opened
+    // for editing; why names what fails.
+    bool CheckAsLoaded(const QByteArray& bytes, const QString& path, const QString& name, int version, QString& why);
 
     CBioInternalControlObjectList m_knownInternalControls;
     CAssayControlSetEDT* m_pAssayControlSetEDT = nullptr;
@@ -199,6 +187,7 @@ private:
     QList<ExistingACSInfo> m_existingACSInfo;
     QDir m_assayControlSetDir;
     QString m_strAssayControlSetDir;
+    // The set directory's path followed by "_backup" (CSetFolder::BackupPath, as configured).
     QDir m_backupDir;
     CBioScriptManager m_bioScriptManager;
     CSessionRights m_sessionRights;

@@ -9,21 +9,25 @@
 #include "core/CoreCodes.h"
 #include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/CFileLoader.h"
+#include "editor/managers/files/CSetFolder.h"
 #include "editor/managers/files/DefinitionFileCodes.h"
 #include "editor/managers/files/DefinitionFilePath.h"
 #include "editor/managers/files/SaveTarget.h"
+#include "editor/managers/files/SetSave.h"
 #include "editor/managers/files/SignedDefinitionFile.h"
 #include "editor/managers/log/CEditorLog.h"
 #include "editor/model/common/FolderFiles.h"
 #include "platform/klog/CMethodTrace.h"
-#include "platform/sys/CFolder.h"
-#include "platform/sys/CSaveTemporary.h"
+#include "platform/sys/FileStatus.h"
+#include "platform/sys/PlainFile.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+
+#include <algorithm>
 
 namespace AcsEditor
 {
@@ -68,28 +72,37 @@ QString HigherVersionText()
 
 void CAssayControlSetManager::LoadExistingACSInfo()
 {
+    LoadExistingACSInfo(
+        CSetFolder::Open(m_strAssayControlSetDir.isEmpty() ? QString() : m_assayControlSetDir.absolutePath()));
+}
+
+void CAssayControlSetManager::LoadExistingACSInfo(const CSetFolder& folder)
+{
     CMethodTrace trace(*this, "CAssayControlSetManager::LoadExistingACSInfo");
     QStringList& categories = GetCategoryList();
     categories.clear();
     m_knownInternalControls.Clear();
     m_existingACSInfo.clear();
-    if (m_strAssayControlSetDir.isEmpty())
+    if (m_strAssayControlSetDir.isEmpty() || !folder.IsOpen())
         return;
 
-    QDir dir = m_assayControlSetDir;
-    dir.setSorting(QDir::Name | QDir::IgnoreCase);
-    // A set directory holds a few thousand files at most; the listing is read once. The
+    // A set directory holds a few thousand files at most; it is listed once, in the order of the
+    // names without regard to case, and every file is opened through the folder listed. The
     // temporary files of saves (one that runs, or the leftover of one cut off) hold no set.
-    const QFileInfoList entries = dir.entryInfoList();
+    const CSetFolder::SListing listing = folder.List(true, Qt::CaseInsensitive);
     CFileLoader loader(m_pXml->loader.GetLoader());
-    for (const QFileInfo& entry : entries) {
-        if (!platform::IsSaveTemporaryName(entry.fileName()))
-            ReadExistingACSFile(entry.absoluteFilePath(), loader);
-    }
+    for (const QString& name : listing.names)
+        ReadExistingACSFile(folder, name, loader);
     // A file whose name is no UTF-8 text is in no listing, and no reader opens it.
-    const QString folder = CEditorLog::Printable(dir.absolutePath() + QLatin1Char('/'));
-    for (const QByteArray& name : m_unreadableFiles.ReportUndecodableNames(dir.absolutePath(), true))
-        LogUnreadableFile(folder + CEditorLog::PrintableUtf8(name), QStringLiteral("the name is no UTF-8 text"));
+    const QByteArray nativeFolder = QFile::encodeName(folder.Path()) + '/';
+    const QString printableFolder = CEditorLog::Printable(folder.Path() + QLatin1Char('/'));
+    for (const QByteArray& name : listing.undecodable) {
+        platform::SFileStatus status;
+        if (folder.Folder().ReadNativeStatus(name, status) && status.IsPlain()
+            && m_unreadableFiles.ReportNative(nativeFolder + name))
+            LogUnreadableFile(printableFolder + CEditorLog::PrintableUtf8(name),
+                              QStringLiteral("the name is no UTF-8 text"));
+    }
 
     // One entry per package without regard to letter case, the spelling read last, in the order
     // of the lower-case keys.
@@ -99,13 +112,27 @@ void CAssayControlSetManager::LoadExistingACSInfo()
     categories = byKey.values();
 }
 
-void CAssayControlSetManager::RemoveLeftoversOfSaves()
+void CAssayControlSetManager::ReadFolder(CSetFolder& folder)
 {
-    if (m_strAssayControlSetDir.isEmpty())
+    LoadExistingACSInfo(folder);
+    if (!folder.IsOpen())
         return;
+    // A complete set file that a save cut off before it could take its free name is put in place
+    // only where the set is not in the folder under another name already: a save under a new file
+    // name that was cut off before it moved the older versions aside leaves the set once, as it
+    // was.
+    const LeftoverPlacing placing = [this, &folder](const QByteArray& bytes, const QString& fileName) {
+        CAssayControlSet set;
+        CFileLoader loader(m_pXml->loader.GetLoader());
+        if (!m_pXml->loader.GetLoader()
+            || !loader.LoadFileBytes(bytes, QFile::encodeName(folder.PathOf(fileName)).constData(), kRootElement, &set))
+            return false;
+        return std::none_of(m_existingACSInfo.cbegin(), m_existingACSInfo.cend(), [&](const ExistingACSInfo& info) {
+            return info.acsName == set.GetAssayControlSetName() && QFileInfo(info.filePath).fileName() != fileName;
+        });
+    };
     CXMLChecksumSignature signature;
-    const platform::SSweptLeftovers swept = SweepSaveLeftovers(m_assayControlSetDir.absolutePath(),
-                                                               m_backupDir.absolutePath(), signature);
+    const platform::SSweptLeftovers swept = SweepSaveLeftovers(folder, signature, placing);
     if (swept.removed > 0)
         GetTracer().Info("Removed %d temporary files of saves that no longer run", swept.removed);
     for (const QString& name : swept.placed)
@@ -113,12 +140,33 @@ void CAssayControlSetManager::RemoveLeftoversOfSaves()
             QStringLiteral("Assay Control Set file %1: a save cut off before it could put the file in place left it "
                            "whole and signed; it is put in place")
                 .arg(CEditorLog::Printable(name)));
+    if (!swept.placed.isEmpty())
+        LoadExistingACSInfo(folder);
 }
 
-void CAssayControlSetManager::ReadExistingACSFile(const QString& path, CFileLoader& loader)
+void CAssayControlSetManager::ReadExistingACSFile(const CSetFolder& folder, const QString& name, CFileLoader& loader)
 {
+    const QString path = folder.PathOf(name);
+    QFile file;
+    QString why;
+    platform::SFileStatus met;
+    const platform::EPlainOpen opened = folder.OpenFile(file, name, &why, &met);
+    // Gone since the listing, or a folder: nothing to read.
+    if (opened == platform::EPlainOpen::Missing
+        || (opened == platform::EPlainOpen::NotPlain && met.kind == platform::EFileKind::Folder))
+        return;
+    // A link, a FIFO, a device or a socket is never opened: it is named once while it stays the
+    // same, however often its name is exchanged with a file.
+    if (opened == platform::EPlainOpen::NotPlain) {
+        if (m_unreadableFiles.ReportNotPlain(path, met))
+            LogUnreadableFile(CEditorLog::Printable(path),
+                              QStringLiteral("it is %1, which is not read").arg(QLatin1String(FileKindText(met.kind))));
+        return;
+    }
     CAssayControlSet set;
-    if (!m_pXml->loader.GetLoader() || !loader.LoadFile(QFile::encodeName(path).constData(), kRootElement, &set)) {
+    CProcEvent event;
+    if (opened != platform::EPlainOpen::Opened || !m_pXml->loader.GetLoader()
+        || !loader.LoadOpenFileWithEvent(file, QFile::encodeName(path).constData(), kRootElement, &set, event)) {
         if (m_unreadableFiles.Report(path))
             LogUnreadableFile(CEditorLog::Printable(path));
         return;
@@ -213,13 +261,9 @@ int CAssayControlSetManager::ReadVersionOf(const QByteArray& bytes, const QStrin
     return set.GetLastHistoryItem().GetVersion();
 }
 
-bool CAssayControlSetManager::CheckAsLoaded(const platform::CSaveTemporary& written, const QString& name, int version,
-                                            QString& why)
+bool CAssayControlSetManager::CheckAsLoaded(const QByteArray& bytes, const QString& path, const QString& name,
+                                            int version, QString& why)
 {
-    // What was written, whatever the temporary's name or the folder's path lead to now.
-    QByteArray bytes;
-    if (!ReadBackTemporary(written, bytes, &why))
-        return false;
     CAssayControlSet set;
     CProcEvent event;
     bool loaded = false;
@@ -227,8 +271,7 @@ bool CAssayControlSetManager::CheckAsLoaded(const platform::CSaveTemporary& writ
         CXMLChecksumSignature signature;
         CSignatureCheckScope check(m_pXml->loader, signature);
         CFileLoader loader(m_pXml->loader.GetLoader());
-        loaded = loader.LoadFileBytesWithEvent(bytes, QFile::encodeName(written.Path()).constData(), kRootElement, &set,
-                                               event);
+        loaded = loader.LoadFileBytesWithEvent(bytes, QFile::encodeName(path).constData(), kRootElement, &set, event);
     }
     if (!loaded) {
         why = event.GetCode() != 0 ? event.GetMessageText(1) + QStringLiteral(" (%1)").arg(event.GetCode())
@@ -238,47 +281,6 @@ bool CAssayControlSetManager::CheckAsLoaded(const platform::CSaveTemporary& writ
     if (set.GetAssayControlSetName() != name || !set.HasHistory() || set.GetLastHistoryItem().GetVersion() != version) {
         why = Tr("the file read back does not hold the set written");
         return false;
-    }
-    return true;
-}
-
-bool CAssayControlSetManager::BackUp(const platform::CFolder& folder, const ExistingACSInfo& info, bool keep,
-                                     std::vector<SBackupMove>& moved)
-{
-    // A backup directory that is a link to a folder is used as that folder; only plain files are
-    // moved or kept (into another file system as a copy flushed to the disk), and no earlier
-    // backup is replaced.
-    const QString backupDir = m_backupDir.absolutePath();
-    const QString fileName = QFileInfo(info.filePath).fileName();
-    QString why;
-    if (BackUpFile(keep ? EBackup::Keep : EBackup::Move, folder, fileName, backupDir, info.date, info.version, moved,
-                   &why)
-            .isEmpty()) {
-        m_strSaveFailureText =
-            Tr("The file %1 could not be moved to the backup folder %2: %3.").arg(fileName, backupDir, why);
-        return false;
-    }
-    return true;
-}
-
-bool CAssayControlSetManager::MoveOlderVersionsToBackup(const platform::CFolder& folder,
-                                                        std::vector<SBackupMove>& moved,
-                                                        const ExistingACSInfo*& pAtName)
-{
-    CAssayControlSetEDT* edited = GetAssayControlSetEDT();
-    const QString name = edited->GetAssayControlSet().GetAssayControlSetName();
-    const int newVersion = edited->GetNewVersion();
-    // The file at the save's name stays: the save keeps it in the backup and replaces it in one
-    // rename, so that the set's name is never empty.
-    const QString savePath = GetFilePath();
-    pAtName = nullptr;
-    for (const ExistingACSInfo& info : std::as_const(m_existingACSInfo)) {
-        if (info.acsName != name || info.version >= newVersion)
-            continue;
-        if (info.filePath == savePath)
-            pAtName = &info;
-        else if (!BackUp(folder, info, false, moved))
-            return false;
     }
     return true;
 }
@@ -296,10 +298,15 @@ bool CAssayControlSetManager::SaveAssayControlSet(bool force)
 {
     CMethodTrace trace(*this, "CAssayControlSetManager::SaveAssayControlSet");
     m_strSaveFailureText.clear();
-    // What saves cut off before left goes first; then the folder as it is now: a set that arrived
-    // meanwhile counts for versions and backups.
-    RemoveLeftoversOfSaves();
-    LoadExistingACSInfo();
+    // One opening of the set folder serves the whole save: what saves cut off before left goes
+    // first, then the folder is read as it is now (a set that arrived meanwhile counts for versions
+    // and backups), and the set is written, its older versions backed up and the new file put in
+    // place in the very folder read: a folder on the way swapped meanwhile changes nothing of what
+    // is written where.
+    QString folderFault;
+    CSetFolder folder = CSetFolder::Open(
+        m_strAssayControlSetDir.isEmpty() ? QString() : m_assayControlSetDir.absolutePath(), &folderFault);
+    ReadFolder(folder);
     CAssayControlSetEDT* edited = GetAssayControlSetEDT();
     CAssayControlSet& document = edited->GetAssayControlSet();
     const QString path = GetFilePath();
@@ -345,6 +352,11 @@ bool CAssayControlSetManager::SaveAssayControlSet(bool force)
         LogSaveFailure(path);
         return false;
     }
+    if (!folder.IsOpen()) {
+        m_strSaveFailureText = Tr("The folder of the Assay Control Set cannot be opened: %1.").arg(folderFault);
+        LogSaveFailure(path);
+        return false;
+    }
 
     // The set as it was, for a save that fails.
     const CAssayControlSet before = document;
@@ -355,61 +367,48 @@ bool CAssayControlSetManager::SaveAssayControlSet(bool force)
     if (document.IsAuthentic() && !IsRightConfirmed())
         document.SetAuthentic(false);
 
-    CAssayControlSet copy = document;
-    QString why;
-    const auto fail = [&](const QString& text) {
-        document = before;
-        m_strSaveFailureText = text;
-        LogSaveFailure(path);
-        return false;
-    };
-    // One descriptor of the set folder serves the save from its temporary file to its last
-    // rename: a folder on the way swapped meanwhile changes nothing of what is written where.
-    QString fileName;
-    const platform::CFolder folder = OpenSetFolder(path, fileName, &why);
-    if (!folder.IsOpen())
-        return fail(Tr("The folder of the Assay Control Set cannot be opened: %1.").arg(why));
-    // The signed file waits under a temporary name, marked as in use while the save runs; it
-    // goes with the object unless it is put in place.
-    platform::CSaveTemporary temporary;
-    if (!WriteSignedTemporary(temporary, m_pXml->storage.GetStorage(), folder, fileName, kRootElement, &copy, signature,
-                              &why))
-        return fail(WithSigningFault(
-            Tr("The Assay Control Set could not be written and signed as %1: %2.").arg(fileName, why)));
-    // What is written must open again, as Edit opens it.
-    if (!CheckAsLoaded(temporary, setName, edited->GetVersion(), why))
-        return fail(Tr("The Assay Control Set would not open again: %1").arg(why));
-    // Just before the file is replaced: another program may have put a newer version of the set
-    // there since the folder was read, or something else than a plain file.
-    const SFileAtName atName = ReadFileAtName(folder, fileName);
-    if (atName.taken && !atName.plain)
-        return fail(Tr("The Assay Control Set could not be put in place as %1: %2").arg(fileName, atName.error));
-    if (atName.plain && ReadVersionOf(atName.bytes, path, setName) >= edited->GetVersion()) {
-        temporary.Remove();
-        document = before;
-        m_strSaveFailureText = HigherVersionText();
-        return false;
+    // The older versions of the set (below the next version, now that the history holds the new
+    // one): those at other names move to the backup folder, the one at the save's name (or another
+    // set there, when forced) is kept there while the new file replaces it.
+    const int newVersion = edited->GetNewVersion();
+    SSetSave save;
+    save.kind = Tr("Assay Control Set");
+    save.fileName = QFileInfo(path).fileName();
+    save.setName = setName;
+    for (const ExistingACSInfo& info : std::as_const(m_existingACSInfo)) {
+        if (info.acsName != setName || info.version >= newVersion)
+            continue;
+        const SBackedUpFile file{QFileInfo(info.filePath).fileName(), info.date, info.version};
+        if (info.filePath == path)
+            save.replaced = file;
+        else
+            save.olderVersions.push_back(file);
     }
-    // Older versions at other names go to the backup directory; the file at the name (an older
-    // version, or another set when forced) is kept there while it stays, and the new file
-    // replaces it in one rename: the set's name is never empty.
-    BackupMoves moved;
-    const ExistingACSInfo* pAtName = nullptr;
-    bool backedUp = MoveOlderVersionsToBackup(folder, moved, pAtName);
-    const ExistingACSInfo* pKept = target == ESaveTarget::OtherSet ? &listedInfo : pAtName;
-    backedUp = backedUp && (!pKept || !atName.plain || BackUp(folder, *pKept, true, moved));
-    QString error;
-    const bool placed = backedUp
-                        && PutInPlace(temporary, fileName, pKept && atName.plain ? &atName.status : nullptr, &error);
-    if (backedUp && !placed)
-        m_strSaveFailureText = Tr("The Assay Control Set could not be put in place as %1: %2").arg(fileName, error);
-    if (!placed) {
-        // The moved files go back to where they were, between the folders they were moved
-        // between. A kept copy stays: its file is still in place.
-        MoveBack(moved);
-        temporary.Remove();
+    if (target == ESaveTarget::OtherSet)
+        save.replaced = SBackedUpFile{save.fileName, listedInfo.date, listedInfo.version};
+
+    CAssayControlSet copy = document;
+    save.version = edited->GetVersion();
+    save.storage = m_pXml->storage.GetStorage();
+    save.rootName = kRootElement;
+    save.object = &copy;
+    save.tool = &signature;
+    // What is written must open again, as Edit opens it.
+    save.opensAgain = [this, &save](const QByteArray& bytes, const QString& writtenPath, QString& why) {
+        return CheckAsLoaded(bytes, writtenPath, save.setName, save.version, why);
+    };
+    save.versionOf = [this, &setName](const QByteArray& bytes, const QString& atPath) {
+        return ReadVersionOf(bytes, atPath, setName);
+    };
+    const SSetSaveResult saved = SaveSet(folder, save);
+    if (saved.end != ESetSaveEnd::Saved) {
         document = before;
-        LogSaveFailure(path);
+        if (saved.end == ESetSaveEnd::HigherVersion) {
+            m_strSaveFailureText = HigherVersionText();
+        } else {
+            m_strSaveFailureText = saved.failure;
+            LogSaveFailure(path);
+        }
         return false;
     }
 
@@ -430,7 +429,7 @@ bool CAssayControlSetManager::SaveAssayControlSet(bool force)
 
     // The written file stays the set's file.
     edited->InitAfterLoad(path);
-    LoadExistingACSInfo();
+    LoadExistingACSInfo(folder);
     return true;
 }
 

@@ -1,12 +1,13 @@
 #include "CApsEditFiles.h"
 
+#include "editor/managers/files/CSetFolder.h"
 #include "editor/managers/files/SignedDefinitionFile.h"
 #include "editor/managers/log/CEditorLog.h"
-#include "editor/model/aps/CAssayParameterSetEDT.h"
 
 #include "checksum/signature/CXMLChecksumSignature.h"
 #include "core/xmlbinding/CUnreadableFiles.h"
 #include "platform/klog/KFileTrace.h"
+#include "platform/sys/CFolder.h"
 #include "platform/sys/CSaveTemporary.h"
 #include "platform/sys/PlainFile.h"
 
@@ -145,9 +146,9 @@ void CApsEditFiles::SetBackupDirectory(const QString& setDirectoryPath)
 
 void CApsEditFiles::EnsureBackupDirectory()
 {
-    const QString path = m_backupDirectory.absolutePath();
-    if (!ResolveBackupDirectory(path).isEmpty())
-        m_backupDirectory = QDir(path);
+    CSetFolder folder = CSetFolder::Open(m_directory.absolutePath());
+    if (folder.Backup(CSetFolder::EBackupUse::MakeWhenMissing))
+        m_backupDirectory = QDir(m_backupDirectory.absolutePath());
 }
 
 QString CApsEditFiles::GetBackupFileName(const SApsFileEntry& entry) const
@@ -157,17 +158,15 @@ QString CApsEditFiles::GetBackupFileName(const SApsFileEntry& entry) const
 
 QString CApsEditFiles::MoveToBackup(const SApsFileEntry& entry, QString* why) const
 {
-    const QString folder = ResolveBackupDirectory(m_backupDirectory.absolutePath(), why);
-    if (folder.isEmpty())
+    // The entry's own folder (the set directory), whose backup folder lies beside it.
+    QString folderPath;
+    QString fileName;
+    platform::SplitPath(QFileInfo(entry.path).absoluteFilePath(), folderPath, fileName);
+    CSetFolder folder = CSetFolder::Open(folderPath, why);
+    if (!folder.IsOpen())
         return QString();
-    return MoveToFreeBackupPath(entry.path, BackupFilePath(folder, entry.path, entry.date, entry.version), why);
-}
-
-QString CApsEditFiles::BackUp(EBackup how, const platform::CFolder& folder, const SApsFileEntry& entry,
-                              BackupMoves& moved, QString* why) const
-{
-    return BackUpFile(how, folder, QFileInfo(entry.path).fileName(), m_backupDirectory.absolutePath(), entry.date,
-                      entry.version, moved, why);
+    BackupMoves moved;
+    return BackUpFile(EBackup::Move, folder, fileName, entry.date, entry.version, moved, why);
 }
 
 void CApsEditFiles::SetReportDirectory(const QString& path)
@@ -188,11 +187,9 @@ ISignatureTool& CApsEditFiles::SignatureTool() const
     return *m_pSignatureTool;
 }
 
-bool CApsEditFiles::WriteSignedTemporary(platform::CSaveTemporary& temporary, const platform::CFolder& folder,
-                                         const QString& fileName, CAssayParameterSetEDT* pSet, QString* why)
+IStorageInterface* CApsEditFiles::Storage() const
 {
-    return AcsEditor::WriteSignedTemporary(temporary, m_storagePlugIn.GetStorage(), folder, fileName,
-                                           "AssayParameterSet", pSet, *m_pSignatureTool, why);
+    return m_storagePlugIn.GetStorage();
 }
 
 void CApsEditFiles::SetSignatureTool(std::unique_ptr<CXMLChecksumSignature> tool)

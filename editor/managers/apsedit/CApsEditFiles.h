@@ -4,7 +4,6 @@
 
 #include "core/xmlbinding/CLoaderPlugIn.h"
 #include "core/xmlbinding/CStoragePlugIn.h"
-#include "editor/managers/files/SignedDefinitionFile.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -15,15 +14,9 @@
 
 #include <memory>
 
-class CAssayParameterSetEDT;
 class CXMLChecksumSignature;
 class ISignatureTool;
-
-namespace platform
-{
-class CFolder;
-class CSaveTemporary;
-}
+class IStorageInterface;
 
 namespace AcsEditor
 {
@@ -97,16 +90,11 @@ public:
     void EnsureBackupDirectory();
     QString GetBackupDirectory() const { return m_backupDirectory.path(); }
     QString GetBackupFileName(const SApsFileEntry& entry) const;
-    // Renames the entry's file to its backup name, or, where that name is taken, to the first
-    // free one after it (MoveToFreeBackupPath); a backup folder that is a link to a folder is
-    // used as that folder (ResolveBackupDirectory). The path the file was given, or empty, with
-    // the reason for the user in why, when it was not moved.
+    // Moves the entry's file into the backup folder of the set directory (made when missing,
+    // under the owner rule of CSetFolder) under its backup name, or, where that name is taken, the
+    // first free one after it (BackUpFile). The path the file was given, or empty, with the reason
+    // for the user in why, when it was not moved.
     QString MoveToBackup(const SApsFileEntry& entry, QString* why = nullptr) const;
-    // The same for the entry's file in the set folder opened by descriptor (BackUpFile): a move is
-    // appended to moved; Keep leaves the file where it is and gives the backup folder a hard link
-    // or a copy of it.
-    QString BackUp(EBackup how, const platform::CFolder& folder, const SApsFileEntry& entry, BackupMoves& moved,
-                   QString* why = nullptr) const;
     // Empty when the directory does not exist and cannot be made.
     void SetReportDirectory(const QString& path);
     QString GetReportDirectory() const { return m_reportDirectory; }
@@ -117,10 +105,8 @@ public:
     bool SignFile(const QString& path);
     // The tool the writer signs and the own reader verifies with.
     ISignatureTool& SignatureTool() const;
-    // Writes the set, signed, to the new temporary file beside path that temporary makes; false,
-    // with the reason for the user in why, when it cannot (WriteSignedTemporary).
-    bool WriteSignedTemporary(platform::CSaveTemporary& temporary, const platform::CFolder& folder,
-                              const QString& fileName, CAssayParameterSetEDT* pSet, QString* why);
+    // The writer of set files (null when it was not made).
+    IStorageInterface* Storage() const;
     // Replaces the signature tool of the writer and of the own reader (a null tool is ignored).
     void SetSignatureTool(std::unique_ptr<CXMLChecksumSignature> tool);
 

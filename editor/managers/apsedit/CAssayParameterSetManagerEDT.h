@@ -42,18 +42,12 @@ class CStandardList;
 class CXMLChecksumSignature;
 class IOption;
 
-namespace platform
-{
-class CFolder;
-class CSaveTemporary;
-} // namespace platform
-
 namespace AcsEditor
 {
 class CApsEditedSet;
 class CApsEditFiles;
 class CApsEditFormats;
-struct SBackupMove;
+class CSetFolder;
 struct SDyeTable;
 
 // The object behind every page of the assay parameter set editor and behind the editor's work
@@ -391,14 +385,6 @@ public:
     // file takes the first free name after it ("_2", "_3" ... before ".xml"): no backup is
     // ever replaced.
     bool MoveToBackup(const SFileEntry& entry);
-    // Moves every file of the edited set's name with a version below the new one at another name
-    // than the save's, in list order, out of the set folder opened by descriptor, and appends
-    // each move made to moved (with the folders it went between). The entry of an older version
-    // at the save's own name stays for the save to keep (BackUpEntry), in pAtName (null when there
-    // is none). Stops with false at the first file that cannot be moved (the save failure text
-    // then says which).
-    bool MoveOlderVersionsToBackup(const platform::CFolder& folder, std::vector<SBackupMove>& moved,
-                                   const SFileEntry*& pAtName);
     // Empty when the directory does not exist and cannot be made.
     void SetReportDirectory(const QString& path) override;
     QString GetReportDirectory() const;
@@ -674,14 +660,13 @@ private:
 
     // Makes the component's reader; the part makes the rest. Failures go to the editor log.
     bool MakeFileSide();
-    // Writes the edited set, signed, to the new temporary file for fileName that temporary makes in
-    // the folder; false, with the reason for the user in why, when it cannot.
-    bool WriteSignedTemporary(platform::CSaveTemporary& temporary, const platform::CFolder& folder,
-                              const QString& fileName, QString* why);
-    // Sweeps what saves that no longer run left in the set directory and its backup folder (a
-    // whole and signed file whose set's name is free is put in place); whether one was put in
-    // place.
-    bool RemoveLeftoversOfSaves();
+    // Sweeps what saves that no longer run left in the set folder and its backup folder (a whole
+    // and signed file of a save that was to take a free name, whose name is still free, is put in
+    // place unless its set is in the folder under another name); whether one was put in place.
+    bool RemoveLeftoversOfSaves(CSetFolder& folder);
+    // Whether a set file of the folder other than exceptFile holds the set of that name (read with
+    // its signature checked).
+    bool HasSetElsewhere(const CSetFolder& folder, const QString& setName, const QString& exceptFile);
     // Reads the directory at once: the component's list (without the edited set's own file), the
     // file entries and the support files.
     bool ReadDirectory(const QString& directory, std::list<CProcEvent>& events);
@@ -692,21 +677,16 @@ private:
     void SetOwnFile(const QString& fileName);
     // Removes every entry read from the file (a set that failed the checks is listed twice).
     void RemoveEntriesOfFile(const QString& fileName);
-    // The written temporary file, read back through its own descriptor (ReadBackTemporary), read
-    // as a load reads it and checked by the load's chain, against the other sets of the folder
-    // less those of the files the save replaces; false with the reason.
-    bool CheckAsLoaded(const platform::CSaveTemporary& written, const QStringList& replacedFiles, QString& why);
+    // What the save wrote (bytes read back from the temporary file at path), read as a load reads
+    // it and checked by the load's chain, against the other sets of the folder less those of the
+    // files the save replaces; false with the reason.
+    bool CheckAsLoaded(const QByteArray& bytes, const QString& path, const QStringList& replacedFiles, QString& why);
     // CAssayParameterSetChecks: the sets of the files a save replaces do not count.
     void VisitValidSets(const std::function<bool(const CAssayParameterSet&)>& visitor) override;
     bool IsSetLoaded(const QString& name) override;
     // The last history version of the set file's bytes (of the file at path) when they read as a
     // set of that name; otherwise 0.
     int ReadVersionOf(const QByteArray& bytes, const QString& path, const QString& name);
-    // Moves the entry's file of the set folder to the backup folder (or, with keep, keeps it where
-    // it is and gives the backup folder a hard link or a copy) and appends a move to moved; false,
-    // with the save failure text set, when it cannot be done.
-    bool BackUpEntry(const platform::CFolder& folder, const SFileEntry& entry, bool keep,
-                     std::vector<SBackupMove>& moved);
     // The file entry of exactly that path, or null.
     const SFileEntry* FindFileEntry(const QString& path) const;
     // Appends the entry, and its GUI category to the known ones when it is new.

@@ -7,6 +7,7 @@
 #include "CApsEditFiles.h"
 #include "CApsEditedSet.h"
 
+#include "editor/managers/files/CSetFolder.h"
 #include "editor/managers/log/CEditorLog.h"
 #include "editor/model/common/FolderFiles.h"
 #include "platform/klog/CMethodTrace.h"
@@ -104,7 +105,10 @@ bool CAssayParameterSetManagerEDT::ReadDirectory(const QString& directory, std::
     // What saves cut off left goes before the folder is read: a whole and signed set file that
     // one of them could not put in place is then listed.
     SetBackupDirectory();
-    RemoveLeftoversOfSaves();
+    {
+        CSetFolder folder = CSetFolder::Open(QDir(directory).absolutePath());
+        RemoveLeftoversOfSaves(folder);
+    }
     m_pFiles->BeginReload();
     const bool reloaded = Reload(events);
     m_pFiles->EndReload(reloaded);

@@ -6,14 +6,15 @@
 #include "CApsEditFiles.h"
 
 #include "core/xmlbinding/CFileLoader.h"
+#include "editor/managers/files/CSetFolder.h"
 #include "editor/managers/files/DefinitionFilePath.h"
 #include "editor/managers/files/SaveTarget.h"
+#include "editor/managers/files/SetSave.h"
 #include "editor/managers/files/SignedDefinitionFile.h"
 #include "editor/managers/log/CEditorLog.h"
 #include "platform/klog/CMethodTrace.h"
-#include "platform/sys/CFolder.h"
 #include "platform/sys/CSafeSaveFile.h"
-#include "platform/sys/CSaveTemporary.h"
+#include "platform/sys/PlainFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -103,18 +104,27 @@ bool CAssayParameterSetManagerEDT::CheckFileVersion(const QString& path)
     return false;
 }
 
-bool CAssayParameterSetManagerEDT::RemoveLeftoversOfSaves()
+bool CAssayParameterSetManagerEDT::RemoveLeftoversOfSaves(CSetFolder& folder)
 {
-    QString directory;
-    QString backup;
-    {
-        QMutexLocker lock(&m_mutex);
-        directory = m_pFiles->DirectoryText().isEmpty() ? QString() : m_pFiles->Directory().absolutePath();
-        backup = QDir(m_pFiles->GetBackupDirectory()).absolutePath();
-    }
-    if (directory.isEmpty())
+    if (!folder.IsOpen())
         return false;
-    const platform::SSweptLeftovers swept = SweepSaveLeftovers(directory, backup, m_pFiles->SignatureTool());
+    // A complete set file that a save cut off before it could take its free name is put in place
+    // only where the set is not in the folder under another name already: a save under a new file
+    // name that was cut off before it moved the older versions aside leaves the set once, as it
+    // was.
+    const LeftoverPlacing placing = [this, &folder](const QByteArray& bytes, const QString& fileName) {
+        CAssayParameterSet set;
+        {
+            QMutexLocker lock(&m_mutex);
+            CFileLoader loader(m_pFiles->SupportLoader().GetLoader());
+            if (!m_pFiles->SupportLoader().GetLoader()
+                || !loader.LoadFileBytes(bytes, QFile::encodeName(folder.PathOf(fileName)).constData(),
+                                         GetRootElementName(), &set))
+                return false;
+        }
+        return !HasSetElsewhere(folder, set.GetAssayParameterSetName(), fileName);
+    };
+    const platform::SSweptLeftovers swept = SweepSaveLeftovers(folder, m_pFiles->SignatureTool(), placing);
     if (swept.removed > 0)
         GetTracer().Info("Removed %d temporary files of saves that no longer run", swept.removed);
     for (const QString& name : swept.placed)
@@ -123,6 +133,27 @@ bool CAssayParameterSetManagerEDT::RemoveLeftoversOfSaves()
                            "it whole and signed; it is put in place")
                 .arg(CEditorLog::Printable(name)));
     return !swept.placed.isEmpty();
+}
+
+bool CAssayParameterSetManagerEDT::HasSetElsewhere(const CSetFolder& folder, const QString& setName,
+                                                   const QString& exceptFile)
+{
+    QMutexLocker lock(&m_mutex);
+    CFileLoader loader(m_pFiles->SupportLoader().GetLoader());
+    if (!m_pFiles->SupportLoader().GetLoader())
+        return false;
+    for (const QString& name : folder.List(true).names) {
+        QFile file;
+        if (name == exceptFile || folder.OpenFile(file, name) != platform::EPlainOpen::Opened)
+            continue;
+        CAssayParameterSet set;
+        CProcEvent event;
+        if (loader.LoadOpenFileWithEvent(file, QFile::encodeName(folder.PathOf(name)).constData(), GetRootElementName(),
+                                         &set, event)
+            && set.GetAssayParameterSetName() == setName)
+            return true;
+    }
+    return false;
 }
 
 void CAssayParameterSetManagerEDT::SetBackupDirectory()
@@ -151,45 +182,6 @@ bool CAssayParameterSetManagerEDT::MoveToBackup(const SFileEntry& entry)
     // Nothing is moved into a backup folder that cannot be used.
     QMutexLocker lock(&m_mutex);
     return !m_pFiles->MoveToBackup(entry).isEmpty();
-}
-
-bool CAssayParameterSetManagerEDT::BackUpEntry(const platform::CFolder& folder, const SFileEntry& entry, bool keep,
-                                               BackupMoves& moved)
-{
-    QString backup;
-    QString why;
-    {
-        QMutexLocker lock(&m_mutex);
-        backup = m_pFiles->BackUp(keep ? EBackup::Keep : EBackup::Move, folder, entry, moved, &why);
-    }
-    if (backup.isEmpty()) {
-        m_pFiles->SetSaveFailureText(
-            Tr("The file %1 could not be moved to the backup folder %2: %3.")
-                .arg(QFileInfo(entry.path).fileName(), QDir(m_pFiles->GetBackupDirectory()).absolutePath(), why));
-        return false;
-    }
-    return true;
-}
-
-bool CAssayParameterSetManagerEDT::MoveOlderVersionsToBackup(const platform::CFolder& folder, BackupMoves& moved,
-                                                             const SFileEntry*& pAtName)
-{
-    const QString name = GetAssayParameterSetName();
-    const int newVersion = GetNewVersionText().toInt();
-    // The file at the save's name stays: the save keeps it in the backup and replaces it in one
-    // rename, so that the set's name is never empty.
-    const QString savePath = GetAbsoluteFileName();
-    pAtName = nullptr;
-    for (const SFileEntry& entry : std::as_const(m_pFiles->FileEntries())) {
-        if (entry.name != name || entry.version >= newVersion)
-            continue;
-        // An older version that cannot be kept stops the save: nothing is replaced.
-        if (entry.path == savePath)
-            pAtName = &entry;
-        else if (!BackUpEntry(folder, entry, false, moved))
-            return false;
-    }
-    return true;
 }
 
 const CAssayParameterSetManagerEDT::SFileEntry* CAssayParameterSetManagerEDT::FindFileEntry(const QString& path) const
@@ -233,30 +225,19 @@ bool CAssayParameterSetManagerEDT::signFile(const QString& path)
     return true;
 }
 
-bool CAssayParameterSetManagerEDT::WriteSignedTemporary(platform::CSaveTemporary& temporary,
-                                                        const platform::CFolder& folder, const QString& fileName,
-                                                        QString* why)
-{
-    return m_pFiles->WriteSignedTemporary(temporary, folder, fileName, EditedSetOrNull(), why);
-}
-
 QString CAssayParameterSetManagerEDT::GetSaveFailureText() const
 {
     return m_pFiles->GetSaveFailureText();
 }
 
-bool CAssayParameterSetManagerEDT::CheckAsLoaded(const platform::CSaveTemporary& written,
+bool CAssayParameterSetManagerEDT::CheckAsLoaded(const QByteArray& bytes, const QString& path,
                                                  const QStringList& replacedFiles, QString& why)
 {
-    // What was written, whatever the temporary's name or the folder's path lead to now.
-    QByteArray bytes;
-    if (!ReadBackTemporary(written, bytes, &why))
-        return false;
     CAssayParameterSet read;
     CProcEvent event;
     QMutexLocker lock(&m_mutex);
     m_replacedBySave = replacedFiles;
-    const bool valid = LoadObjectFromBytes(bytes, written.Path(), read, event) && ValidateObject(read, event);
+    const bool valid = LoadObjectFromBytes(bytes, path, read, event) && ValidateObject(read, event);
     m_replacedBySave.clear();
     // The words of the box that Edit would show on the file.
     if (!valid)
@@ -292,9 +273,19 @@ bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
     // The end is traced only after a complete save.
     CMethodTrace trace(*this, "CAssayParameterSetManagerEDT::SaveAssayParameterSet", CMethodTrace::EndOnSuccess);
     m_pFiles->SetSaveFailureText(QString());
-    // What saves cut off before left goes first; then the folder as it is now: a set that arrived
-    // meanwhile counts for versions and backups.
-    RemoveLeftoversOfSaves();
+    // One opening of the set folder serves the whole save: what saves cut off before left goes
+    // first, then the folder as it is now (a set that arrived meanwhile counts for versions and
+    // backups), and the set is written, its older versions backed up and the new file put in place
+    // in the very folder opened: a folder on the way swapped meanwhile changes nothing of what is
+    // written where.
+    QString folderFault;
+    CSetFolder folder;
+    {
+        QMutexLocker lock(&m_mutex);
+        folder = CSetFolder::Open(
+            m_pFiles->DirectoryText().isEmpty() ? QString() : m_pFiles->Directory().absolutePath(), &folderFault);
+    }
+    RemoveLeftoversOfSaves(folder);
     ReloadFolder();
 
     TakeDyesFromDyeTable();
@@ -349,15 +340,17 @@ bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
         LogSaveFailure(path, m_pFiles->GetSaveFailureText());
         return false;
     }
+    if (!folder.IsOpen()) {
+        m_pFiles->SetSaveFailureText(
+            Tr("The folder of the Assay Parameter Set cannot be opened: %1.").arg(folderFault));
+        LogSaveFailure(path, m_pFiles->GetSaveFailureText());
+        return false;
+    }
 
     // The set as it was, for a save that fails.
     // (A copy of a set leaves the history behind: it is kept apart.)
     const CAssayParameterSetEDT before(*set);
     const QList<CHistoryItem> historyBefore = set->GetHistoryItems();
-    const auto restore = [&] {
-        *set = before;
-        set->SetHistoryItems(historyBefore);
-    };
     if (set->GetGUICategory() == QLatin1String("Others"))
         set->SetGUICategory(QString());
     // The file holds what the definition answers itself, whatever a page left in the set.
@@ -368,69 +361,54 @@ bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
     AddHistoryEntry();
     set->SetVersion(QString::number(set->GetLastHistoryVersion()));
 
-    QString why;
-    // What is written must open again: it is read back and checked as a load checks it, against
-    // the folder as the save leaves it (without the older versions and the set it replaces).
+    // The older versions of the set (below the next version, now that the history holds the new
+    // one): those at other names move to the backup folder, the one at the save's name (or another
+    // set there, when overwriting) is kept there while the new file replaces it. What is written is
+    // checked against the folder as the save leaves it, without them.
+    SSetSave save;
+    save.kind = Tr("Assay Parameter Set");
+    save.fileName = QFileInfo(path).fileName();
+    save.setName = setName;
     QStringList replaced;
-    if (target == ESaveTarget::OtherSet)
-        replaced << QFileInfo(listedEntry.path).fileName();
+    const int belowVersion = GetNewVersionText().toInt();
     for (const SFileEntry& entry : std::as_const(m_pFiles->FileEntries())) {
-        if (entry.name == setName && entry.version < newVersion)
-            replaced << QFileInfo(entry.path).fileName();
+        if (entry.name != setName || entry.version >= belowVersion)
+            continue;
+        const SBackedUpFile file{QFileInfo(entry.path).fileName(), entry.date, entry.version};
+        if (entry.path == path)
+            save.replaced = file;
+        else
+            save.olderVersions.push_back(file);
+        replaced << file.fileName;
     }
-    const auto fail = [&](const QString& text) {
-        restore();
-        m_pFiles->SetSaveFailureText(text);
-        LogSaveFailure(path, text);
-        return false;
+    if (target == ESaveTarget::OtherSet) {
+        save.replaced = SBackedUpFile{save.fileName, listedEntry.date, listedEntry.version};
+        replaced << save.fileName;
+    }
+
+    save.version = set->GetLastHistoryVersion();
+    save.storage = m_pFiles->Storage();
+    save.rootName = "AssayParameterSet";
+    save.object = set;
+    save.tool = &m_pFiles->SignatureTool();
+    // What is written must open again: it is read back and checked as a load checks it.
+    save.opensAgain = [this, &replaced](const QByteArray& bytes, const QString& writtenPath, QString& why) {
+        return CheckAsLoaded(bytes, writtenPath, replaced, why);
     };
-    // One descriptor of the set folder serves the save from its temporary file to its last
-    // rename: a folder on the way swapped meanwhile changes nothing of what is written where.
-    QString fileName;
-    const platform::CFolder folder = OpenSetFolder(path, fileName, &why);
-    if (!folder.IsOpen())
-        return fail(Tr("The folder of the Assay Parameter Set cannot be opened: %1.").arg(why));
-    // The signed file waits under a temporary name, marked as in use while the save runs; it
-    // goes with the object unless it is put in place.
-    platform::CSaveTemporary temporary;
-    if (!WriteSignedTemporary(temporary, folder, fileName, &why))
-        return fail(WithSigningFault(
-            Tr("The Assay Parameter Set could not be written and signed as %1: %2.").arg(fileName, why)));
-    if (!CheckAsLoaded(temporary, replaced, why))
-        return fail(Tr("The Assay Parameter Set would not open again: %1").arg(why));
-    // Just before the file is replaced: another program may have put a newer version of the set
-    // there since the folder was read, or something else than a plain file.
-    const SFileAtName atName = ReadFileAtName(folder, fileName);
-    if (atName.taken && !atName.plain)
-        return fail(Tr("The Assay Parameter Set could not be put in place as %1: %2").arg(fileName, atName.error));
-    if (atName.plain && ReadVersionOf(atName.bytes, path, setName) >= set->GetLastHistoryVersion()) {
-        temporary.Remove();
-        restore();
-        SetFileNameWarning(kHigherVersion);
-        m_pFiles->SetSaveFailureText(kHigherVersion);
-        return false;
-    }
-    // Older versions at other names go to the backup folder; the file at the name (an older
-    // version, or another set when overwriting) is kept there while it stays, and the new file
-    // replaces it in one rename: the set's name is never empty.
-    BackupMoves moved;
-    const SFileEntry* pAtName = nullptr;
-    bool backedUp = MoveOlderVersionsToBackup(folder, moved, pAtName);
-    const SFileEntry* pKept = target == ESaveTarget::OtherSet ? &listedEntry : pAtName;
-    backedUp = backedUp && (!pKept || !atName.plain || BackUpEntry(folder, *pKept, true, moved));
-    QString error;
-    const bool placed = backedUp
-                        && PutInPlace(temporary, fileName, pKept && atName.plain ? &atName.status : nullptr, &error);
-    if (backedUp && !placed)
-        m_pFiles->SetSaveFailureText(
-            Tr("The Assay Parameter Set could not be put in place as %1: %2").arg(fileName, error));
-    if (!placed) {
-        // The moved files go back to where they were, between the folders they were moved
-        // between. A kept copy stays: its file is still in place.
-        MoveBack(moved);
-        temporary.Remove();
-        restore();
-        LogSaveFailure(path, m_pFiles->GetSaveFailureText());
+    save.versionOf = [this, &setName](const QByteArray& bytes, const QString& atPath) {
+        return ReadVersionOf(bytes, atPath, setName);
+    };
+    const SSetSaveResult saved = SaveSet(folder, save);
+    if (saved.end != ESetSaveEnd::Saved) {
+        *set = before;
+        set->SetHistoryItems(historyBefore);
+        if (saved.end == ESetSaveEnd::HigherVersion) {
+            SetFileNameWarning(kHigherVersion);
+            m_pFiles->SetSaveFailureText(kHigherVersion);
+        } else {
+            m_pFiles->SetSaveFailureText(saved.failure);
+            LogSaveFailure(path, saved.failure);
+        }
         return false;
     }
 

@@ -33,4 +33,6 @@ inline constexpr int DirectoryUnchanged = 200311;
 inline constexpr int ReloadTimeSpent = 200313;
 // WARNING: p1 the kind, p2 the file not read
 inline constexpr int NotEnoughMemory = 200314;
+// ERROR: p1 the backup folder, p2 why it cannot be used; the save that needed it was refused
+inline constexpr int BackupFolderRefused = 200315;
 } // namespace DefinitionFileCodes

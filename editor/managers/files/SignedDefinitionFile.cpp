@@ -1,5 +1,7 @@
 #include "SignedDefinitionFile.h"
 
+#include "DefinitionFileCodes.h"
+
 #include "checksum/crypto/CryptoFunctions.h"
 #include "checksum/signature/ISignatureTool.h"
 #include "checksum/signature/SignatureCodes.h"
@@ -19,7 +21,6 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace AcsEditor
@@ -46,74 +47,15 @@ bool Refuse(QString* why, const QString& reason)
     return false;
 }
 
-// Whether the name itself is a plain file (a link is not followed).
-bool IsPlainFile(const QString& path)
-{
-    platform::SFileStatus status;
-    return platform::ReadFileStatus(path, status) && status.IsPlain();
-}
-
-// The backup path with its number: the path itself for 1, "_<number>" before the last suffix
+// The backup name with its number: the name itself for 1, "_<number>" before the last suffix
 // after that.
-QString NumberedPath(const QString& backupPath, int number)
+QString NumberedName(const QString& backupName, int number)
 {
     if (number == 1)
-        return backupPath;
-    const QFileInfo backup(backupPath);
+        return backupName;
+    const QFileInfo backup(backupName);
     const QString suffix = backup.suffix().isEmpty() ? QString() : QLatin1Char('.') + backup.suffix();
-    return backup.absolutePath() + QLatin1Char('/') + backup.completeBaseName() + QLatin1Char('_')
-           + QString::number(number) + suffix;
-}
-// The folder as the moves of a save keep it: the descriptor an earlier move keeps where that is
-// the same folder (a save of many older versions holds one of each folder), else a descriptor of
-// its own.
-std::shared_ptr<const platform::CFolder> KeptFolder(const BackupMoves& moved,
-                                                    std::shared_ptr<const platform::CFolder> SBackupMove::*which,
-                                                    platform::CFolder folder)
-{
-    platform::SFileStatus status;
-    platform::SFileStatus kept;
-    if (!moved.empty() && folder.ReadStatus(status) && (moved.back().*which)->ReadStatus(kept)
-        && platform::SameFile(status, kept))
-        return moved.back().*which;
-    return std::make_shared<const platform::CFolder>(std::move(folder));
-}
-
-// The file of the folder into the backup folder of backupPath, under the first free one of the
-// numbered backup names; a move is appended to pMoved when given.
-QString ToBackup(EBackup how, const platform::CFolder& folder, const QString& fileName, const QString& backupPath,
-                 QString* why, BackupMoves* pMoved = nullptr)
-{
-    QString backupName;
-    platform::SFolderOpening opening;
-    // One descriptor of the backup folder serves a whole save: once a move of the save opened it,
-    // the next ones go into that folder, whatever its path leads to since.
-    QString backupFolderPath;
-    platform::SplitPath(QFileInfo(backupPath).absoluteFilePath(), backupFolderPath, backupName);
-    platform::CFolder backup = pMoved && !pMoved->empty() && pMoved->back().backupFolder->Path() == backupFolderPath
-                                   ? pMoved->back().backupFolder->Duplicate()
-                                   : platform::OpenFolderOf(backupPath, backupName, &opening);
-    if (!backup.IsOpen()) {
-        Refuse(why, TrSaving("the backup folder cannot be opened: %1").arg(platform::SystemErrorText(opening.error)));
-        return QString();
-    }
-    const auto nameAt = [&backupPath](int number) { return QFileInfo(NumberedPath(backupPath, number)).fileName(); };
-    const platform::SMovedFile done =
-        how == EBackup::Keep ? platform::KeepCopyAtFreeName(folder, fileName, backup, kMaxBackupNumbers, nameAt)
-                             : platform::MoveFileToFreeName(folder, fileName, backup, kMaxBackupNumbers, nameAt);
-    if (done.allTaken)
-        Refuse(why, TrSaving("no free backup name is left (%1 to %2 are taken)")
-                        .arg(QFileInfo(backupPath).fileName(), nameAt(kMaxBackupNumbers)));
-    else if (done.path.isEmpty())
-        Refuse(why, done.error);
-    if (done.number <= 0)
-        return QString();
-    if (how == EBackup::Move && pMoved) {
-        SBackupMove move{KeptFolder(*pMoved, &SBackupMove::setFolder, folder.Duplicate()), fileName,
-                         KeptFolder(*pMoved, &SBackupMove::backupFolder, std::move(backup)), nameAt(done.number)};
-        pMoved->push_back(std::move(move));
-    }
-    return NumberedPath(backupPath, done.number);
+    return backup.completeBaseName() + QLatin1Char('_') + QString::number(number) + suffix;
 }
 } // namespace
 
@@ -143,7 +85,7 @@ bool SignFileInPlace(const QString& path, ISignatureTool& tool, QString* why)
 
 bool WriteSignedTemporary(platform::CSaveTemporary& temporary, IStorageInterface* storage,
                           const platform::CFolder& folder, const QString& fileName, const char* rootName,
-                          ISerializedClass* object, ISignatureTool& tool, QString* why)
+                          ISerializedClass* object, ISignatureTool& tool, QString* why, platform::ESaveOver over)
 {
     if (!storage)
         return Refuse(why, TrSaving("no writer of XML files is at hand"));
@@ -158,7 +100,7 @@ bool WriteSignedTemporary(platform::CSaveTemporary& temporary, IStorageInterface
     CProcEvent event;
     if (!tool.Sign(event, text))
         return Refuse(why, TrSaving("the signature could not be made"));
-    if (!temporary.Create(folder, fileName, 0666)) // less the umask, as any new file
+    if (!temporary.Create(folder, fileName, 0666, over)) // less the umask, as any new file
         return Refuse(why, platform::SystemErrorText(errno));
     QFile file;
     const QByteArray signedText = text.toUtf8();
@@ -185,21 +127,14 @@ bool PutInPlace(platform::CSaveTemporary& temporary, const QString& fileName, co
     return false;
 }
 
-platform::CFolder OpenSetFolder(const QString& path, QString& fileName, QString* why)
+void MoveBack(CSetFolder& folder, const BackupMoves& moved)
 {
-    platform::SFolderOpening opening;
-    platform::CFolder folder = platform::OpenFolderOf(path, fileName, &opening);
-    if (!folder.IsOpen())
-        Refuse(why, platform::SystemErrorText(opening.error));
-    return folder;
-}
-
-void MoveBack(const BackupMoves& moved)
-{
+    const platform::CFolder* backup = folder.Backup(CSetFolder::EBackupUse::OnlyWhereItIs);
+    if (!backup)
+        return;
     // A name taken meanwhile leaves the file in the backup folder.
     for (auto it = moved.crbegin(); it != moved.crend(); ++it)
-        platform::MoveFileToFreeName(*it->backupFolder, it->backupName, *it->setFolder, 1,
-                                     [&it](int) { return it->setName; });
+        platform::MoveFileToFreeName(*backup, it->backupName, folder.Folder(), 1, [&it](int) { return it->setName; });
 }
 
 bool ReadBackTemporary(const platform::CSaveTemporary& temporary, QByteArray& bytes, QString* why)
@@ -230,37 +165,40 @@ SFileAtName ReadFileAtName(const platform::CFolder& folder, const QString& fileN
     return found;
 }
 
-platform::SSweptLeftovers SweepSaveLeftovers(const QString& setFolder, const QString& backupFolder,
-                                             ISignatureTool& tool)
+platform::SSweptLeftovers SweepSaveLeftovers(CSetFolder& folder, ISignatureTool& tool, const LeftoverPlacing& placing)
 {
     platform::SSweptLeftovers swept;
+    if (!folder.IsOpen())
+        return swept;
     platform::SSaveLeftoverRule rule;
     rule.ofKind = [](const QString& fileName) { return fileName.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive); };
-    if (!backupFolder.isEmpty())
-        swept.removed = platform::SweepSaveLeftovers(
-                            platform::CFolder::Open(backupFolder, nullptr, platform::CTrustedOwners::Anyone()), rule)
-                            .removed;
-    if (setFolder.isEmpty())
-        return swept;
+    // Only a backup folder the owner rule lets the saves use is swept; one that is missing is not
+    // made for it.
+    if (const platform::CFolder* backup = folder.Backup(CSetFolder::EBackupUse::OnlyWhereItIs))
+        swept.removed = platform::SweepSaveLeftovers(*backup, rule).removed;
     // A set file whose save was cut off after it was written whole and signed, and whose name is
-    // free, is the set's newest version: it is put in place, never removed.
-    rule.judge = [&tool](QFile& file) {
+    // free, is the set's newest version: it is put in place, never removed, unless the set is
+    // in the folder under another name.
+    rule.judge = [&tool, &placing](QFile& file, const QString& fileName) {
         if (file.size() > kMaxSignedFileBytes)
             return platform::ELeftover::Incomplete;
-        QString text = QString::fromUtf8(file.readAll());
+        const QByteArray bytes = file.read(kMaxSignedFileBytes + 1);
+        if (bytes.size() > kMaxSignedFileBytes)
+            return platform::ELeftover::Incomplete;
+        QString text = QString::fromUtf8(bytes);
         if (text.startsWith(kByteOrderMark))
             text.remove(0, 1);
         CProcEvent event;
         if (tool.Verify(event, text))
-            return platform::ELeftover::Complete;
+            return !placing || placing(bytes, fileName) ? platform::ELeftover::Complete
+                                                        : platform::ELeftover::Incomplete;
         // Without a key or the digest module no signature can be told from a part of one.
         return event.GetCode() == SignatureCodes::SIGNATURE_NOT_COMPUTED
                        || event.GetCode() == SignatureCodes::SIGNATURE_MODULE_MISSING
                    ? platform::ELeftover::Unknown
                    : platform::ELeftover::Incomplete;
     };
-    const platform::SSweptLeftovers ofSets = platform::SweepSaveLeftovers(
-        platform::CFolder::Open(setFolder, nullptr, platform::CTrustedOwners::Anyone()), rule);
+    const platform::SSweptLeftovers ofSets = platform::SweepSaveLeftovers(folder.Folder(), rule);
     swept.removed += ofSets.removed;
     swept.placed = ofSets.placed;
     return swept;
@@ -272,72 +210,53 @@ QString WithSigningFault(const QString& text)
     return CheckCipherInstallation(event) ? text : text + QLatin1Char(' ') + event.GetMessageText(1);
 }
 
+QString BackupFileName(const QString& fileName, const QString& date, int version)
+{
+    const QFileInfo file(fileName);
+    const QString base = file.suffix() == QLatin1String("xml") ? file.completeBaseName() : file.fileName();
+    return base + QLatin1Char('_') + date + QStringLiteral("_V") + QString::number(version) + QStringLiteral(".xml");
+}
+
 QString BackupFilePath(const QString& backupDirectory, const QString& filePath, const QString& date, int version)
 {
-    const QFileInfo file(filePath);
-    const QString base = file.suffix() == QLatin1String("xml") ? file.completeBaseName() : file.fileName();
-    return QDir(backupDirectory).absolutePath() + QLatin1Char('/') + base + QLatin1Char('_') + date
-           + QStringLiteral("_V") + QString::number(version) + QStringLiteral(".xml");
+    return QDir(backupDirectory).absolutePath() + QLatin1Char('/')
+           + BackupFileName(QFileInfo(filePath).fileName(), date, version);
 }
 
-QString ResolveBackupDirectory(const QString& directory, QString* why)
+QString BackupFolderRefusal(const CSetFolder& folder, const QString& cause)
 {
-    const QString path = QDir(directory).absolutePath();
-    platform::SFileStatus status;
-    if (!platform::ReadFileStatus(path, status)) {
-        // Made from its parent, one level only.
-        if (::mkdir(QFile::encodeName(path).constData(), 0777) == 0)
-            return path;
-        const int error = errno;
-        // Something may have taken the name meanwhile: it is looked at as it is.
-        if (error != EEXIST || !platform::ReadFileStatus(path, status)) {
-            Refuse(why, TrSaving("the backup folder cannot be made: %1").arg(platform::SystemErrorText(error)));
-            return QString();
-        }
-    }
-    if (status.kind == platform::EFileKind::Folder)
-        return path;
-    if (status.kind != platform::EFileKind::Link) {
-        Refuse(why, TrSaving("the backup folder is not a folder"));
+    const CProcEvent event(DefinitionFileCodes::BackupFolderRefused, ERROR, folder.BackupPath(), cause);
+    return event.GetMessageText(1) + QStringLiteral(" (%1)").arg(event.GetCode());
+}
+
+QString BackUpFile(EBackup how, CSetFolder& folder, const QString& fileName, const QString& date, int version,
+                   BackupMoves& moved, QString* why, bool* pRefused)
+{
+    if (pRefused)
+        *pRefused = false;
+    QString fault;
+    const platform::CFolder* backup = folder.Backup(CSetFolder::EBackupUse::MakeWhenMissing, &fault);
+    if (!backup) {
+        if (pRefused)
+            *pRefused = true;
+        Refuse(why, fault);
         return QString();
     }
-    // A link to a folder is used as that folder; the moves go into the folder it leads to.
-    const QFileInfo link(path);
-    const QString resolved = link.canonicalFilePath();
-    if (resolved.isEmpty())
-        Refuse(why, TrSaving("the backup folder is a link to %1, which does not exist").arg(link.symLinkTarget()));
-    else if (!QFileInfo(resolved).isDir())
-        Refuse(why, TrSaving("the backup folder is a link to %1, which is not a folder").arg(resolved));
-    else
-        return resolved;
-    return QString();
-}
-
-bool MoveWithoutReplacing(const QString& from, const QString& to, QString* error)
-{
-    if (!IsPlainFile(from))
-        return Refuse(error, TrSaving("%1 is a link or not a plain file").arg(QFileInfo(from).fileName()));
-    return platform::MoveFileWithoutReplacing(from, to, error);
-}
-
-QString BackUpFile(EBackup how, const platform::CFolder& folder, const QString& fileName,
-                   const QString& backupDirectory, const QString& date, int version, BackupMoves& moved, QString* why)
-{
-    const QString resolved = ResolveBackupDirectory(backupDirectory, why);
-    if (resolved.isEmpty())
+    const QString backupName = BackupFileName(fileName, date, version);
+    const auto nameAt = [&backupName](int number) { return NumberedName(backupName, number); };
+    const platform::SMovedFile done =
+        how == EBackup::Keep
+            ? platform::KeepCopyAtFreeName(folder.Folder(), fileName, *backup, kMaxBackupNumbers, nameAt)
+            : platform::MoveFileToFreeName(folder.Folder(), fileName, *backup, kMaxBackupNumbers, nameAt);
+    if (done.allTaken)
+        Refuse(why,
+               TrSaving("no free backup name is left (%1 to %2 are taken)").arg(backupName, nameAt(kMaxBackupNumbers)));
+    else if (done.path.isEmpty())
+        Refuse(why, done.error);
+    if (done.number <= 0)
         return QString();
-    return ToBackup(how, folder, fileName, BackupFilePath(resolved, fileName, date, version), why, &moved);
-}
-
-QString MoveToFreeBackupPath(const QString& from, const QString& backupPath, QString* why)
-{
-    QString fromName;
-    platform::SFolderOpening opening;
-    const platform::CFolder folder = platform::OpenFolderOf(from, fromName, &opening);
-    if (!folder.IsOpen() || !IsPlainFile(from)) {
-        Refuse(why, TrSaving("%1 is a link or not a plain file").arg(QFileInfo(from).fileName()));
-        return QString();
-    }
-    return ToBackup(EBackup::Move, folder, fromName, backupPath, why);
+    if (how == EBackup::Move)
+        moved.push_back(SBackupMove{fileName, nameAt(done.number)});
+    return backup->PathOf(nameAt(done.number));
 }
 } // namespace AcsEditor

@@ -478,9 +478,10 @@ TEST_F(ControllerLifeTest, RefusedSaveShowsTheReason)
     EXPECT_EQ(boxes.Boxes()[0].title, QStringLiteral("Assay Control Set not saved"));
     EXPECT_EQ(boxes.Boxes()[0].text, QStringLiteral("Could not save Assay Control Set to file %1\n\n%2")
                                          .arg(AcsPath(QStringLiteral("ACS_Kit.xml")), m_manager->GetSaveFailureText()));
+    // A backup folder that cannot be used refuses the save with its code, before anything moves.
     EXPECT_EQ(m_manager->GetSaveFailureText(),
-              QStringLiteral("The file ACS_Kit.xml could not be moved to the backup folder %1_backup: the backup "
-                             "folder is not a folder.")
+              QStringLiteral("The backup folder %1_backup cannot be used: the backup folder is not a folder. Nothing "
+                             "was saved; the set and its older versions stay where they are. (200315)")
                   .arg(AcsDir()));
     EXPECT_EQ(ReadAll(AcsDir() + QStringLiteral("_backup")), QByteArray("not a folder"));
 }

@@ -60,6 +60,8 @@ TEST_P(SaveTemporaryNames, AreToldFromTheNamesOfFiles)
 INSTANTIATE_TEST_SUITE_P(
     Table, SaveTemporaryNames,
     ::testing::Values(SNameCase{"of this version", ".ACS_Kit.xml.saving-4711-3k2j1h4g5f6d", true},
+                      SNameCase{"of a save that replaces", ".ACS_Kit.xml.replacing-4711-3k2j1h4g5f6d", true},
+                      SNameCase{"of a save that replaces, not hidden", "ACS_Kit.xml.replacing-4711-ab", false},
                       SNameCase{"without the process", ".ACS_Kit.xml.saving-3k2j1h4g5f6d7", true},
                       SNameCase{"written under one", "..ACS_Kit.xml.saving-3k2j1h4g5f6d7.ab12cd34", true},
                       SNameCase{"of a name in other letters", ".Prüfgerät.xml.saving-12-ab", true},
@@ -72,6 +74,27 @@ INSTANTIATE_TEST_SUITE_P(
                       SNameCase{"with another ending", ".ACS_Kit.xml.saving-12-ab~", false},
                       SNameCase{"of another word", ".ACS_Kit.xml.saved-12-ab", false}),
     [](const ::testing::TestParamInfo<SNameCase>& info) { return COtherFileSystemFolder::TestName(info.param.what); });
+
+// The temporary file of a save that replaces a file says so in its name, as the sweep reads it.
+TEST(SaveTemporary, ASaveThatReplacesAFileSaysSoInItsName)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const platform::CFolder folder = platform::CFolder::Open(root.path(), nullptr, platform::CTrustedOwners::Anyone());
+    for (const platform::ESaveOver over : {platform::ESaveOver::FreeName, platform::ESaveOver::File}) {
+        platform::CSaveTemporary temporary;
+        ASSERT_TRUE(temporary.Create(folder, QStringLiteral("set.xml"), 0644, over));
+        const QString mark = over == platform::ESaveOver::File ? QStringLiteral("replacing") : QStringLiteral("saving");
+        EXPECT_TRUE(temporary.Name().startsWith(QStringLiteral(".set.xml.%1-%2-").arg(mark).arg(::getpid())))
+            << qPrintable(temporary.Name());
+        EXPECT_TRUE(platform::IsSaveTemporaryName(temporary.Name()));
+        platform::SSaveTemporaryName parts;
+        ASSERT_TRUE(platform::ReadSaveTemporaryName(QFile::encodeName(temporary.Name()), parts));
+        EXPECT_EQ(parts.fileName, QStringLiteral("set.xml"));
+        EXPECT_EQ(parts.process, ::getpid());
+        EXPECT_EQ(parts.over, over);
+    }
+}
 
 // A temporary file is named for its file and its process, kept while a save of this process or
 // another runs, and goes with its object unless it was given its name.
@@ -255,15 +278,18 @@ TEST(RemoveSaveLeftovers, RemovesTheFilesOfSavesThatNoLongerRunAndNothingElse)
 
 // A sweep with the folder's rule: only the leftovers made for a file of the folder's kind are
 // taken; a complete one whose file's name is free takes that name, one that cannot be judged
-// stays, and one whose file's name is taken goes whatever it holds.
+// stays, and one whose file's name is taken goes whatever it holds. The leftover of a save that
+// was to replace a file goes where that file's name is free (the file was removed since), however
+// complete it is, and is never judged.
 TEST(SweepSaveLeftovers, PutsACompleteLeftoverInPlaceWhereItsNameIsFree)
 {
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
     const QString folder = root.path();
-    const auto leftover = [&folder](const QString& file, const QByteArray& content) {
+    const auto leftover = [&folder](const QString& file, const QByteArray& content,
+                                    const QString& mark = QStringLiteral("saving")) {
         // A process id no process has (above the system's largest).
-        const QString name = QStringLiteral(".%1.saving-4194305-k3j2h1").arg(file);
+        const QString name = QStringLiteral(".%1.%2-4194305-k3j2h1").arg(file, mark);
         return WriteAll(folder + QLatin1Char('/') + name, content) ? name : QString();
     };
     const QString whole = leftover(QStringLiteral("new.xml"), "whole");
@@ -271,11 +297,14 @@ TEST(SweepSaveLeftovers, PutsACompleteLeftoverInPlaceWhereItsNameIsFree)
     const QString unknown = leftover(QStringLiteral("unknown.xml"), "?");
     const QString taken = leftover(QStringLiteral("set.xml"), "whole");
     const QString otherKind = leftover(QStringLiteral("notes.txt"), "whole");
+    const QString ofRemoved = leftover(QStringLiteral("removed.xml"), "whole", QStringLiteral("replacing"));
     ASSERT_TRUE(WriteAll(folder + QStringLiteral("/set.xml"), "the set"));
 
     platform::SSaveLeftoverRule rule;
     rule.ofKind = [](const QString& fileName) { return fileName.endsWith(QLatin1String(".xml")); };
-    rule.judge = [](QFile& file) {
+    QStringList judged;
+    rule.judge = [&judged](QFile& file, const QString& fileName) {
+        judged << fileName;
         const QByteArray content = file.readAll();
         return content == "whole" ? platform::ELeftover::Complete
                : content == "?"   ? platform::ELeftover::Unknown
@@ -285,7 +314,12 @@ TEST(SweepSaveLeftovers, PutsACompleteLeftoverInPlaceWhereItsNameIsFree)
         platform::CFolder::Open(folder, nullptr, platform::CTrustedOwners::Anyone()), rule);
 
     EXPECT_EQ(swept.placed, QStringList{QStringLiteral("new.xml")});
-    EXPECT_EQ(swept.removed, 2);
+    EXPECT_EQ(swept.removed, 3);
+    judged.sort();
+    EXPECT_EQ(judged,
+              (QStringList{QStringLiteral("new.xml"), QStringLiteral("part.xml"), QStringLiteral("unknown.xml")}));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/removed.xml")));
+    Q_UNUSED(ofRemoved);
     QStringList expected{QStringLiteral("new.xml"), unknown, otherKind, QStringLiteral("set.xml")};
     expected.sort();
     EXPECT_EQ(Entries(folder), expected);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/CFakeOptionMap.h"
+#include "tests/support/CodesCatalogue.h"
 #include "tests/support/EncodedXml.h"
 #include "tests/support/FolderState.h"
 #include "tests/tools/standin-instrument/StandinTestSupport.h"
@@ -76,6 +77,7 @@ class CAcsManagerTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
+        ASSERT_TRUE(InstallCodesCatalogue());
         s_standin = new CInProcessStandin;
         QString error;
         ASSERT_TRUE(s_standin->StartWithSampleUsers(error)) << qPrintable(error);

@@ -5,8 +5,10 @@
 // files alone; once it was killed, the set's name holds its version and the folder's next
 // opening lists it and removes what the save left on both disks; the next save succeeds with one
 // backup of each older version and nothing hidden left anywhere. A new set's save cut off before
-// it took its name is put in place by the next opening, never removed. A set folder or backup
-// folder swapped for a link while a save runs changes nothing of where it reads and moves files.
+// it took its name is put in place by the next opening, never removed; a set deleted after a save
+// of it was cut off stays deleted, and a save under a new file name cut off leaves the set in the
+// folder once. A set folder or backup folder swapped for a link while a save runs changes nothing
+// of where it reads and moves files.
 
 #include "AcsManagerFixture.h"
 
@@ -155,6 +157,89 @@ TEST_F(AcsCutOffSaves, ANewSetCutOffBeforeItsNameIsPutInPlaceByTheNextOpening)
     EXPECT_EQ(ReadSet(AcsPath(QStringLiteral("ACS_Kit.xml"))).GetAssayControlSetName(), QStringLiteral("Kit"));
     EXPECT_TRUE(m_manager->LoadAssayControlSet(AcsPath(QStringLiteral("ACS_Kit.xml"))));
 }
+
+// A set the user deletes (on the file transfer page, say) after a save of it was cut off just
+// before its new file took the set's name: the next opening of the folder removes what the save
+// left instead of putting it in place, and the set stays deleted. Its older version kept in the
+// backup folder stays there.
+TEST_F(AcsCutOffSaves, ASetDeletedAfterACutOffSaveStaysDeleted)
+{
+    ASSERT_TRUE(QDir().mkdir(BackupDir()));
+    WriteSet(QStringLiteral("ACS_Kit.xml"), SSetFile(QStringLiteral("Kit"), 3));
+    const QByteArray version3 = ReadAll(AcsPath(QStringLiteral("ACS_Kit.xml")));
+    CChildStoppedAtStep child(EMoveStep::Placing, 1, [this] {
+        OpenFolder();
+        SaveVersion4();
+    });
+    ASSERT_TRUE(child.Stopped());
+    ASSERT_EQ(CChildStoppedAtStep::HiddenNames(AcsDir()).size(), 1);
+    child.Kill();
+    ASSERT_TRUE(QFile::remove(AcsPath(QStringLiteral("ACS_Kit.xml"))));
+
+    ASSERT_TRUE(m_manager->SetAssayControlSetDirectory(Root()));
+    OpenFolder();
+
+    EXPECT_EQ(Entries(AcsDir()), QStringList());
+    EXPECT_EQ(ListedFiles(), QStringList());
+    EXPECT_EQ(Entries(BackupDir()), QStringList{QStringLiteral("ACS_Kit_01.02.2024_V3.xml")});
+    EXPECT_EQ(ReadAll(BackupDir() + QStringLiteral("/ACS_Kit_01.02.2024_V3.xml")), version3);
+}
+
+// A save of version 4 under a new file name, cut off before it moved the older version aside or
+// after: the next opening lists the set once, at its old name with its old version where the older
+// version was still in the folder, and at its new name with the new version where it was moved.
+struct SRenamedCase
+{
+    const char* what;
+    EMoveStep step;
+    bool newFileStays;
+};
+
+class AcsRenamedCutOffSaveTest : public AcsCutOffSaves, public ::testing::WithParamInterface<SRenamedCase>
+{};
+
+TEST_P(AcsRenamedCutOffSaveTest, TheSetIsInTheFolderOnce)
+{
+    const SRenamedCase& c = GetParam();
+    ASSERT_TRUE(QDir().mkdir(BackupDir()));
+    WriteSet(QStringLiteral("ACS_Kit.xml"), SSetFile(QStringLiteral("Kit"), 3));
+    const QByteArray version3 = ReadAll(AcsPath(QStringLiteral("ACS_Kit.xml")));
+    CChildStoppedAtStep child(c.step, 1, [this] {
+        OpenFolder();
+        const QString path = AcsPath(QStringLiteral("ACS_Kit.xml"));
+        if (!m_manager->LoadAssayControlSet(path))
+            return;
+        m_manager->SetLoadedFileName(path);
+        m_manager->GetAssayControlSetEDT()->SetElutionVolume(100.0);
+        m_manager->GetAssayControlSetEDT()->SetFileName(QStringLiteral("ACS_Kit_new.xml"));
+        m_manager->SaveAssayControlSet(false);
+    });
+    ASSERT_TRUE(child.Stopped());
+    child.Kill();
+
+    ASSERT_TRUE(m_manager->SetAssayControlSetDirectory(Root()));
+    OpenFolder();
+
+    const QString stays = c.newFileStays ? QStringLiteral("ACS_Kit_new.xml") : QStringLiteral("ACS_Kit.xml");
+    EXPECT_EQ(Entries(AcsDir()), QStringList{stays});
+    EXPECT_EQ(ListedFiles(), QStringList{stays});
+    if (c.newFileStays) {
+        EXPECT_EQ(ReadSet(AcsPath(stays)).GetLastHistoryItem().GetVersion(), 4);
+        EXPECT_EQ(ReadAll(BackupDir() + QStringLiteral("/ACS_Kit_01.02.2024_V3.xml")), version3);
+    } else {
+        EXPECT_EQ(ReadAll(AcsPath(stays)), version3);
+        EXPECT_EQ(Entries(BackupDir()), QStringList());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, AcsRenamedCutOffSaveTest,
+                         ::testing::Values(SRenamedCase{"before the older version moved", EMoveStep::ReadingBack,
+                                                        false},
+                                           SRenamedCase{"once the older version moved", EMoveStep::InBackup, true},
+                                           SRenamedCase{"before the new file took its name", EMoveStep::Placing, true}),
+                         [](const ::testing::TestParamInfo<SRenamedCase>& info) {
+                             return COtherFileSystemFolder::TestName(info.param.what);
+                         });
 
 // What only looks like the leftover of a save stays wherever the sweep looks, in the set folder
 // and in the backup folder: a user's hidden files of other forms, another account's file of the

@@ -135,8 +135,8 @@ TEST_P(AcsBackupFolderTest, NothingIsReplacedAndTheReasonIsGiven)
     EXPECT_EQ(m_manager->GetAssayControlSetEDT()->GetAssayControlSet().GetHistoryItems(), historyBefore);
     // The box and the log name the cause.
     const QString reason = m_manager->GetSaveFailureText();
-    EXPECT_TRUE(reason.startsWith(QStringLiteral("The file ACS_Kit.xml could not be moved to the backup folder ")
-                                  + BackupDir() + QStringLiteral(": ")))
+    EXPECT_TRUE(
+        reason.startsWith(BackupFolderObstacle::ReasonStart(obstacle, QStringLiteral("ACS_Kit.xml"), BackupDir())))
         << qPrintable(reason);
     EXPECT_TRUE(reason.contains(BackupFolderObstacle::Cause(obstacle, Root()))) << qPrintable(reason);
     EXPECT_EQ(NewLogLines(),
@@ -144,6 +144,45 @@ TEST_P(AcsBackupFolderTest, NothingIsReplacedAndTheReasonIsGiven)
 }
 
 INSTANTIATE_TEST_SUITE_P(Obstacles, AcsBackupFolderTest, ::testing::ValuesIn(BackupFolderObstacle::kKinds));
+
+// A lab keeps each user's set folder in a shared sticky folder (1777): another account makes the
+// backup folder's name first, as its own folder or as its link to its folder. The save is refused
+// with the cause and its code; no older version goes there (neither the one at another name nor
+// the one at the set's name), and every file of the set folder stays where it was.
+class AcsForeignBackupFolderTest : public AssayControlSetManagerSafetyTest,
+                                   public ::testing::WithParamInterface<const char*>
+{};
+
+TEST_P(AcsForeignBackupFolderTest, TakesNoOlderVersionAndTheSaveNamesTheCause)
+{
+    const QString kind = QLatin1String(GetParam());
+    if (!BackupFolderObstacle::ForeignUnavailable().isEmpty())
+        GTEST_SKIP() << qPrintable(BackupFolderObstacle::ForeignUnavailable());
+    WriteSet(QStringLiteral("ACS_Kit_old.xml"),
+             SSetFile(QStringLiteral("Kit"), 1).WithDate(QStringLiteral("01.01.2024")));
+    WriteSet(QStringLiteral("ACS_Kit.xml"), SSetFile(QStringLiteral("Kit"), 2));
+    ASSERT_TRUE(BackupFolderObstacle::PlaceForeign(kind, Root(), BackupDir()));
+    OpenFolder();
+    ASSERT_TRUE(m_manager->LoadAssayControlSet(AcsPath(QStringLiteral("ACS_Kit.xml"))));
+    m_manager->SetLoadedFileName(AcsPath(QStringLiteral("ACS_Kit.xml")));
+    m_manager->GetAssayControlSetEDT()->SetElutionVolume(100.0);
+    const auto before = FolderState(Root());
+    MarkLog();
+
+    EXPECT_FALSE(m_manager->SaveAssayControlSet(false));
+
+    EXPECT_EQ(FolderState(Root()), before);
+    EXPECT_EQ(QDir(BackupDir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    const QString reason = m_manager->GetSaveFailureText();
+    EXPECT_TRUE(reason.startsWith(QStringLiteral("The backup folder %1 cannot be used: ").arg(BackupDir())))
+        << qPrintable(reason);
+    EXPECT_TRUE(reason.contains(BackupFolderObstacle::ForeignCause(kind, BackupDir()))) << qPrintable(reason);
+    EXPECT_TRUE(reason.endsWith(QStringLiteral("(200315)"))) << qPrintable(reason);
+    EXPECT_EQ(NewLogLines(), QStringList{"ERROR ACSEditor: Could not save AssayControlSet to file "
+                                         + AcsPath(QStringLiteral("ACS_Kit.xml")) + ": " + reason + "\n"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, AcsForeignBackupFolderTest, ::testing::ValuesIn(BackupFolderObstacle::kForeignKinds));
 
 // A set folder on a disk that is full or mounted read-only: the save is refused, nothing changes,
 // and the box and the log name the disk's cause.

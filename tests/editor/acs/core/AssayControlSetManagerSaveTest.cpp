@@ -347,8 +347,14 @@ TEST_P(AssayControlSetManagerSaveFaultTest, LeavesEveryFileAndTheEditedSetAsThey
     // Every refusal says why, to the user and in the log.
     const QString reason = m_manager->GetSaveFailureText();
     EXPECT_TRUE(reason.contains(QLatin1String(fault.cause))) << qPrintable(reason);
-    EXPECT_EQ(NewLogLines(), QStringList{"ERROR ACSEditor: Could not save AssayControlSet to file "
-                                         + CEditorLog::Printable(path) + ": " + CEditorLog::Printable(reason) + "\n"});
+    QStringList lines;
+    // The save reads the folder first: a link there is named once, saying what it is.
+    if (name == QLatin1String("link at the name"))
+        lines << "ERROR ACSEditor: Could not load assay control set from file " + CEditorLog::Printable(path)
+                     + ": it is a symbolic link, which is not read\n";
+    lines << "ERROR ACSEditor: Could not save AssayControlSet to file " + CEditorLog::Printable(path) + ": "
+                 + CEditorLog::Printable(reason) + "\n";
+    EXPECT_EQ(NewLogLines(), lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(

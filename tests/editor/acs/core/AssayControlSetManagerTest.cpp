@@ -33,7 +33,7 @@ TEST_F(AssayControlSetManagerTest, FolderSummaryReadsEveryFileWithoutSignatureCh
     WriteSet(QStringLiteral("ACS_B.xml"), SSetFile(QStringLiteral("B")).WithCategory(QStringLiteral("Bacteria")),
              false);
     ASSERT_TRUE(WriteAll(AcsPath(QStringLiteral("broken.xml")), "<AssayControlSet"));
-    // A link is not listed.
+    // A link is not read: it is named once, saying what it is.
     ASSERT_TRUE(QFile::link(AcsPath(QStringLiteral("ACS_A.xml")), AcsPath(QStringLiteral("link.xml"))));
     MarkLog();
 
@@ -50,7 +50,9 @@ TEST_F(AssayControlSetManagerTest, FolderSummaryReadsEveryFileWithoutSignatureCh
     EXPECT_EQ(m_manager->GetCategoryList(), (QStringList{"Bacteria", "Viral"}));
     // The unreadable file is logged once for the manager's lifetime, not again on the next scans.
     const QStringList once{"ERROR ACSEditor: Could not load assay control set from file "
-                           + AcsPath(QStringLiteral("broken.xml")) + "\n"};
+                               + AcsPath(QStringLiteral("broken.xml")) + "\n",
+                           "ERROR ACSEditor: Could not load assay control set from file "
+                               + AcsPath(QStringLiteral("link.xml")) + ": it is a symbolic link, which is not read\n"};
     EXPECT_EQ(NewLogLines(), once);
     m_manager->LoadExistingACSInfo();
     EXPECT_EQ(NewLogLines(), once);

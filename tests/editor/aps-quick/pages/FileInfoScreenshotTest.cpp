@@ -3,6 +3,7 @@
 // shown.
 #include "FileInfoPageRig.h"
 
+#include "tests/support/BackupFolderObstacle.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/consolehost/CConsoleHost.h"
 
@@ -104,8 +105,12 @@ TEST_F(FileInfoScreenshots, RefusalsNameTheirCause)
     EXPECT_FALSE(m_controller->SaveAssayControlSet());
     ASSERT_EQ(m_boxes.Boxes().size(), 1u);
     EXPECT_EQ(m_boxes.Boxes().front().title, QStringLiteral("Assay Control Set not saved"));
-    EXPECT_TRUE(m_boxes.Boxes().front().text.endsWith(
-        QStringLiteral(": the backup folder is a link to %1/gone, which does not exist.").arg(Root())))
+    EXPECT_TRUE(m_boxes.Boxes().front().text.contains(
+        QStringLiteral("The backup folder %1_backup cannot be used: the backup folder is a link to %2/gone, which does "
+                       "not exist.")
+            .arg(acs, Root())))
+        << qPrintable(m_boxes.Boxes().front().text);
+    EXPECT_TRUE(m_boxes.Boxes().front().text.endsWith(QStringLiteral("(200315)")))
         << qPrintable(m_boxes.Boxes().front().text);
     EXPECT_TRUE(shoot("aps_quick_save_refused_backup_link.png"));
 
@@ -117,13 +122,30 @@ TEST_F(FileInfoScreenshots, RefusalsNameTheirCause)
     ASSERT_TRUE(QFile::link(Root() + QStringLiteral("/file.xml"), BackupDir()));
     EXPECT_FALSE(m_manager->SaveAssayParameterSet(false));
     EXPECT_EQ(m_manager->GetSaveFailureText(),
-              QStringLiteral("The file APS_Stored_B.xml could not be moved to the backup folder %1: the backup folder "
-                             "is a link to %2/file.xml, which is not a folder.")
+              QStringLiteral("The backup folder %1 cannot be used: the backup folder is a link to %2/file.xml, which "
+                             "is not a folder. Nothing was saved; the set and its older versions stay where they are. "
+                             "(200315)")
                   .arg(BackupDir(), Root()));
-    CZELMessageBox::warning(m_widget.get(), QStringLiteral("Assay Parameter Set not saved"),
-                            QStringLiteral("Could not save Assay Parameter Set to file APS_Stored_B.xml\n\n")
-                                + m_manager->GetSaveFailureText(),
-                            QMessageBox::Ok, QMessageBox::NoButton);
+    const auto showRefusal = [this] {
+        CZELMessageBox::warning(m_widget.get(), QStringLiteral("Assay Parameter Set not saved"),
+                                QStringLiteral("Could not save Assay Parameter Set to file APS_Stored_B.xml\n\n")
+                                    + m_manager->GetSaveFailureText(),
+                                QMessageBox::Ok, QMessageBox::NoButton);
+    };
+    showRefusal();
     EXPECT_TRUE(shoot("aps_quick_save_refused_backup_link_to_file.png"));
+
+    // The set folders in a shared sticky folder, where another account made the backup folder
+    // first: the save names that folder, its owner and its mode.
+    if (!BackupFolderObstacle::ForeignUnavailable().isEmpty())
+        return;
+    ASSERT_TRUE(QFile::remove(BackupDir()));
+    ASSERT_TRUE(BackupFolderObstacle::PlaceForeign(QStringLiteral("folder"), Root(), BackupDir()));
+    EXPECT_FALSE(m_manager->SaveAssayParameterSet(false));
+    EXPECT_TRUE(m_manager->GetSaveFailureText().contains(
+        BackupFolderObstacle::ForeignCause(QStringLiteral("folder"), BackupDir())))
+        << qPrintable(m_manager->GetSaveFailureText());
+    showRefusal();
+    EXPECT_TRUE(shoot("aps_quick_save_refused_foreign_backup_folder.png"));
 }
 } // namespace

@@ -5,8 +5,10 @@
 // files alone; once it was killed, the set's name holds its version and the folder's next opening
 // lists it and removes what the save left on both disks; the next save succeeds with one backup
 // of each older version and nothing hidden left anywhere. A new set's save cut off before it took
-// its name is put in place by the next opening, never removed. A set folder or backup folder
-// swapped for a link while a save runs changes nothing of where it reads and moves files.
+// its name is put in place by the next opening, never removed; a set deleted after a save of it
+// was cut off stays deleted, and a save under a new file name cut off leaves the set in the folder
+// once. A set folder or backup folder swapped for a link while a save runs changes nothing of
+// where it reads and moves files.
 
 #include "ApsEditFilesFixture.h"
 
@@ -36,6 +38,8 @@ protected:
         return names;
     }
     static QStringList VisibleFiles(const QString& folder) { return QDir(folder).entryList(QDir::Files, QDir::Name); }
+    // Every name of a folder, hidden ones included.
+    static QStringList SortedEntries(const QString& folder) { return SwappedFolders::SortedEntries(folder); }
 
     // Version 2 of "My Set" opened from its file, changed and saved as version 3.
     bool SaveVersion3()
@@ -142,6 +146,90 @@ TEST_F(ApsEditCutOffSaves, ANewSetCutOffBeforeItsNameIsPutInPlaceByTheNextOpenin
     EXPECT_EQ(ListedFiles(), QStringList{QStringLiteral("APS_Fresh.xml")});
     EXPECT_EQ(ReadSet(SetPath(QStringLiteral("APS_Fresh.xml"))).GetAssayParameterSetName(), QStringLiteral("Fresh"));
 }
+
+// A set the user deletes (on the file transfer page, say) after a save of it was cut off just
+// before its new file took the set's name: the next opening of the folder removes what the save
+// left instead of putting it in place, and the set stays deleted. Its older version kept in the
+// backup folder stays there.
+TEST_F(ApsEditCutOffSaves, ASetDeletedAfterACutOffSaveStaysDeleted)
+{
+    ASSERT_TRUE(QDir().mkdir(BackupDir()));
+    WriteSet(QStringLiteral("APS_My_Set.xml"), StoredSet(QStringLiteral("My Set")), 2);
+    const QByteArray version2 = ReadAll(SetPath(QStringLiteral("APS_My_Set.xml")));
+    CChildStoppedAtStep child(EMoveStep::Placing, 1, [this] {
+        OpenFolder();
+        SaveVersion3();
+    });
+    ASSERT_TRUE(child.Stopped());
+    ASSERT_EQ(CChildStoppedAtStep::HiddenNames(SetDir()).size(), 1);
+    child.Kill();
+    ASSERT_TRUE(QFile::remove(SetPath(QStringLiteral("APS_My_Set.xml"))));
+
+    std::list<CProcEvent> events;
+    ASSERT_TRUE(m_manager->SetAssayParameterSetDir(Root(), events));
+    OpenFolder();
+
+    EXPECT_EQ(SortedEntries(SetDir()), QStringList());
+    EXPECT_EQ(ListedFiles(), QStringList());
+    EXPECT_EQ(SortedEntries(BackupDir()), QStringList{QStringLiteral("APS_My_Set_01.02.2024_V2.xml")});
+    EXPECT_EQ(ReadAll(BackupDir() + QStringLiteral("/APS_My_Set_01.02.2024_V2.xml")), version2);
+}
+
+// A save of version 3 under a new file name, cut off before it moved the older version aside or
+// after: the next opening lists the set once, at its old name with its old version where the older
+// version was still in the folder, and at its new name with the new version where it was moved.
+struct SRenamedCase
+{
+    const char* what;
+    EMoveStep step;
+    bool newFileStays;
+};
+
+class ApsEditRenamedCutOffSaveTest : public ApsEditCutOffSaves, public ::testing::WithParamInterface<SRenamedCase>
+{};
+
+TEST_P(ApsEditRenamedCutOffSaveTest, TheSetIsInTheFolderOnce)
+{
+    const SRenamedCase& c = GetParam();
+    ASSERT_TRUE(QDir().mkdir(BackupDir()));
+    WriteSet(QStringLiteral("APS_My_Set.xml"), StoredSet(QStringLiteral("My Set")), 2);
+    const QByteArray version2 = ReadAll(SetPath(QStringLiteral("APS_My_Set.xml")));
+    CChildStoppedAtStep child(c.step, 1, [this] {
+        OpenFolder();
+        CProcEvent event;
+        if (!m_manager->LoadAssayParameterSet(SetPath(QStringLiteral("APS_My_Set.xml")), event))
+            return;
+        m_manager->SetComment(QStringLiteral("mine"));
+        m_manager->SetNameAndFileName(QStringLiteral("My Set"), QStringLiteral("APS_My_Set_new.xml"));
+        m_manager->SaveAssayParameterSet(false);
+    });
+    ASSERT_TRUE(child.Stopped());
+    child.Kill();
+
+    std::list<CProcEvent> events;
+    ASSERT_TRUE(m_manager->SetAssayParameterSetDir(Root(), events));
+    OpenFolder();
+
+    const QString stays = c.newFileStays ? QStringLiteral("APS_My_Set_new.xml") : QStringLiteral("APS_My_Set.xml");
+    EXPECT_EQ(SortedEntries(SetDir()), QStringList{stays});
+    EXPECT_EQ(ListedFiles(), QStringList{stays});
+    if (c.newFileStays) {
+        EXPECT_EQ(ReadSet(SetPath(stays)).GetLastHistoryVersion(), 3);
+        EXPECT_EQ(ReadAll(BackupDir() + QStringLiteral("/APS_My_Set_01.02.2024_V2.xml")), version2);
+    } else {
+        EXPECT_EQ(ReadAll(SetPath(stays)), version2);
+        EXPECT_EQ(SortedEntries(BackupDir()), QStringList());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ApsEditRenamedCutOffSaveTest,
+                         ::testing::Values(SRenamedCase{"before the older version moved", EMoveStep::ReadingBack,
+                                                        false},
+                                           SRenamedCase{"once the older version moved", EMoveStep::InBackup, true},
+                                           SRenamedCase{"before the new file took its name", EMoveStep::Placing, true}),
+                         [](const ::testing::TestParamInfo<SRenamedCase>& info) {
+                             return COtherFileSystemFolder::TestName(info.param.what);
+                         });
 
 // What only looks like the leftover of a save stays wherever the sweep looks, in the set folder
 // and in the backup folder: a user's hidden files of other forms, another account's file of the

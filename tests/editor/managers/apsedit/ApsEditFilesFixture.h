@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/editor/managers/aps/ApsTestSupport.h"
+#include "tests/support/CodesCatalogue.h"
 #include "tests/support/DefinitionFolder.h"
 #include "tests/support/FolderState.h"
 #include "tests/xml/loader/PersistenceLibraries.h"
@@ -41,6 +42,7 @@ protected:
 
     static void SetUpTestSuite()
     {
+        ASSERT_TRUE(InstallCodesCatalogue());
         ApsTestSupport::LoadFixtureCatalog(QStringLiteral("apsedit-files"));
         static QTemporaryDir logFolder;
         CEditorLog::Instance().SetLogDirectory(logFolder.path());

@@ -147,8 +147,8 @@ TEST_P(ApsEditBackupFolderTest, NothingIsReplacedAndTheReasonIsGiven)
     EXPECT_EQ(m_manager->GetEditedAssayParameterSet()->GetHistoryItems().size(), historyBefore);
     // The box and the log name the cause.
     const QString reason = m_manager->GetSaveFailureText();
-    EXPECT_TRUE(reason.startsWith(QStringLiteral("The file APS_My_Set.xml could not be moved to the backup folder ")
-                                  + BackupDir() + QStringLiteral(": ")))
+    EXPECT_TRUE(
+        reason.startsWith(BackupFolderObstacle::ReasonStart(obstacle, QStringLiteral("APS_My_Set.xml"), BackupDir())))
         << qPrintable(reason);
     EXPECT_TRUE(reason.contains(BackupFolderObstacle::Cause(obstacle, Root()))) << qPrintable(reason);
     EXPECT_EQ(NewLogLines(), QStringList{"ERROR APSEditor: Cannot save AssayParameterSet "
@@ -156,6 +156,44 @@ TEST_P(ApsEditBackupFolderTest, NothingIsReplacedAndTheReasonIsGiven)
 }
 
 INSTANTIATE_TEST_SUITE_P(Obstacles, ApsEditBackupFolderTest, ::testing::ValuesIn(BackupFolderObstacle::kKinds));
+
+// A lab keeps each user's set folder in a shared sticky folder (1777): another account makes the
+// backup folder's name first, as its own folder or as its link to its folder. The save is refused
+// with the cause and its code; no older version goes there (neither the one at another name nor
+// the one at the set's name), and every file of the set folder stays where it was.
+class ApsEditForeignBackupFolderTest : public ApsEditSaveSafetyTest, public ::testing::WithParamInterface<const char*>
+{};
+
+TEST_P(ApsEditForeignBackupFolderTest, TakesNoOlderVersionAndTheSaveNamesTheCause)
+{
+    const QString kind = QLatin1String(GetParam());
+    if (!BackupFolderObstacle::ForeignUnavailable().isEmpty())
+        GTEST_SKIP() << qPrintable(BackupFolderObstacle::ForeignUnavailable());
+    WriteSet(QStringLiteral("APS_My_Set_old.xml"), StoredSet(QStringLiteral("My Set")), 1);
+    WriteSet(QStringLiteral("APS_My_Set.xml"), StoredSet(QStringLiteral("My Set")), 2);
+    ASSERT_TRUE(BackupFolderObstacle::PlaceForeign(kind, Root(), BackupDir()));
+    OpenFolder();
+    CProcEvent event;
+    ASSERT_TRUE(m_manager->LoadAssayParameterSet(SetPath(QStringLiteral("APS_My_Set.xml")), event)) << event.GetCode();
+    m_manager->SetComment(QStringLiteral("mine"));
+    const auto before = FolderState(Root());
+    m_logStart = QFileInfo(CEditorLog::Instance().GetFilePath()).size();
+
+    EXPECT_FALSE(m_manager->SaveAssayParameterSet(false));
+
+    EXPECT_EQ(FolderState(Root()), before);
+    EXPECT_EQ(QDir(BackupDir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    const QString reason = m_manager->GetSaveFailureText();
+    EXPECT_TRUE(reason.startsWith(QStringLiteral("The backup folder %1 cannot be used: ").arg(BackupDir())))
+        << qPrintable(reason);
+    EXPECT_TRUE(reason.contains(BackupFolderObstacle::ForeignCause(kind, BackupDir()))) << qPrintable(reason);
+    EXPECT_TRUE(reason.endsWith(QStringLiteral("(200315)"))) << qPrintable(reason);
+    EXPECT_EQ(NewLogLines(), QStringList{"ERROR APSEditor: Cannot save AssayParameterSet "
+                                         + SetPath(QStringLiteral("APS_My_Set.xml")) + ": " + reason + "\n"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ApsEditForeignBackupFolderTest,
+                         ::testing::ValuesIn(BackupFolderObstacle::kForeignKinds));
 
 // A set folder on a disk that is full or mounted read-only: the save is refused, nothing changes,
 // and the box and the log name the disk's cause.

@@ -27,16 +27,12 @@ using namespace XferServiceProgramSupport;
 
 namespace
 {
-const char* const kUsage = "\n%1 -[i|u|e|s|v|h]\n"
-                           "\t-i(nstall) [account] [password] [auto|manual]\t: Install the service, optionally using "
-                           "given account, password and "
-                           "service startup type.\n"
-                           "\t-u(ninstall)\t: Uninstall the service.\n"
-                           "\t-e(xec)\t\t: Run in the foreground, apart from the installed service; Ctrl+C ends it.\n"
-                           "\t-t(erminate)\t: Stop the service.\n"
-                           "\t-v(ersion)\t: Print version and status information.\n"
-                           "\t-h(elp)   \t: Show this help\n"
-                           "\tNo arguments\t: Start the service.\n";
+// The usage text as the service prints it, tabs and line breaks included, in one piece.
+const char* const kUsage =
+    "\n%1 -[i|u|e|s|v|h]\n\t-i(nstall) [account] [password] [auto|manual]\t: Install the service, optionally using "
+    "given account, password and service startup type.\n\t-u(ninstall)\t: Uninstall the service.\n\t-e(xec)\t\t: "
+    "Run as a regular application. Useful for debugging.\n\t-t(erminate)\t: Stop the service.\n\t-v(ersion)\t: "
+    "Print version and status information.\n\t-h(elp)   \t: Show this help\n\tNo arguments\t: Start the service.\n";
 } // namespace
 
 TEST(XferServiceProgram, HelpPrintsTheUsageTextAndEndsWithZero)

@@ -12,12 +12,13 @@
 
 namespace
 {
+// The usage text of -h. What "-e" runs here (the agent in the foreground, apart from the installed
+// service, until Ctrl+C) the README explains.
 const char* const kUsage = "\n%s -[i|u|e|s|v|h]\n"
                            "\t-i(nstall) [account] [password] [auto|manual]\t: Install the service, optionally using "
-                           "given account, password and "
-                           "service startup type.\n"
+                           "given account, password and service startup type.\n"
                            "\t-u(ninstall)\t: Uninstall the service.\n"
-                           "\t-e(xec)\t\t: Run in the foreground, apart from the installed service; Ctrl+C ends it.\n"
+                           "\t-e(xec)\t\t: Run as a regular application. Useful for debugging.\n"
                            "\t-t(erminate)\t: Stop the service.\n"
                            "\t-v(ersion)\t: Print version and status information.\n"
                            "\t-h(elp)   \t: Show this help\n"

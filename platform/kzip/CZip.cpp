@@ -64,6 +64,7 @@ CZip::CZip(const QString& archive, const QString& targetDirectory)
 bool CZip::extract(const QString& destination)
 {
     m_lastError.clear();
+    m_bRefused = false;
     m_keptBeside.clear();
     const QString target = destination.isEmpty() ? m_targetDirectory : destination;
     if (target.isEmpty()) {
@@ -88,6 +89,7 @@ bool CZip::extract(const platform::CFolder& folder, const QString& archiveName)
 {
     QFile archive;
     m_lastError.clear();
+    m_bRefused = false;
     if (folder.OpenPlainFile(archive, archiveName, &m_lastError) != platform::EPlainOpen::Opened)
         return false;
     return Extract(archive.handle(), folder.PathOf(archiveName), folder, QString());
@@ -97,6 +99,7 @@ bool CZip::Extract(int archive, const QString& shownArchive, const platform::CFo
                    const QString& reservedName)
 {
     m_lastError.clear();
+    m_bRefused = false;
     m_keptBeside.clear();
     const CZipLibrary& library = Library();
     if (!library.extract) {
@@ -109,11 +112,13 @@ bool CZip::Extract(int archive, const QString& shownArchive, const platform::CFo
     };
     const KZipOptions options{m_bKeepExisting ? 1 : 0, keptBeside, this};
     char error[1024] = {};
-    if (library.extract(archive, destination.Descriptor(), QFile::encodeName(shownArchive).constData(),
-                        QFile::encodeName(destination.Path()).constData(), &limits,
-                        reservedName.isEmpty() ? nullptr : QFile::encodeName(reservedName).constData(), &options, error,
-                        sizeof error))
+    const int result = library.extract(archive, destination.Descriptor(), QFile::encodeName(shownArchive).constData(),
+                                       QFile::encodeName(destination.Path()).constData(), &limits,
+                                       reservedName.isEmpty() ? nullptr : QFile::encodeName(reservedName).constData(),
+                                       &options, error, sizeof error);
+    if (result == 1)
         return true;
+    m_bRefused = result < 0;
     m_lastError = QString::fromUtf8(error);
     return false;
 }
@@ -121,6 +126,7 @@ bool CZip::Extract(int archive, const QString& shownArchive, const platform::CFo
 bool CZip::extractAndRemove(const QString& destination)
 {
     m_lastError.clear();
+    m_bRefused = false;
     m_bRemovalFailed = false;
     const QString target = destination.isEmpty() ? m_targetDirectory : destination;
     const QFileInfo archive(m_archive);
@@ -147,6 +153,7 @@ bool CZip::extractAndRemove(const QString& destination)
 bool CZip::extractAndRemove(const platform::CFolder& folder, const QString& archiveName)
 {
     m_lastError.clear();
+    m_bRefused = false;
     m_bRemovalFailed = false;
     return ExtractAndRemove(folder, archiveName, folder, archiveName);
 }

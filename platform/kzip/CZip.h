@@ -78,6 +78,12 @@ public:
 
     // Why the last extract failed (empty after success).
     QString GetLastError() const { return m_lastError; }
+    // Whether the last extract failed because the archive is refused: for what it holds (an entry
+    // that leaves the destination, a link or device, beyond the limits, damaged) or for what
+    // stands on an entry's way in the destination (a link, a file or folder in the way, a folder
+    // of an account the program does not trust). Unpacking the same archive again meets the same
+    // refusal while the destination stays as it is; any other failure may pass.
+    bool IsRefused() const { return m_bRefused; }
 
 private:
     // Unpacks the archive open as archive (shown as shownArchive) into the folder.
@@ -89,6 +95,7 @@ private:
     QString m_archive;
     QString m_targetDirectory;
     QString m_lastError;
+    bool m_bRefused = false;
     bool m_bRemovalFailed = false;
     bool m_bKeepExisting = false;
     QList<QPair<QString, QString>> m_keptBeside;

@@ -14,6 +14,7 @@
 #include <zip.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,7 +24,11 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <set>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 KLOG_FILE_CATEGORY("Zip")
@@ -49,6 +54,48 @@ struct CEntry
     bool directory = false;
     zip_uint64_t size = 0;
 };
+
+// Why an entry cannot be put where it belongs: the reason, and whether it refuses the archive
+// (something on the entry's way that the program does not go through: a link, a file or folder
+// in the way, a folder of an account it does not trust) rather than a failure of the system's
+// that may pass (a folder that cannot be made or opened, a file that cannot be moved).
+struct SFault
+{
+    QString reason;
+    bool refusal = false;
+
+    void Refuse(const QString& why)
+    {
+        reason = why;
+        refusal = true;
+    }
+    void Fail(const QString& why)
+    {
+        reason = why;
+        refusal = false;
+    }
+    bool IsSet() const { return !reason.isEmpty(); }
+};
+
+// Whether libzip's error is a fault of the archive itself (it is no archive, or a damaged or
+// unsupported one), which reading it again would meet again.
+bool IsArchiveFault(int code)
+{
+    switch (code) {
+    case ZIP_ER_NOZIP:
+    case ZIP_ER_INCONS:
+    case ZIP_ER_CRC:
+    case ZIP_ER_COMPNOTSUPP:
+    case ZIP_ER_ENCRNOTSUPP:
+    case ZIP_ER_NOPASSWD:
+    case ZIP_ER_WRONGPASSWD:
+    case ZIP_ER_EOF:
+    case ZIP_ER_ZLIB:
+    case ZIP_ER_MULTIDISK:
+    case ZIP_ER_INVAL: return true;
+    default: return false;
+    }
+}
 
 // The entry's path inside the destination (empty for the destination
 // itself), or nothing when the name would leave it: an absolute path, a
@@ -111,11 +158,11 @@ public:
     explicit CFolderTree(const platform::CFolder& root) : m_root(root), m_owners(platform::CTrustedOwners::Own()) {}
 
     // The folder at the relative path (empty: the destination itself), made where missing when
-    // make is set. Null when it cannot be used, with the reason in reason; null with an empty
-    // reason when a step is missing and make is not set.
-    const platform::CFolder* Reach(const QString& relative, bool make, QString& reason)
+    // make is set. Null when it cannot be used, with the fault; null with no fault set when a
+    // step is missing and make is not set.
+    const platform::CFolder* Reach(const QString& relative, bool make, SFault& fault)
     {
-        reason.clear();
+        fault = SFault();
         const platform::CFolder* current = &m_root;
         QString path;
         for (const QString& step : Steps(relative)) {
@@ -129,45 +176,48 @@ public:
             bool made = false;
             if (!current->ReadStatus(step, status)) {
                 if (errno != ENOENT) {
-                    reason = QStringLiteral("'%1' cannot be examined: %2").arg(path, platform::SystemErrorText(errno));
+                    fault.Fail(
+                        QStringLiteral("'%1' cannot be examined: %2").arg(path, platform::SystemErrorText(errno)));
                     return nullptr;
                 }
                 if (!make)
                     return nullptr;
                 const int error = current->MakeFolder(step, 0777);
                 if (error != 0 && error != EEXIST) {
-                    reason =
-                        QStringLiteral("cannot create the folder '%1': %2").arg(path, platform::SystemErrorText(error));
+                    fault.Fail(QStringLiteral("cannot create the folder '%1': %2")
+                                   .arg(path, platform::SystemErrorText(error)));
                     return nullptr;
                 }
                 made = error == 0;
             } else if (status.kind == platform::EFileKind::Link) {
-                reason = QStringLiteral("'%1' is a symbolic link, which is not followed").arg(path);
+                fault.Refuse(QStringLiteral("'%1' is a symbolic link, which is not followed").arg(path));
                 return nullptr;
             } else if (status.kind != platform::EFileKind::Folder) {
-                reason = QStringLiteral("'%1' is in the way of the archive's entry").arg(path);
+                fault.Refuse(QStringLiteral("'%1' is in the way of the archive's entry").arg(path));
                 return nullptr;
             }
             platform::CFolder folder;
             const int error = current->OpenFolder(step, folder);
             if (error != 0) {
-                reason =
-                    error == ENOTDIR
-                        ? QStringLiteral("'%1' is no longer a folder").arg(path)
-                        : QStringLiteral("cannot open the folder '%1': %2").arg(path, platform::SystemErrorText(error));
+                // Swapped for a link or anything else since it was looked at: in the way as well.
+                if (error == ENOTDIR || error == ELOOP)
+                    fault.Refuse(QStringLiteral("'%1' is no longer a folder").arg(path));
+                else
+                    fault.Fail(
+                        QStringLiteral("cannot open the folder '%1': %2").arg(path, platform::SystemErrorText(error)));
                 return nullptr;
             }
             // What was opened is judged, never the name again.
             if (!folder.ReadStatus(status)) {
-                reason = QStringLiteral("'%1' cannot be examined: %2").arg(path, platform::SystemErrorText(errno));
+                fault.Fail(QStringLiteral("'%1' cannot be examined: %2").arg(path, platform::SystemErrorText(errno)));
                 return nullptr;
             }
             if (made)
                 m_made.push_back({current, step, status});
             if (!m_owners.Trusts(status.owner)) {
-                reason = QStringLiteral("the folder '%1' belongs to account %2, which the program does not trust")
-                             .arg(path)
-                             .arg(status.owner);
+                fault.Refuse(QStringLiteral("the folder '%1' belongs to account %2, which the program does not trust")
+                                 .arg(path)
+                                 .arg(status.owner));
                 return nullptr;
             }
             current = &m_opened.emplace(path, std::move(folder)).first->second;
@@ -201,36 +251,118 @@ private:
     std::vector<SMade> m_made;
 };
 
+// The staging folders of unpackings: ".unpack-" and a random part, hidden in the destination.
+const QString kStagingStem = QStringLiteral(".unpack-");
+// Times a staging folder is made again when another process took it for a leftover in the moment
+// between its making and its lock.
+constexpr int kStagingAttempts = 10;
+// Names of a destination looked at for leftover staging folders.
+constexpr qsizetype kMaxLeftoverNames = 100000;
+
+// The lock an unpacking holds on its staging folder while it runs (flock, which goes with the
+// process however it ends): LOCK_EX by the unpacking, taken without waiting by a look for
+// leftovers. The result of flock, errno set.
+int LockFolder(const platform::CFolder& folder)
+{
+    int result = 0;
+    do
+        result = ::flock(folder.Descriptor(), LOCK_EX | LOCK_NB);
+    while (result != 0 && errno == EINTR);
+    return result;
+}
+
+// Whether the file system keeps no such locks (rather than a lock being held).
+bool LocksUnsupported(int error)
+{
+    return error == EINVAL || error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS;
+}
+
+// Whether the name is that of a staging folder: the stem and eight small letters or digits.
+bool IsStagingName(const QString& name)
+{
+    if (!name.startsWith(kStagingStem) || name.size() != kStagingStem.size() + 8)
+        return false;
+    return std::all_of(name.cbegin() + kStagingStem.size(), name.cend(), [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+    });
+}
+
+// The names an unpacking gives the files in its staging folder: entries unpacked ("entry-"),
+// placed files taken back ("taken-back-"), and files an entry replaced ("replaced-"), which are
+// another's files and stay where they are should the unpacking be cut off.
+bool IsStagedName(const QString& name)
+{
+    return name.startsWith(QLatin1String("entry-")) || name.startsWith(QLatin1String("taken-back-"));
+}
+
+// Removes the staging folders in the destination that an unpacking cut off (its process killed)
+// left behind: folders of the program's own account and of its own mode whose lock nobody holds,
+// with everything in them that the unpacking made. One that still holds a file an entry replaced
+// stays, traced. Each destination (its file system, folder number and birth) is looked at once
+// per process, at its first unpacking: a staging folder left behind is one of a process that
+// ended, and the listing of a large destination is not repeated for every archive.
+void RemoveLeftoverStaging(const platform::CFolder& root)
+{
+    platform::SFileStatus rootStatus;
+    if (!root.ReadStatus(rootStatus))
+        return;
+    static std::mutex mutex;
+    static std::set<std::tuple<quint64, quint64, qint64>> lookedAt;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (!lookedAt.insert({rootStatus.device, rootStatus.inode, rootStatus.birthMs}).second)
+            return;
+    }
+    // The names first, then the folders: nothing is removed while the destination is read.
+    QStringList names;
+    for (const platform::SFolderEntry& entry : root.List(platform::ENameOrder::AsStored, true, kMaxLeftoverNames)) {
+        if (entry.decoded && IsStagingName(entry.name))
+            names << entry.name;
+    }
+    for (const QString& name : std::as_const(names)) {
+        platform::CFolder staging;
+        platform::SFileStatus status;
+        if (root.OpenFolder(name, staging) != 0 || !staging.ReadStatus(status) || status.owner != ::geteuid()
+            || (status.permissions & 077) != 0 || LockFolder(staging) != 0)
+            continue;
+        // Its unpacking is over: only while its name is still the folder looked at.
+        platform::SFileStatus named;
+        if (!root.ReadStatus(name, named) || !platform::SameFile(named, status))
+            continue;
+        bool kept = false;
+        for (const platform::SFolderEntry& entry : staging.List(platform::ENameOrder::AsStored, true)) {
+            if (entry.decoded && IsStagedName(entry.name))
+                staging.Remove(entry.name);
+            else
+                kept = true;
+        }
+        if (kept || root.RemoveFolder(name) != 0)
+            KLOG_FILE_TRACER().Warn("The staging folder '%s' of an unpacking cut off is left as it is: it holds "
+                                    "files of others",
+                                    CKTracer::Printable(root.PathOf(name)).constData());
+        else
+            KLOG_FILE_TRACER().Info("Removed the staging folder '%s' of an unpacking cut off",
+                                    CKTracer::Printable(root.PathOf(name)).constData());
+    }
+}
+
 // A hidden folder of the program's own in the destination (on its file system) that holds the
 // entries unpacked until they are put in place, and the files they replace; removed with
-// everything in it when the unpacking ends.
+// everything in it when the unpacking ends, however it ends: with the object, or, where the
+// process is cut off, by the next unpacking into the destination (RemoveLeftoverStaging), which
+// tells it from one in use by the lock the object holds on it.
 class CStaging
 {
 public:
     explicit CStaging(const platform::CFolder& root) : m_root(root)
     {
-        if (root.MakeUniqueFolder(QStringLiteral(".unpack-"), 0700, m_name) != 0)
-            return;
-        platform::CFolder folder;
-        platform::SFileStatus status;
-        // The folder made, opened and examined as opened: the program's own and nobody else's.
-        if (root.OpenFolder(m_name, folder) == 0 && folder.ReadStatus(status) && status.owner == ::geteuid()
-            && (status.permissions & 077) == 0) {
-            m_status = status;
-            m_folder = std::move(folder);
+        RemoveLeftoverStaging(root);
+        for (int attempt = 0; attempt < kStagingAttempts && !m_folder.IsOpen(); ++attempt) {
+            if (!Make())
+                return;
         }
     }
-    ~CStaging()
-    {
-        if (m_name.isEmpty())
-            return;
-        // Nobody else may write the folder: everything in it is the unpacking's own.
-        for (const platform::SFolderEntry& entry : m_folder.List(platform::ENameOrder::AsStored, true))
-            m_folder.Remove(QFile::decodeName(entry.native));
-        platform::SFileStatus status;
-        if (m_root.ReadStatus(m_name, status) && platform::SameFile(status, m_status))
-            m_root.RemoveFolder(m_name);
-    }
+    ~CStaging() { Remove(); }
     CStaging(const CStaging&) = delete;
     CStaging& operator=(const CStaging&) = delete;
 
@@ -238,8 +370,57 @@ public:
     const platform::CFolder& Folder() const { return m_folder; }
 
 private:
+    // Makes the folder, opens and examines it as opened, and locks it; false when no attempt
+    // more is of use. Whatever comes of it, the folder made goes with the object.
+    bool Make()
+    {
+        Remove();
+        if (m_root.MakeUniqueFolder(kStagingStem, 0700, m_name) != 0) {
+            m_name.clear();
+            return false;
+        }
+        platform::CFolder folder;
+        if (m_root.OpenFolder(m_name, folder) != 0 || !folder.ReadStatus(m_status)) {
+            // Not even examined: taken back by its name, which removes nothing but an empty folder.
+            m_root.RemoveFolder(m_name);
+            m_name.clear();
+            return false;
+        }
+        m_bExamined = true;
+        // Used only while it is the program's own and nobody else's, and once it is locked (where
+        // the file system keeps no locks, no look for leftovers removes it either). A look for
+        // leftovers in the moment between its making and its lock may have taken it for one and
+        // removed it: it is made again under another name.
+        if (m_status.owner != ::geteuid() || (m_status.permissions & 077) != 0)
+            return false;
+        if (LockFolder(folder) != 0 && !LocksUnsupported(errno))
+            return false;
+        platform::SFileStatus named;
+        if (m_root.ReadStatus(m_name, named) && platform::SameFile(named, m_status))
+            m_folder = std::move(folder);
+        return true;
+    }
+    // Removes the folder with everything in it, while its name is still the folder made.
+    void Remove()
+    {
+        if (m_bExamined) {
+            // Nobody else may write the folder: everything in it is the unpacking's own.
+            if (m_folder.IsOpen()) {
+                for (const platform::SFolderEntry& entry : m_folder.List(platform::ENameOrder::AsStored, true))
+                    m_folder.Remove(QFile::decodeName(entry.native));
+            }
+            platform::SFileStatus status;
+            if (m_root.ReadStatus(m_name, status) && platform::SameFile(status, m_status))
+                m_root.RemoveFolder(m_name);
+        }
+        m_folder = platform::CFolder();
+        m_name.clear();
+        m_bExamined = false;
+    }
+
     const platform::CFolder& m_root;
     QString m_name;
+    bool m_bExamined = false;
     platform::CFolder m_folder;
     platform::SFileStatus m_status;
 };
@@ -259,32 +440,32 @@ public:
             Undo();
     }
 
-    // Puts the staged file of the name at the relative path; false with the reason.
-    bool PlaceFile(const QString& stagedName, const QString& relative, QString& reason)
+    // Puts the staged file of the name at the relative path; false with the fault.
+    bool PlaceFile(const QString& stagedName, const QString& relative, SFault& fault)
     {
-        const platform::CFolder* folder = m_tree.Reach(FolderOf(relative), true, reason);
+        const platform::CFolder* folder = m_tree.Reach(FolderOf(relative), true, fault);
         if (!folder)
             return false;
         const QString name = NameOf(relative);
         platform::SFileStatus staged;
         if (!m_staging.ReadStatus(stagedName, staged)) {
-            reason = QStringLiteral("cannot put '%1' in place: %2").arg(relative, platform::SystemErrorText(errno));
+            fault.Fail(QStringLiteral("cannot put '%1' in place: %2").arg(relative, platform::SystemErrorText(errno)));
             return false;
         }
         platform::SFileStatus existing;
         const bool taken = folder->ReadStatus(name, existing);
         if (taken && existing.kind == platform::EFileKind::Link) {
-            reason = QStringLiteral("'%1' is a symbolic link, which is not followed").arg(relative);
+            fault.Refuse(QStringLiteral("'%1' is a symbolic link, which is not followed").arg(relative));
             return false;
         }
         if (taken && existing.kind == platform::EFileKind::Folder) {
-            reason = QStringLiteral("'%1' is in the way of the archive's entry").arg(relative);
+            fault.Refuse(QStringLiteral("'%1' is in the way of the archive's entry").arg(relative));
             return false;
         }
         if (m_bKeepExisting) {
             const platform::SStored stored = platform::StoreWithoutReplacing(m_staging, stagedName, *folder, name);
             if (stored.how == platform::EStored::Failed) {
-                reason = QStringLiteral("cannot put '%1' in place: %2").arg(relative, stored.error);
+                fault.Fail(QStringLiteral("cannot put '%1' in place: %2").arg(relative, stored.error));
                 return false;
             }
             if (stored.how == platform::EStored::Beside)
@@ -297,14 +478,15 @@ public:
         if (taken) {
             backup = QStringLiteral("replaced-%1").arg(m_placed.size());
             if (const int error = folder->Rename(name, m_staging, backup)) {
-                reason = QStringLiteral("cannot put '%1' in place: %2").arg(relative, platform::SystemErrorText(error));
+                fault.Fail(
+                    QStringLiteral("cannot put '%1' in place: %2").arg(relative, platform::SystemErrorText(error)));
                 return false;
             }
         }
         if (const int error = m_staging.Rename(stagedName, *folder, name)) {
             if (!backup.isEmpty())
                 m_staging.Rename(backup, *folder, name);
-            reason = QStringLiteral("cannot put '%1' in place: %2").arg(relative, platform::SystemErrorText(error));
+            fault.Fail(QStringLiteral("cannot put '%1' in place: %2").arg(relative, platform::SystemErrorText(error)));
             return false;
         }
         m_placed.push_back({folder, name, staged, backup});
@@ -354,8 +536,9 @@ CZipUnpacker::CZipUnpacker(int archive, const QString& shownArchive, const CZip:
     : m_nArchive(archive), m_archive(shownArchive), m_limits(limits)
 {}
 
-bool CZipUnpacker::Fail(const QString& reason)
+bool CZipUnpacker::Fail(const QString& reason, bool refusal)
 {
+    m_bRefused = refusal;
     m_lastError = reason;
     // The reason may name entries of the archive: texts from outside, shown escaped.
     KLOG_FILE_TRACER().Error("Cannot unpack '%s': %s", CKTracer::Printable(m_archive).constData(),
@@ -366,6 +549,7 @@ bool CZipUnpacker::Fail(const QString& reason)
 bool CZipUnpacker::Extract(int destination, const QString& shownTarget, const QString& reservedName)
 {
     m_lastError.clear();
+    m_bRefused = false;
     m_keptBeside.clear();
     if (destination < 0)
         return Fail(QStringLiteral("no destination folder"));
@@ -383,13 +567,15 @@ bool CZipUnpacker::Extract(int destination, const QString& shownTarget, const QS
         zip_error_init_with_code(&error, errorCode);
         const QString reason = QString::fromLocal8Bit(zip_error_strerror(&error));
         zip_error_fini(&error);
-        return Fail(reason);
+        // What libzip finds wrong with the archive itself refuses it; its own failures to read,
+        // seek or allocate may pass.
+        return IsArchiveFault(errorCode) ? Refuse(reason) : Fail(reason);
     }
 
     // Check every entry before anything is written.
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     if (count > m_limits.maxEntries)
-        return Fail(QStringLiteral("the archive holds %1 entries, more than %2").arg(count).arg(m_limits.maxEntries));
+        return Refuse(QStringLiteral("the archive holds %1 entries, more than %2").arg(count).arg(m_limits.maxEntries));
     std::vector<CEntry> entries;
     entries.reserve(count > 0 ? static_cast<size_t>(count) : 0);
     zip_uint64_t totalSize = 0;
@@ -398,39 +584,39 @@ bool CZipUnpacker::Extract(int destination, const QString& shownTarget, const QS
         zip_stat_t stat;
         zip_stat_init(&stat);
         if (zip_stat_index(archive.get(), index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME))
-            return Fail(QString::fromLocal8Bit(zip_strerror(archive.get())));
+            return Refuse(QString::fromLocal8Bit(zip_strerror(archive.get())));
         const QString name = QString::fromUtf8(stat.name);
 
         zip_uint8_t system = 0;
         zip_uint32_t attributes = 0;
         if (zip_file_get_external_attributes(archive.get(), index, 0, &system, &attributes) != 0)
-            return Fail(QString::fromLocal8Bit(zip_strerror(archive.get())));
+            return Refuse(QString::fromLocal8Bit(zip_strerror(archive.get())));
         if (system == ZIP_OPSYS_UNIX) {
             const mode_t type = (attributes >> 16) & S_IFMT;
             if (type != 0 && type != S_IFREG && type != S_IFDIR)
-                return Fail(QStringLiteral("entry '%1' is not a plain file or folder").arg(name));
+                return Refuse(QStringLiteral("entry '%1' is not a plain file or folder").arg(name));
         }
 
         const std::optional<QString> path = SafeRelativePath(name);
         if (!path)
-            return Fail(QStringLiteral("entry '%1' would be written outside the destination").arg(name));
+            return Refuse(QStringLiteral("entry '%1' would be written outside the destination").arg(name));
         CEntry entry;
         entry.index = index;
         entry.path = *path;
         entry.directory = name.endsWith(QLatin1Char('/')) || name.endsWith(QLatin1Char('\\'));
         entry.size = (stat.valid & ZIP_STAT_SIZE) ? stat.size : 0;
         if (entry.path.isEmpty() && !entry.directory)
-            return Fail(QStringLiteral("entry '%1' has no file name").arg(name));
+            return Refuse(QStringLiteral("entry '%1' has no file name").arg(name));
         if (TakesName(entry.path, reserved))
-            return Fail(QStringLiteral("entry '%1' would take the place of '%2'").arg(name, reserved));
+            return Refuse(QStringLiteral("entry '%1' would take the place of '%2'").arg(name, reserved));
 
         totalSize += entry.size;
         if (totalSize > zip_uint64_t(m_limits.maxTotalSize))
-            return Fail(QStringLiteral("the archive unpacks to more than %1 octets").arg(m_limits.maxTotalSize));
+            return Refuse(QStringLiteral("the archive unpacks to more than %1 octets").arg(m_limits.maxTotalSize));
         const zip_uint64_t packed = (stat.valid & ZIP_STAT_COMP_SIZE) ? std::max<zip_uint64_t>(stat.comp_size, 1) : 1;
         if (entry.size > zip_uint64_t(m_limits.ratioFreeSize)
             && double(entry.size) > double(m_limits.maxRatio) * double(packed))
-            return Fail(
+            return Refuse(
                 QStringLiteral("entry '%1' is packed more densely than %2 to 1").arg(name).arg(m_limits.maxRatio));
         entries.push_back(entry);
     }
@@ -445,17 +631,17 @@ bool CZipUnpacker::Extract(int destination, const QString& shownTarget, const QS
     for (const CEntry& entry : entries) {
         if (entry.path.isEmpty())
             continue;
-        QString reason;
-        const platform::CFolder* folder = tree.Reach(FolderOf(entry.path), false, reason);
-        if (!reason.isEmpty())
-            return Fail(reason);
+        SFault fault;
+        const platform::CFolder* folder = tree.Reach(FolderOf(entry.path), false, fault);
+        if (fault.IsSet())
+            return Fail(fault.reason, fault.refusal);
         platform::SFileStatus existing;
         if (!folder || !folder->ReadStatus(NameOf(entry.path), existing))
             continue;
         if (existing.kind == platform::EFileKind::Link)
-            return Fail(QStringLiteral("'%1' is a symbolic link, which is not followed").arg(entry.path));
+            return Refuse(QStringLiteral("'%1' is a symbolic link, which is not followed").arg(entry.path));
         if ((existing.kind == platform::EFileKind::Folder) != entry.directory)
-            return Fail(QStringLiteral("'%1' is in the way of the archive's entry").arg(entry.path));
+            return Refuse(QStringLiteral("'%1' is in the way of the archive's entry").arg(entry.path));
     }
 
     // Unpacked into a hidden folder of the program's own in the destination first.
@@ -473,7 +659,9 @@ bool CZipUnpacker::Extract(int destination, const QString& shownTarget, const QS
             continue;
         EntryPtr source(zip_fopen_index(archive.get(), entry.index, 0));
         if (!source)
-            return Fail(QString::fromLocal8Bit(zip_strerror(archive.get())));
+            return IsArchiveFault(zip_error_code_zip(zip_get_error(archive.get())))
+                       ? Refuse(QString::fromLocal8Bit(zip_strerror(archive.get())))
+                       : Fail(QString::fromLocal8Bit(zip_strerror(archive.get())));
         platform::CDescriptor fd;
         QString name;
         if (const int error = unpacked.CreateUnique(fd, QStringLiteral("entry-"), 0666, name))
@@ -486,20 +674,20 @@ bool CZipUnpacker::Extract(int destination, const QString& shownTarget, const QS
         for (;;) {
             const zip_int64_t read = zip_fread(source.get(), buffer.data(), buffer.size());
             if (read < 0)
-                return Fail(QStringLiteral("cannot read '%1': %2")
-                                .arg(entry.path, QString::fromLocal8Bit(zip_file_strerror(source.get()))));
+                return Refuse(QStringLiteral("cannot read '%1': %2")
+                                  .arg(entry.path, QString::fromLocal8Bit(zip_file_strerror(source.get()))));
             if (read == 0)
                 break;
             written += static_cast<zip_uint64_t>(read);
             totalWritten += static_cast<zip_uint64_t>(read);
             // The sizes the archive states were checked; what it really holds must not exceed them.
             if (written > entry.size || totalWritten > zip_uint64_t(m_limits.maxTotalSize))
-                return Fail(QStringLiteral("'%1' holds more than the archive states").arg(entry.path));
+                return Refuse(QStringLiteral("'%1' holds more than the archive states").arg(entry.path));
             if (file.write(buffer.data(), read) != read)
                 return Fail(QStringLiteral("cannot write '%1': %2").arg(entry.path, file.errorString()));
         }
         if (written != entry.size)
-            return Fail(QStringLiteral("'%1' is truncated").arg(entry.path));
+            return Refuse(QStringLiteral("'%1' is truncated").arg(entry.path));
         file.close();
         if (file.error() != QFileDevice::NoError)
             return Fail(QStringLiteral("cannot write '%1': %2").arg(entry.path, file.errorString()));
@@ -515,14 +703,14 @@ bool CZipUnpacker::Extract(int destination, const QString& shownTarget, const QS
     // Every entry is there: move them into place.
     CPlacement placement(tree, unpacked, m_bKeepExisting);
     for (const CEntry& entry : entries) {
-        QString reason;
-        if (entry.directory && !entry.path.isEmpty() && !tree.Reach(entry.path, true, reason))
-            return Fail(reason);
+        SFault fault;
+        if (entry.directory && !entry.path.isEmpty() && !tree.Reach(entry.path, true, fault))
+            return Fail(fault.reason, fault.refusal);
     }
     for (const QString& file : std::as_const(files)) {
-        QString reason;
-        if (!placement.PlaceFile(stagedAs.value(file), file, reason))
-            return Fail(reason);
+        SFault fault;
+        if (!placement.PlaceFile(stagedAs.value(file), file, fault))
+            return Fail(fault.reason, fault.refusal);
     }
     placement.Commit();
     m_keptBeside = placement.KeptBeside();
@@ -560,5 +748,5 @@ int kZipExtractAt(int archive, int destination, const char* shownArchive, const 
         std::memcpy(error, reason.constData(), size_t(length));
         error[length] = '\0';
     }
-    return unpacked ? 1 : 0;
+    return unpacked ? 1 : unpacker.IsRefused() ? -1 : 0;
 }

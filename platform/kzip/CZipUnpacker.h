@@ -26,14 +26,24 @@ public:
     // entry stored beside a file of its name.
     const QList<QPair<QString, QString>>& GetKeptBeside() const { return m_keptBeside; }
     QString GetLastError() const { return m_lastError; }
+    // Whether the last Extract refused the archive: for what it holds (entries that leave the
+    // destination, links, devices, beyond the limits, damaged) or for what stands on an entry's
+    // way in the destination (a link, a file or folder in the way, a folder of an account the
+    // program does not trust). Unpacking it again meets the same refusal while the archive and
+    // the destination stay as they are; any other failure (a file that cannot be written, a
+    // folder that cannot be made) may pass.
+    bool IsRefused() const { return m_bRefused; }
 
 private:
-    bool Fail(const QString& reason);
+    // The unpacking fails for the reason (false); Refuse: it refuses the archive.
+    bool Fail(const QString& reason, bool refusal = false);
+    bool Refuse(const QString& reason) { return Fail(reason, true); }
 
     int m_nArchive;
     QString m_archive;
     CZip::Limits m_limits;
     QString m_lastError;
+    bool m_bRefused = false;
     bool m_bKeepExisting = false;
     QList<QPair<QString, QString>> m_keptBeside;
 };

@@ -33,7 +33,9 @@ struct KZipOptions
 // descriptor of a folder, as platform::CFolder holds it) as CZip::extract describes: whatever
 // happens to the folder's name meanwhile, the entries land in the folder opened. The shown texts
 // name the two in messages and in the paths given to keptBeside (local 8-bit encoding). 1 on
-// success, else 0 with the reason in UTF-8 in error (cut to errorSize, always terminated).
+// success, else the reason in UTF-8 in error (cut to errorSize, always terminated) and -1 when
+// the archive is refused (for what it holds, or for what stands on an entry's way: unpacking it
+// again meets the same refusal while both stay as they are), 0 for any other failure.
 // reservedName (may be null): a name in the destination, '/' separated, that no entry may take,
 // neither as a file nor as a folder on its way; an archive holding such an entry is refused as a
 // whole. options may be null (entries replace files of their names).

@@ -18,9 +18,13 @@
 
 #include <zip.h>
 
+#include <csignal>
+#include <sys/fsuid.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -569,5 +573,181 @@ TEST_F(ZipTest, EntryNamesAreTracedEscaped)
     EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("entry '../evil\\nInjected line.txt'")));
     for (const QString& line : traces.Lines())
         EXPECT_FALSE(line.startsWith(QStringLiteral("Injected line"))) << qPrintable(line);
+}
+
+namespace
+{
+// The staging folders of unpackings in the folder.
+QStringList StagingFolders(const QString& folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                               QDir::Name);
+    names.removeIf([](const QString& name) { return !name.startsWith(QLatin1String(".unpack-")); });
+    return names;
+}
+
+// The folder number of the path, or 0.
+ino_t FolderNumber(const QString& path)
+{
+    struct stat status = {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+// A staging folder of the folder, other than the one of the number other (a folder of a process
+// forked from the same one may take the same random name), that holds an entry being unpacked; or
+// empty.
+QString StagingWithEntry(const QString& folder, ino_t other)
+{
+    for (const QString& name : StagingFolders(folder)) {
+        const QString path = folder + QLatin1Char('/') + name;
+        if (FolderNumber(path) != other && !QDir(path).entryList(QDir::Files | QDir::Hidden).isEmpty())
+            return name;
+    }
+    return QString();
+}
+
+// A child of the test (fork) unpacking the archive into the destination, held where its staging
+// folder holds an entry (SIGSTOP): cut off there with SIGKILL, as an outside kill of the program
+// would. Not held when the unpacking ended before it was caught. A staging folder there before
+// (of the number other) is not the child's.
+class CUnpackingChild
+{
+public:
+    CUnpackingChild(const QString& archive, const QString& destination, ino_t other = 0)
+    {
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            CZip zip(archive, QString());
+            // Slow beside the test on a busy machine, so that the test catches it in its middle.
+            errno = 0;
+            (void)::nice(19);
+            ::_exit(zip.extract(destination) ? 0 : 1);
+        }
+        QElapsedTimer clock;
+        clock.start();
+        while (m_pid > 0 && clock.elapsed() < 20000) {
+            m_staging = StagingWithEntry(destination, other);
+            if (!m_staging.isEmpty()) {
+                ::kill(m_pid, SIGSTOP);
+                m_number = FolderNumber(destination + QLatin1Char('/') + m_staging);
+                // Stopped while the folder is still there: it is the unpacking's own.
+                m_held = QFileInfo::exists(destination + QLatin1Char('/') + m_staging);
+                return;
+            }
+            int status = 0;
+            if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
+                m_pid = -1;
+                return;
+            }
+            ::usleep(50);
+        }
+    }
+    ~CUnpackingChild() { Kill(); }
+    CUnpackingChild(const CUnpackingChild&) = delete;
+    CUnpackingChild& operator=(const CUnpackingChild&) = delete;
+
+    bool IsHeld() const { return m_held; }
+    QString Staging() const { return m_staging; }
+    ino_t StagingNumber() const { return m_number; }
+    void Kill()
+    {
+        if (m_pid <= 0)
+            return;
+        ::kill(m_pid, SIGKILL);
+        int status = 0;
+        while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {}
+        m_pid = -1;
+    }
+
+private:
+    pid_t m_pid = -1;
+    bool m_held = false;
+    QString m_staging;
+    ino_t m_number = 0;
+};
+} // namespace
+
+// The staging folder goes with its unpacking, whatever ends it: the archive unpacked, refused
+// after its entries were staged, or a staging folder that is not the program's own alone (as a
+// file system that gives its files to another owner makes it: here the folder is made under
+// another account's file system identity).
+TEST_F(ZipTest, TheStagingFolderGoesWithItsUnpackingWhateverEndsIt)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<CTestEntry> entries;
+        bool foreignStaging;
+        bool unpacked;
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        {"unpacked", {{"a.txt", "a"}, {"sub/b.txt", "b"}}, false, true, false},
+        {"refused after its entries were staged",
+         {{"a.txt", "a"}, {"dup/", {}}, {"dup", "in the way"}},
+         false,
+         false,
+         true},
+        {"a staging folder of another owner", {{"a.txt", "a"}}, true, false, false},
+    };
+    ASSERT_EQ(::chmod(QFile::encodeName(m_dir.path()).constData(), 0755), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.foreignStaging && ::geteuid() != 0)
+            continue; // only root makes files under another account's identity
+        QDir(Destination()).removeRecursively();
+        ASSERT_TRUE(QDir(Destination()).mkpath(QStringLiteral(".")));
+        ASSERT_EQ(::chmod(QFile::encodeName(Destination()).constData(), 0777), 0);
+        WriteArchive(Archive(), c.entries);
+        ASSERT_EQ(::chmod(QFile::encodeName(Archive()).constData(), 0644), 0);
+        CZip zip(Archive(), QString());
+        if (c.foreignStaging)
+            ::setfsuid(kOtherAccount);
+        const bool unpacked = zip.extract(Destination());
+        if (c.foreignStaging) {
+            ::setfsuid(0);
+            EXPECT_TRUE(zip.GetLastError().contains(QStringLiteral("cannot create a temporary folder")))
+                << qPrintable(zip.GetLastError());
+        }
+        EXPECT_EQ(unpacked, c.unpacked) << qPrintable(zip.GetLastError());
+        EXPECT_EQ(zip.IsRefused(), c.refused) << qPrintable(zip.GetLastError());
+        EXPECT_EQ(StagingFolders(Destination()), QStringList());
+    }
+}
+
+// An unpacking cut off (its process killed) leaves its staging folder: the next program to unpack
+// into the destination removes it, and never one whose unpacking still runs.
+TEST_F(ZipTest, AStagingFolderOfAnUnpackingCutOffGoesWithTheNextProgramsUnpacking)
+{
+    ASSERT_TRUE(QDir(Destination()).mkpath(QStringLiteral(".")));
+    // An entry large enough that its unpacking can be caught in the middle (stored: its octets
+    // are copied as they are).
+    const QString big = Path(QStringLiteral("big.zip"));
+    WriteStoredArchive(big, {{"first.txt", "first"}, {"big.bin", QByteArray(64 * 1024 * 1024, 'b')}});
+    WriteArchive(Archive(), {{"small.txt", "small"}});
+
+    // The first program is cut off in the middle: its staging folder stays.
+    CUnpackingChild cutOff(big, Destination());
+    ASSERT_TRUE(cutOff.IsHeld()) << "the unpacking was never caught in its middle";
+    cutOff.Kill();
+    const ino_t left = cutOff.StagingNumber();
+    ASSERT_EQ(StagingFolders(Destination()), QStringList{cutOff.Staging()});
+
+    // The next program (a child that never unpacked there) removes it as it unpacks, and is held
+    // in the middle of its unpacking (caught once in a few tries on a busy machine).
+    std::unique_ptr<CUnpackingChild> next;
+    for (int attempt = 0; attempt < 5 && !(next && next->IsHeld()); ++attempt)
+        next = std::make_unique<CUnpackingChild>(big, Destination(), left);
+    ASSERT_TRUE(next->IsHeld()) << "the unpacking was never caught in its middle";
+    EXPECT_EQ(StagingFolders(Destination()), QStringList{next->Staging()});
+    EXPECT_NE(next->StagingNumber(), left);
+
+    // This program unpacks there while the other's unpacking runs (held): its staging stays.
+    CZip zip(Archive(), QString());
+    EXPECT_TRUE(zip.extract(Destination())) << qPrintable(zip.GetLastError());
+    EXPECT_EQ(Read(Destination() + QStringLiteral("/small.txt")), QByteArray("small"));
+    EXPECT_EQ(StagingFolders(Destination()), QStringList{next->Staging()});
+    EXPECT_EQ(FolderNumber(Destination() + QLatin1Char('/') + next->Staging()), next->StagingNumber());
+    next->Kill();
 }
 }

@@ -120,4 +120,10 @@ inline constexpr int KEY_SETTINGS_FILE_GONE = 310037;
 // rule, as another account that can change it could name a data root of its own; the service
 // does not start its agent (error, at the start).
 inline constexpr int SETTINGS_FILE_REFUSED = 310038;
+// p1 the PDF folder, p2 why no PDF file can be made there (missing, the system's words): no HTML
+// page is printed; the pages wait in their folders unmarked and are printed once a PDF file can be
+// made there (error, logged once while it lasts). A PDF folder that another account can change,
+// or in whose place stands anything but a folder, is named as a transfer folder is (310026,
+// 310033, 310034), and its pages wait as well.
+inline constexpr int PDF_FOLDER_REFUSED = 310039;
 } // namespace TransferServiceEvents

@@ -232,6 +232,7 @@ CHtmlPrintProcess::EOutcome CHtmlPrintProcess::Print(const SRequest& request)
 {
     m_strLastError.clear();
     m_strPdfFile.clear();
+    m_nPdfError = 0;
     m_nPageCount = 0;
     const QByteArray text = request.html.toUtf8();
     if (text.size() > m_nSizeLimit) {
@@ -258,8 +259,9 @@ CHtmlPrintProcess::EOutcome CHtmlPrintProcess::Print(const SRequest& request)
         if (const int error = pdf->Create()) {
             m_strLastError = QStringLiteral("The PDF file %1 cannot be made: %2")
                                  .arg(pdf->PartialPath(), platform::SystemErrorText(error));
+            m_nPdfError = error;
             pdf.reset();
-            return FAILED;
+            return NO_PDF_FILE;
         }
         if (m_pdfObserver) {
             m_pdfObserver(&pdf->Status());
@@ -335,7 +337,12 @@ CHtmlPrintProcess::EOutcome CHtmlPrintProcess::Print(const SRequest& request)
         if (const int error = pdf->Place()) {
             m_strLastError = QStringLiteral("The printed file %1 could not be put in place: %2")
                                  .arg(request.pdfFolder->PathOf(request.pdfName), platform::SystemErrorText(error));
-            return FAILED;
+            // Every numbered name of this page taken is the page's own trouble; anything else
+            // (a full disk, say) is the folder's.
+            if (error == EEXIST)
+                return FAILED;
+            m_nPdfError = error;
+            return NO_PDF_FILE;
         }
         m_strPdfFile = pdf->PlacedPath();
     }

@@ -53,7 +53,9 @@ public:
         STOPPED,       // the process was asked to stop, or the caller's cancel flag was set
         CRASHED,       // the child crashed while laying out the text: GetLastError names the signal
         OUT_OF_MEMORY, // laying out the text took more memory than the bound: GetLastError names it
-        NOT_STARTED    // the child could not start: GetLastError tells why (nothing of the text's doing)
+        NOT_STARTED,   // the child could not start: GetLastError tells why (nothing of the text's doing)
+        NO_PDF_FILE    // no PDF file can be made, or put in place, in the PDF folder: GetLastError tells
+                       // why, GetPdfError gives the error number (nothing of the text's doing)
     };
 
     struct SRequest
@@ -114,6 +116,8 @@ public:
     EOutcome Print(const SRequest& request);
     // The PDF file the last Print made (empty when it made none).
     QString GetPdfFile() const { return m_strPdfFile; }
+    // Why the last Print could make no PDF file in the folder (NO_PDF_FILE): the error number, or 0.
+    int GetPdfError() const { return m_nPdfError; }
     QString GetLastError() const { return m_strLastError; }
     // The pages of the printed document (also those beyond the page limit), never negative: a
     // count beyond the range of an int is the largest int.
@@ -137,6 +141,7 @@ private:
     std::function<void(qint64)> m_layoutObserver;
     std::function<void(const platform::SFileStatus*)> m_pdfObserver;
     QString m_strPdfFile;
+    int m_nPdfError = 0;
     QString m_strLastError;
     int m_nPageCount = 0;
 };

@@ -529,6 +529,12 @@ void CFileTransferAgent::Print(const SPrintRequest& request, const std::atomic<b
         platform::SFileStatus status;
         return look(path, status) == CPrintRefusals::ELook::Gone;
     });
+    // A PDF folder the cycle could not open (named as it was opened) gets nothing: every page
+    // waits as it is, without an event of its own.
+    if (!request.pdfOutputDirectory.isEmpty() && !request.pdfFolder) {
+        KeepRefusals();
+        return;
+    }
     for (const SPrintDirectory& directory : request.directories) {
         if (IsStopping() || cancel || !PrintDirectory(request, directory, cancel))
             break;
@@ -564,7 +570,7 @@ bool CFileTransferAgent::PrintDirectory(const SPrintRequest& request, const SPri
             continue;
         }
         // The other files wait as they are; the caller keeps the refusals.
-        if (result == PRINT_STOPPED || result == PRINT_NOT_STARTED)
+        if (result == PRINT_STOPPED || result == PRINT_NOT_STARTED || result == PRINT_NO_PDF_FILE)
             return false;
         if (result == PRINT_TOO_LARGE || result == PRINT_OVER_TIME || result == PRINT_CRASHED
             || result == PRINT_OUT_OF_MEMORY) {
@@ -625,17 +631,30 @@ void CFileTransferAgent::ReportPrintStart(const QString& program, const QString&
     LogEvent(m_log, notStarted);
 }
 
+void CFileTransferAgent::ReportPdfFolder(const QString& folder, const QString& cause)
+{
+    if (cause == m_strPdfFolderFault)
+        return;
+    m_strPdfFolderFault = cause;
+    const CProcEvent refused(TransferServiceEvents::PDF_FOLDER_REFUSED, ERROR, folder, cause);
+    TraceEvent(GetTracer(), EKLogLevel::Error, refused);
+    LogEvent(m_log, refused);
+}
+
 std::shared_ptr<const platform::CFolder> CFileTransferAgent::OpenPdfFolder()
 {
     const QString& path = m_strPdfOutputDirectory;
     const platform::SFolderOpening opening = m_folders.Open(path, m_followedLinkOwners);
-    // What stands in its place is named as for a transfer folder; a folder missing is traced.
+    // What stands in its place is named as for a transfer folder; a folder missing, or one that
+    // cannot be opened, with the system's words. Either is named once while it lasts, and the
+    // pages wait unprinted.
     bool reported = false;
-    if (!opening.IsOpened() && !ReportInTheWay(path, opening, reported)
-        && m_conditions.Note(QStringLiteral("PDF folder not opened: ") + opening.step))
-        GetTracer().Warn("The PDF folder '%s' cannot be opened at '%s': %s; nothing is printed into it",
-                         CKTracer::Printable(path).constData(), CKTracer::Printable(opening.step).constData(),
-                         CKTracer::Printable(platform::SystemErrorText(opening.error)).constData());
+    if (!opening.IsOpened() && !ReportInTheWay(path, opening, reported)) {
+        const QString cause = opening.step == path ? platform::SystemErrorText(opening.error)
+                                                   : QStringLiteral("%1: %2").arg(
+                                                       opening.step, platform::SystemErrorText(opening.error));
+        ReportErrorCondition(TransferServiceEvents::PDF_FOLDER_REFUSED, reported, path, cause);
+    }
     return m_folders.Share(path);
 }
 
@@ -650,8 +669,10 @@ bool CFileTransferAgent::PrintFile(const SPrintRequest& request, const platform:
         return true;
     result = PRINT_FAILED;
     // A PDF folder this cycle could not open (named as it was opened) gets nothing.
-    if (!request.pdfOutputDirectory.isEmpty() && !request.pdfFolder)
+    if (!request.pdfOutputDirectory.isEmpty() && !request.pdfFolder) {
+        result = PRINT_NO_PDF_FILE;
         return false;
+    }
     CHtmlPrintProcess printer(request.program);
     printer.SetTimeLimitMs(request.timeLimitMs);
     printer.SetSizeLimit(request.sizeLimit);
@@ -695,14 +716,22 @@ bool CFileTransferAgent::PrintFile(const SPrintRequest& request, const platform:
         outcome = printer.Print(print);
     }
     if (outcome != CHtmlPrintProcess::NOT_STARTED && outcome != CHtmlPrintProcess::TOO_LARGE
-        && outcome != CHtmlPrintProcess::STOPPED)
+        && outcome != CHtmlPrintProcess::STOPPED && outcome != CHtmlPrintProcess::NO_PDF_FILE)
         m_strPrintStartFault.clear();
+    // A page in the PDF folder: the folder takes PDF files again.
+    if (outcome == CHtmlPrintProcess::PRINTED)
+        m_strPdfFolderFault.clear();
     switch (outcome) {
     case CHtmlPrintProcess::PRINTED: break;
     case CHtmlPrintProcess::STOPPED: result = PRINT_STOPPED; return false;
     case CHtmlPrintProcess::NOT_STARTED:
         result = PRINT_NOT_STARTED;
         ReportPrintStart(request.program, printer.GetLastError());
+        return false;
+    case CHtmlPrintProcess::NO_PDF_FILE:
+        result = PRINT_NO_PDF_FILE;
+        ReportPdfFolder(request.pdfOutputDirectory, platform::SystemErrorText(printer.GetPdfError()));
+        GetTracer().Warn("%s", CKTracer::Printable(printer.GetLastError()).constData());
         return false;
     case CHtmlPrintProcess::TOO_LARGE:
     case CHtmlPrintProcess::OVER_TIME: {

@@ -74,7 +74,11 @@ class CStoragePlugIn;
 // outside (by the out-of-memory killer, say) among them, is tried again in the next cycle. A
 // child that cannot start at all is no failure of a file's: printing ends for the hand-over, the
 // files wait unmarked, and the cause is reported once (310031) until it changes; once a child
-// starts they are printed. A stop request, or the end of the agent, ends the child at once.
+// starts they are printed. So with a PDF folder that the cycle cannot open (named as a transfer
+// folder is, or missing, 310039) or in which no PDF file can be made (310039): the pages wait
+// unmarked and without an event of their own, the folder's fault is named once while it lasts,
+// and they are printed once the folder takes PDF files. A stop request, or the end of the agent,
+// ends the child at once.
 class CFileTransferAgent : public IServiceTask, public CKTracerSupport
 {
 public:
@@ -178,7 +182,8 @@ public:
         PRINT_CRASHED,       // laying it out crashed the printing child
         PRINT_OUT_OF_MEMORY, // laying it out took more than the printing child's memory bound
         PRINT_STOPPED,
-        PRINT_NOT_STARTED // the printing child could not start: nothing is printed until it can
+        PRINT_NOT_STARTED, // the printing child could not start: nothing is printed until it can
+        PRINT_NO_PDF_FILE  // no PDF file can be made in the PDF folder: nothing is printed until one can
     };
     // On the printing thread: prints the file of the name in the folder as the request says;
     // cancel ends the child.
@@ -219,6 +224,9 @@ private:
                         const std::atomic<bool>& cancel);
     // Reports once that the printing child cannot start, until the cause changes or a child starts.
     void ReportPrintStart(const QString& program, const QString& cause);
+    // Reports once that no PDF file can be made in the PDF folder (310039), until the cause
+    // changes or a page is printed.
+    void ReportPdfFolder(const QString& folder, const QString& cause);
     // Opens the PDF folder for this cycle under the rule of every folder the service uses; a link
     // of another account on its way is reported as for a transfer folder. Null when not opened.
     std::shared_ptr<const platform::CFolder> OpenPdfFolder();
@@ -280,6 +288,8 @@ private:
     int m_nUnkeptRefusals = 0;
     // Why the printing child could not start, as reported last; empty once a child started.
     QString m_strPrintStartFault;
+    // Why no PDF file could be made in the PDF folder, as reported last; empty once a page printed.
+    QString m_strPdfFolderFault;
     // Last, so that it ends (and with it the printing) before the members it uses.
     std::unique_ptr<CHtmlPrintWorker> m_pPrintWorker;
 };

@@ -619,6 +619,10 @@
         <translation>The settings file %1 of the transfer service is not read, as %2; the service uses no data root and transfers nothing.</translation>
     </message>
     <message>
+        <source>310039</source>
+        <translation>No PDF file can be made in the PDF folder %1: %2. No HTML file is printed; they wait in their folders and are printed once the folder takes PDF files.</translation>
+    </message>
+    <message>
         <source>320003</source>
         <translation>No assay parameter set lists the panel %1.</translation>
     </message>

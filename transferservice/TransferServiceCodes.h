@@ -126,4 +126,10 @@ inline constexpr int SETTINGS_FILE_REFUSED = 310038;
 // or in whose place stands anything but a folder, is named as a transfer folder is (310026,
 // 310033, 310034), and its pages wait as well.
 inline constexpr int PDF_FOLDER_REFUSED = 310039;
+// p1 file, p2 local directory, p3 why the unpacking refuses it (an entry that leaves the folder,
+// a link, a device, beyond the bounds, a damaged archive; a link, a file or folder in the way, a
+// folder of an account the service does not trust on an entry's way): the bundle is not
+// unpacked; its archive stays on the instrument and in the local directory, and it is not
+// downloaded again until the instrument lists it changed (error, logged once per change).
+inline constexpr int ARCHIVE_REFUSED = 310040;
 } // namespace TransferServiceEvents

@@ -12,6 +12,7 @@
 #include "transferservice/agent/CFileTransferAgent.h"
 #include "transferservice/jobs/CJobPcToInstrument.h"
 #include "transferservice/jobs/CPendingMoves.h"
+#include "transferservice/jobs/CRememberedBundles.h"
 #include "transferservice/jobs/CTransferFolderLister.h"
 #include "transferservice/jobs/CTransferFolders.h"
 
@@ -168,7 +169,8 @@ TEST_F(TransferAgent, AWaitingUploadWhoseFileIsNoLongerPlainEndsWithoutSendingIt
     };
     CPendingMoves pending;
     const CKLogger log("Log.FileTransferAgent");
-    const SJobContext context{instrument, log, pending, folders};
+    CRememberedBundles refusals;
+    const SJobContext context{instrument, log, pending, folders, refusals};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (!c.make()) {

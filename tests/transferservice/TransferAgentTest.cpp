@@ -467,7 +467,8 @@ TEST_P(DownloadOverALink, IsRefusedWithNothingWrittenThroughItAndTheInstrumentsC
 INSTANTIATE_TEST_SUITE_P(Kinds, DownloadOverALink,
                          ::testing::Values(ELocalLink::Dangling, ELocalLink::FileOutside, ELocalLink::Folder));
 
-// A bundle holding an entry that would take the archive's own place.
+// A bundle holding an entry that would take the archive's own place: refused, named once with
+// the cause, and not downloaded again while the instrument lists it unchanged.
 class ClashingBundle : public TransferAgent, public ::testing::WithParamInterface<const char*>
 {};
 
@@ -481,7 +482,10 @@ TEST_P(ClashingBundle, IsRefusedAndNothingIsLostLocallyOrOnTheInstrument)
 
     CFileTransferAgent agent(ConfigurationPath());
     ASSERT_TRUE(agent.Execute());
-    EXPECT_EQ(Logged(TransferServiceEvents::UNPACK_FAILED), 1);
+    ASSERT_TRUE(agent.Execute());
+    EXPECT_EQ(Logged(TransferServiceEvents::ARCHIVE_REFUSED), 1);
+    EXPECT_EQ(Logged(TransferServiceEvents::UNPACK_FAILED), 0);
+    EXPECT_EQ(Requests(QStringLiteral("DownloadFile")), 1);
     const QString local = Local(QStringLiteral("Ondrivo-1"), QStringLiteral("import"));
     EXPECT_EQ(Entries(local), QStringList{QStringLiteral("bundle.zip")});
     EXPECT_EQ(ReadFile(local + QStringLiteral("/bundle.zip")), bundle);

@@ -79,7 +79,7 @@ CFileTransferAgent::CFileTransferAgent(const QString& configurationPath)
         GetTracer().Error("Failed to create XML writer!");
 
     m_pLocalFactory = std::make_unique<CLocalDirectoryJobFactory>(GetTracer(), m_log, m_pendingMoves, m_folders);
-    m_pRemoteFactory = std::make_unique<CRemoteDirectoryJobFactory>(GetTracer(), m_log, m_folders);
+    m_pRemoteFactory = std::make_unique<CRemoteDirectoryJobFactory>(GetTracer(), m_log, m_folders, m_bundles);
 
     QString error;
     if (!m_refusedPrints.Load(&error))
@@ -404,6 +404,11 @@ void CFileTransferAgent::SortOutJobs()
     }
     for (std::unique_ptr<CJob>& job : kept)
         current.Add(std::move(job));
+    // The refused bundles of instruments no longer configured are forgotten with them.
+    QStringList configured;
+    for (const CInstrumentConfiguration& instrument : m_configuration.GetInstruments())
+        configured << instrument.GetInstrumentName();
+    m_bundles.KeepInstruments(configured);
 }
 
 void CFileTransferAgent::ScanDirectories()
@@ -459,7 +464,7 @@ void CFileTransferAgent::DropJobsOfInstrument(const CInstrumentConfiguration& in
     CJobQueue& other = m_queues[1 - m_nCurrentQueue];
     const QString name = instrument.GetInstrumentName();
     std::vector<std::unique_ptr<CJob>> others;
-    const SJobContext context{instrument, m_log, m_pendingMoves, m_folders};
+    const SJobContext context{instrument, m_log, m_pendingMoves, m_folders, m_bundles};
     while (std::unique_ptr<CJob> job = current.PopFront()) {
         if (job->GetInstrumentName() != name) {
             others.push_back(std::move(job));
@@ -486,8 +491,8 @@ void CFileTransferAgent::ProcessJobs()
         m_pWorker = std::make_unique<CJobWorker>(m_configuration, m_log);
     else
         CJobWorker::SetReadTimeout(m_configuration);
-    m_pWorker->Run(m_queues[m_nCurrentQueue], m_queues[1 - m_nCurrentQueue], m_configuration, m_pendingMoves,
-                   m_folders);
+    m_pWorker->Run(m_queues[m_nCurrentQueue], m_queues[1 - m_nCurrentQueue], m_configuration, m_pendingMoves, m_folders,
+                   m_bundles);
     // Every session of this cycle ends, also that of an instrument that failed after its login.
     for (CInstrumentConfiguration& instrument : m_configuration.GetInstruments())
         Logout(instrument);

@@ -4,6 +4,7 @@
 #include "CStartSettings.h"
 #include "IServiceTask.h"
 #include "PrintSettings.h"
+#include "transferservice/jobs/CRememberedBundles.h"
 #include "transferservice/jobs/CJobQueue.h"
 #include "transferservice/jobs/CPendingMoves.h"
 #include "transferservice/jobs/CTransferFolderLister.h"
@@ -263,6 +264,9 @@ private:
     // folder or a loop of links in their place).
     QSet<QString> m_leftOutFolders;
     CPendingMoves m_pendingMoves;
+    // The bundles refused by unpacking, or unpacked and kept on the instrument: not downloaded
+    // again until they change there.
+    CRememberedBundles m_bundles;
     std::unique_ptr<CLocalDirectoryJobFactory> m_pLocalFactory;
     std::unique_ptr<CRemoteDirectoryJobFactory> m_pRemoteFactory;
     QStringList m_offlineInstruments;

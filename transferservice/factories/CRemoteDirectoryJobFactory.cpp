@@ -3,6 +3,7 @@
 #include "CLocalDirectoryJobFactory.h"
 #include "transferservice/jobs/CJobInstrumentToPcZip.h"
 #include "transferservice/jobs/CJobQueue.h"
+#include "transferservice/jobs/CRememberedBundles.h"
 #include "transferservice/jobs/CTransferFolders.h"
 #include "transferservice/jobs/JobPaths.h"
 
@@ -19,6 +20,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <optional>
 
 namespace
 {
@@ -33,8 +35,8 @@ bool Matches(const QStringList& filters, const QString& name)
 } // namespace
 
 CRemoteDirectoryJobFactory::CRemoteDirectoryJobFactory(const CKTracer& tracer, const CKLogger& log,
-                                                       const CTransferFolders& folders)
-    : m_tracer(tracer), m_log(log), m_folders(folders)
+                                                       const CTransferFolders& folders, CRememberedBundles& bundles)
+    : m_tracer(tracer), m_log(log), m_folders(folders), m_bundles(bundles)
 {}
 
 bool CRemoteDirectoryJobFactory::CreateJobs(const CFileTransferAgentConfiguration& configuration,
@@ -58,6 +60,11 @@ bool CRemoteDirectoryJobFactory::CreateJobs(const CFileTransferAgentConfiguratio
     const int type = int(directory.GetFileType());
     platform::CReportedOnce& waiting = m_waiting[localDirectory];
     waiting.Begin();
+    // The bundles remembered that the instrument no longer lists as they were are downloaded again.
+    const CRememberedBundles::SDirectory bundles{name, directory.GetFileType(), localDirectory};
+    m_bundles.Prune(bundles, files);
+    platform::CReportedOnce& refused = m_refused[localDirectory];
+    refused.Begin();
     const platform::CFolder* folder = m_folders.Find(localDirectory);
     for (const FileInfo& file : files) {
         if (!Matches(filters, file.m_sName)) {
@@ -68,6 +75,28 @@ bool CRemoteDirectoryJobFactory::CreateJobs(const CFileTransferAgentConfiguratio
                                   .arg(file.m_sName, directory.GetPattern(), directory.GetDirectoryName(), name,
                                        QString::number(type)))
                               .constData());
+            continue;
+        }
+        const std::optional<CRememberedBundles::EWhy> remembered = directory.GetUnzipBundles()
+                                                                       ? m_bundles.Find(bundles, file)
+                                                                       : std::nullopt;
+        if (remembered == CRememberedBundles::EWhy::Refused) {
+            if (refused.Note(file.m_sName))
+                m_tracer.Info("%s",
+                              CKTracer::Printable(
+                                  QStringLiteral("skipping remote file %1 (type %4) refused when it was unpacked for "
+                                                 "directory %2 of instrument %3, until it changes on the instrument")
+                                      .arg(file.m_sName, directory.GetDirectoryName(), name, QString::number(type)))
+                                  .constData());
+            continue;
+        }
+        // A bundle kept on the instrument that was unpacked leaves no local copy of its own.
+        if (directory.GetKeepFilesOnInstrument() && remembered == CRememberedBundles::EWhy::Unpacked) {
+            m_tracer.Info("%s", CKTracer::Printable(
+                                    QStringLiteral("skipping remote file %1 (type %4) transferred in a "
+                                                   "previous run for directory %2 of instrument %3")
+                                        .arg(file.m_sName, directory.GetDirectoryName(), name, QString::number(type)))
+                                    .constData());
             continue;
         }
         if (directory.GetKeepFilesOnInstrument() && folder) {
@@ -98,9 +127,9 @@ bool CRemoteDirectoryJobFactory::CreateJobs(const CFileTransferAgentConfiguratio
                                                        directory.GetKeepFilesOnInstrument());
         // The listing's size bounds the download; a job waiting from an earlier cycle takes the
         // size listed now (the file may have grown since).
-        job->SetAnnouncedSize(file.m_nSize);
+        job->SetListed(file.m_nSize, file.m_modified);
         if (auto* waiting = dynamic_cast<CJobInstrumentToPc*>(queue.Find(*job)))
-            waiting->SetAnnouncedSize(file.m_nSize);
+            waiting->SetListed(file.m_nSize, file.m_modified);
         if (queue.Add(std::move(job))) {
             ++added;
         } else {
@@ -113,5 +142,6 @@ bool CRemoteDirectoryJobFactory::CreateJobs(const CFileTransferAgentConfiguratio
         }
     }
     waiting.End();
+    refused.End();
     return true;
 }

@@ -8,18 +8,21 @@
 
 class CInstrumentConfiguration;
 class CKLogger;
+class CRememberedBundles;
 class CPendingMoves;
 class CTransferFolders;
 
 // What a job is given when it runs: its instrument as the configuration of the current cycle
-// holds it (host name and session id of this cycle), the log, the files whose move is pending and
-// the folders the cycle opened, through which the job reaches its files.
+// holds it (host name and session id of this cycle), the log, the files whose move is pending,
+// the folders the cycle opened, through which the job reaches its files, and the bundles not to
+// download again while the instrument lists them unchanged.
 struct SJobContext
 {
     const CInstrumentConfiguration& instrument;
     const CKLogger& log;
     CPendingMoves& pendingMoves;
     const CTransferFolders& folders;
+    CRememberedBundles& bundles;
 };
 
 // The transfer of one file between one instrument and one PC directory. A job refers to its

@@ -41,9 +41,15 @@ public:
                                const QString& sessionId);
 
     bool IsKeptOnInstrument() const { return m_bKeepOnInstrument; }
-    // The size the instrument's listing gave for the file; -1 when none is known.
-    void SetAnnouncedSize(qint64 size) { m_nAnnouncedSize = size; }
+    // The size and modification time the instrument's listing gave for the file; a size of -1
+    // when none is known.
+    void SetListed(qint64 size, const QDateTime& modified)
+    {
+        m_nAnnouncedSize = size;
+        m_listedModified = modified;
+    }
     qint64 GetAnnouncedSize() const { return m_nAnnouncedSize; }
+    QDateTime GetListedModified() const { return m_listedModified; }
 
 protected:
     // Whether something other than a plain file has the local name in the folder (reported once
@@ -62,4 +68,5 @@ protected:
     QString m_strStoredPath;
     platform::EStored m_eStored = platform::EStored::Failed;
     qint64 m_nAnnouncedSize = -1;
+    QDateTime m_listedModified;
 };

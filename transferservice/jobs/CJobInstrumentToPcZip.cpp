@@ -4,6 +4,8 @@
 
 #include "CTransferFolders.h"
 
+#include "core/procevent/CProcEvent.h"
+#include "core/procevent/ProcEventLog.h"
 #include "platform/klog/CKTracer.h"
 #include "platform/kzip/CZip.h"
 
@@ -37,9 +39,37 @@ bool CJobInstrumentToPcZip::AfterDownload(const SJobContext& context, CRemoteFil
     if (!unpacked) {
         if (ownArchive)
             m_strLeftArchive = archive;
+        // A refused archive meets the same refusal however often it comes: it stays on the
+        // instrument, and in the local directory as downloaded, and is not downloaded again
+        // until the instrument lists it changed.
+        if (zip.IsRefused() && IsListed()) {
+            context.bundles.Remember(Directory(), m_strFileName, m_nAnnouncedSize, m_listedModified,
+                                     CRememberedBundles::EWhy::Refused);
+            const CProcEvent refused(TransferServiceEvents::ARCHIVE_REFUSED, ERROR, m_strFileName, m_strLocalDirectory,
+                                     zip.GetLastError());
+            TraceEvent(GetTracer(), EKLogLevel::Error, refused);
+            LogEvent(context.log, refused);
+            return true;
+        }
         return ReportFailure(TransferServiceEvents::UNPACK_FAILED, context.log);
     }
     for (const auto& kept : zip.GetKeptBeside())
         ReportKeptBeside(kept.first, kept.second, context.log);
-    return CJobInstrumentToPc::AfterDownload(context, stub, info, sessionId);
+    const bool done = CJobInstrumentToPc::AfterDownload(context, stub, info, sessionId);
+    // Kept on the instrument, it would be downloaded again in every cycle: no local copy of it
+    // stays to tell that it was.
+    if (done && m_bKeepOnInstrument && IsListed())
+        context.bundles.Remember(Directory(), m_strFileName, m_nAnnouncedSize, m_listedModified,
+                                 CRememberedBundles::EWhy::Unpacked);
+    return done;
+}
+
+bool CJobInstrumentToPcZip::IsListed() const
+{
+    return m_nAnnouncedSize >= 0 && m_listedModified.isValid();
+}
+
+CRememberedBundles::SDirectory CJobInstrumentToPcZip::Directory() const
+{
+    return {m_strInstrumentName, m_eFileType, m_strLocalDirectory};
 }

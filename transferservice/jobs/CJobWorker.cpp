@@ -56,7 +56,7 @@ void CJobWorker::SetCallTimeout(const CFileTransferAgentConfiguration& configura
 }
 
 void CJobWorker::Run(CJobQueue& current, CJobQueue& other, const CFileTransferAgentConfiguration& configuration,
-                     CPendingMoves& pendingMoves, const CTransferFolders& folders)
+                     CPendingMoves& pendingMoves, const CTransferFolders& folders, CRememberedBundles& bundles)
 {
     while (std::unique_ptr<CJob> job = current.PopFront()) {
         if (platform::CStopRequest::IsRaised()) {
@@ -71,7 +71,7 @@ void CJobWorker::Run(CJobQueue& current, CJobQueue& other, const CFileTransferAg
             continue;
         }
         GetTracer().Debug("Process '%s'", CKTracer::Printable(job->GetFileName()).constData());
-        const SJobContext context{*instrument, m_log, pendingMoves, folders};
+        const SJobContext context{*instrument, m_log, pendingMoves, folders, bundles};
         if (!job->Execute(context))
             other.Add(std::move(job));
     }

@@ -2,6 +2,7 @@
 
 #include "platform/klog/CKTracerSupport.h"
 
+class CRememberedBundles;
 class CFileTransferAgentConfiguration;
 class CJobQueue;
 class CKLogger;
@@ -33,9 +34,10 @@ public:
     // Every job of the current queue runs with its instrument of the configuration; the jobs of
     // an instrument the configuration no longer holds are dropped. Once the process is asked to
     // stop, the jobs not yet run wait in the other queue. The jobs work in the folders the cycle
-    // opened.
+    // opened; the bundles they refuse, or unpack and keep on the instrument, are remembered in
+    // bundles.
     void Run(CJobQueue& current, CJobQueue& other, const CFileTransferAgentConfiguration& configuration,
-             CPendingMoves& pendingMoves, const CTransferFolders& folders);
+             CPendingMoves& pendingMoves, const CTransferFolders& folders, CRememberedBundles& bundles);
 
 private:
     const CKLogger& m_log;

@@ -623,6 +623,10 @@
         <translation>No PDF file can be made in the PDF folder %1: %2. No HTML file is printed; they wait in their folders and are printed once the folder takes PDF files.</translation>
     </message>
     <message>
+        <source>310040</source>
+        <translation>The archive %1 is not unpacked into %2: %3. It stays on the instrument and, as downloaded, in the folder, and is not downloaded again until it changes on the instrument.</translation>
+    </message>
+    <message>
         <source>320003</source>
         <translation>No assay parameter set lists the panel %1.</translation>
     </message>

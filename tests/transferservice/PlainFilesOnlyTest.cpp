@@ -15,6 +15,7 @@
 #include "transferservice/jobs/CRememberedBundles.h"
 #include "transferservice/jobs/CTransferFolderLister.h"
 #include "transferservice/jobs/CTransferFolders.h"
+#include "transferservice/jobs/CUploadListings.h"
 
 #include <cerrno>
 #include <functional>
@@ -169,8 +170,9 @@ TEST_F(TransferAgent, AWaitingUploadWhoseFileIsNoLongerPlainEndsWithoutSendingIt
     };
     CPendingMoves pending;
     const CKLogger log("Log.FileTransferAgent");
+    CUploadListings listings;
     CRememberedBundles refusals;
-    const SJobContext context{instrument, log, pending, folders, refusals};
+    const SJobContext context{instrument, log, pending, folders, listings, refusals};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (!c.make()) {

@@ -8,6 +8,7 @@
 #include "transferservice/factories/CLocalDirectoryJobFactory.h"
 #include "transferservice/factories/CRemoteDirectoryJobFactory.h"
 #include "transferservice/jobs/CJobWorker.h"
+#include "transferservice/jobs/CUploadListings.h"
 #include "transferservice/jobs/JobPaths.h"
 
 #include "checksum/crypto/CipherKey.h"
@@ -464,7 +465,8 @@ void CFileTransferAgent::DropJobsOfInstrument(const CInstrumentConfiguration& in
     CJobQueue& other = m_queues[1 - m_nCurrentQueue];
     const QString name = instrument.GetInstrumentName();
     std::vector<std::unique_ptr<CJob>> others;
-    const SJobContext context{instrument, m_log, m_pendingMoves, m_folders, m_bundles};
+    CUploadListings listings; // an upload that cannot run lists nothing
+    const SJobContext context{instrument, m_log, m_pendingMoves, m_folders, listings, m_bundles};
     while (std::unique_ptr<CJob> job = current.PopFront()) {
         if (job->GetInstrumentName() != name) {
             others.push_back(std::move(job));

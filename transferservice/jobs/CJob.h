@@ -11,17 +11,20 @@ class CKLogger;
 class CRememberedBundles;
 class CPendingMoves;
 class CTransferFolders;
+class CUploadListings;
 
 // What a job is given when it runs: its instrument as the configuration of the current cycle
 // holds it (host name and session id of this cycle), the log, the files whose move is pending,
-// the folders the cycle opened, through which the job reaches its files, and the bundles not to
-// download again while the instrument lists them unchanged.
+// the folders the cycle opened, through which the job reaches its files, what the instrument
+// holds of each file type as the batch of uploads listed it, and the bundles not to download
+// again while the instrument lists them unchanged.
 struct SJobContext
 {
     const CInstrumentConfiguration& instrument;
     const CKLogger& log;
     CPendingMoves& pendingMoves;
     const CTransferFolders& folders;
+    CUploadListings& uploadListings;
     CRememberedBundles& bundles;
 };
 

@@ -2,6 +2,7 @@
 
 #include "CPendingMoves.h"
 #include "CTransferFolders.h"
+#include "CUploadListings.h"
 #include "JobPaths.h"
 #include "transferservice/TransferServiceCodes.h"
 
@@ -109,21 +110,20 @@ bool CJobPcToInstrument::Execute(const SJobContext& context)
     }
     const FileInfo info = LocalFileInfo(m_strFileName, status);
 
-    bool exists = false;
-    std::vector<FileInfo> listed;
+    // Whether the instrument holds the file already, from the batch's one list of the file type.
     CProcEvent listEvent;
-    if (!stub.GetFileInfos(m_eFileType, listed, sessionId, listEvent)) {
+    const CUploadListings::EHeld held = context.uploadListings.Holds(stub, m_strInstrumentName, m_eFileType, sessionId,
+                                                                     m_strFileName, listEvent);
+    if (held == CUploadListings::EHeld::NotListed) {
         LogEvent(context.log, listEvent);
         GetTracer().Error(
             "Could not determine whether file %s already exists on instrument. I will assume it does not exist.",
             CKTracer::Printable(m_strFileName).constData());
-    } else {
-        for (const FileInfo& remote : listed)
-            exists = exists || remote.m_sName == m_strFileName;
-        if (exists)
-            GetTracer().Info("File %s already exists on instrument. It will be overwritten.",
-                             CKTracer::Printable(m_strFileName).constData());
+    } else if (held == CUploadListings::EHeld::Yes) {
+        GetTracer().Info("File %s already exists on instrument. It will be overwritten.",
+                         CKTracer::Printable(m_strFileName).constData());
     }
+    const bool exists = held == CUploadListings::EHeld::Yes;
 
     // A chunk size that is not positive would never reach the end of the file.
     const qint32 chunkSize = m_nChunkSize > 0 ? m_nChunkSize : DefaultChunkSize;
@@ -143,6 +143,10 @@ bool CJobPcToInstrument::Execute(const SJobContext& context)
                       : stub.UploadFile(m_eFileType, info, sessionId, transferId, chunk, last, event);
     }
     file.close();
+    if (sent)
+        context.uploadListings.Sent(m_strInstrumentName, m_eFileType, sessionId, m_strFileName);
+    else
+        context.uploadListings.Failed(m_strInstrumentName, m_eFileType, sessionId, m_strFileName);
 
     if (sent) {
         GetTracer().Info("Upload succeeded for file '%s'", CKTracer::Printable(m_strFileName).constData());

@@ -1,6 +1,7 @@
 #include "CJobWorker.h"
 
 #include "CJobQueue.h"
+#include "CUploadListings.h"
 
 #include "platform/klog/CKTracer.h"
 #include "platform/process/CMiddlewareSettings.h"
@@ -58,6 +59,8 @@ void CJobWorker::SetCallTimeout(const CFileTransferAgentConfiguration& configura
 void CJobWorker::Run(CJobQueue& current, CJobQueue& other, const CFileTransferAgentConfiguration& configuration,
                      CPendingMoves& pendingMoves, const CTransferFolders& folders, CRememberedBundles& bundles)
 {
+    // One list of each instrument's file types for the whole batch, kept in step with the uploads.
+    CUploadListings listings;
     while (std::unique_ptr<CJob> job = current.PopFront()) {
         if (platform::CStopRequest::IsRaised()) {
             other.Add(std::move(job));
@@ -71,7 +74,7 @@ void CJobWorker::Run(CJobQueue& current, CJobQueue& other, const CFileTransferAg
             continue;
         }
         GetTracer().Debug("Process '%s'", CKTracer::Printable(job->GetFileName()).constData());
-        const SJobContext context{*instrument, m_log, pendingMoves, folders, bundles};
+        const SJobContext context{*instrument, m_log, pendingMoves, folders, listings, bundles};
         if (!job->Execute(context))
             other.Add(std::move(job));
     }

@@ -405,11 +405,8 @@ void CFileTransferAgent::SortOutJobs()
     }
     for (std::unique_ptr<CJob>& job : kept)
         current.Add(std::move(job));
-    // The refused bundles of instruments no longer configured are forgotten with them.
-    QStringList configured;
-    for (const CInstrumentConfiguration& instrument : m_configuration.GetInstruments())
-        configured << instrument.GetInstrumentName();
-    m_bundles.KeepInstruments(configured);
+    // The bundles remembered of instruments no longer configured are forgotten with them.
+    m_bundles.KeepInstruments(m_configuration.GetInstruments());
 }
 
 void CFileTransferAgent::ScanDirectories()

@@ -8,8 +8,8 @@
 
 class CInstrumentConfiguration;
 class CKLogger;
-class CRememberedBundles;
 class CPendingMoves;
+class CRememberedBundles;
 class CTransferFolders;
 class CUploadListings;
 

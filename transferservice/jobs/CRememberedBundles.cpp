@@ -2,6 +2,8 @@
 
 #include "filetransfer/shared/filemanager/FileInfo.h"
 
+#include <algorithm>
+
 QString CRememberedBundles::Key(const SDirectory& directory)
 {
     // Instrument names and paths hold no line breaks that could make two keys one.
@@ -51,10 +53,12 @@ void CRememberedBundles::Prune(const SDirectory& directory, const std::vector<Fi
         bundles->bundles = std::move(kept);
 }
 
-void CRememberedBundles::KeepInstruments(const QStringList& instruments)
+void CRememberedBundles::KeepInstruments(const CFileTransferAgentConfiguration::InstrumentList& instruments)
 {
     m_directories.removeIf([&instruments](const QHash<QString, SDirectoryBundles>::iterator& directory) {
-        return !instruments.contains(directory->instrument);
+        return std::none_of(instruments.begin(), instruments.end(), [&](const CInstrumentConfiguration& instrument) {
+            return instrument.GetInstrumentName() == directory->instrument;
+        });
     });
 }
 

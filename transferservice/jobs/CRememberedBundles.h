@@ -1,11 +1,11 @@
 #pragma once
 
 #include "filetransfer/shared/filetypes/FileTypes.h"
+#include "transferconfig/model/CFileTransferAgentConfiguration.h"
 
 #include <QDateTime>
 #include <QHash>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -48,8 +48,8 @@ public:
     // The directory's list as the instrument gives it now: the bundles it no longer holds, or
     // holds changed, are forgotten.
     void Prune(const SDirectory& directory, const std::vector<FileInfo>& listed);
-    // Forgets the bundles of every instrument but those named.
-    void KeepInstruments(const QStringList& instruments);
+    // Forgets the bundles of every instrument but those of the list.
+    void KeepInstruments(const CFileTransferAgentConfiguration::InstrumentList& instruments);
     int Count() const;
 
 private:

@@ -2,12 +2,16 @@
 
 #include "CJob.h"
 
+#include <QHash>
+#include <QString>
+
 #include <deque>
 #include <functional>
 #include <memory>
 
 // A first-in first-out queue of jobs, holding each job until it is taken out. A job for a file
-// name and local directory that a queued job has already is refused.
+// name and local directory that a queued job has already is refused. The jobs are found by those
+// two at a constant cost, so that a backlog of many files is queued in time linear in its files.
 class CJobQueue
 {
 public:
@@ -27,5 +31,10 @@ public:
     std::unique_ptr<CJob> PopFront();
 
 private:
+    // The local directory and the file name of the job, as one text.
+    static QString Key(const CJob& job);
+
     std::deque<std::unique_ptr<CJob>> m_jobs;
+    // The queued jobs by Key.
+    QHash<QString, CJob*> m_index;
 };

@@ -477,8 +477,9 @@ TEST(XferServiceProgram, TheSettingsAndTheKeyAnotherAccountCouldChangeAreNotRead
         const QString secret = installation.Path(QStringLiteral("root-only"));
         ASSERT_TRUE(MakeRootOnlyFolder(secret, {{QStringLiteral("file"), theirContent}}));
         const QString rootLink = holder + QStringLiteral("/.root-link");
-        if (!c.theirLink)
+        if (!c.theirLink) {
             ASSERT_TRUE(QFile::link(secret + QStringLiteral("/file"), rootLink));
+        }
         ASSERT_TRUE(OpenTo(holder, c.holder));
 
         QProcess swapper;

@@ -478,8 +478,9 @@ TEST_F(FolderOpening, AFileAProgramReadsToRunIsOpenedOnlyWhereNoOtherAccountCanC
         EXPECT_EQ(CFolder::OpenOwnFile(file, Path(c.path), &opening), c.opened);
         EXPECT_EQ(opening.result, c.result);
         EXPECT_EQ(file.isOpen(), c.opened == EPlainOpen::Opened);
-        if (c.content)
+        if (c.content) {
             EXPECT_EQ(file.readAll(), QByteArray(c.content));
+        }
         if (c.step) {
             EXPECT_TRUE(opening.IsUntrusted());
             EXPECT_EQ(opening.step, Path(c.step));

@@ -14,4 +14,21 @@ bool IsBrokerCode(int code)
 {
     return code >= 210000 && code <= 210022;
 }
+
+bool IsConnectionFailure(int code)
+{
+    switch (code) {
+    case Lookup:
+    case SocketCreate:
+    case ConnectFailed:
+    case SendFailed:
+    case WaitFailed:
+    case TimedOut:
+    case ReceiveFailed:
+    case PeerClosed:
+    case SendIncomplete:
+    case TransportClosed: return true;
+    default: return false;
+    }
+}
 }

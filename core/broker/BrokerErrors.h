@@ -15,4 +15,9 @@ void Set(IProcEvent& event, int code, const QVariant& p1 = QVariant(), const QVa
 
 // True for every code of the broker range (210000 to 210022).
 bool IsBrokerCode(int code);
+
+// True for the codes of a call that did not reach the instrument or got no whole answer from it in
+// time (no address, no connection, nothing sent, no answer, a connection closed): the instrument
+// cannot be used now, and a further call would fail or wait the same way.
+bool IsConnectionFailure(int code);
 }

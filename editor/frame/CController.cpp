@@ -7,6 +7,7 @@
 
 #include "console/contract/IOption.h"
 #include "editor/frame/options/EditorOptions.h"
+#include "editor/managers/session/ISessionCallWait.h"
 #include "platform/klog/KSoftCheck.h"
 
 #include <QVariant>

@@ -20,9 +20,11 @@ class IOption;
 class IPlugin;
 class IPluginManager;
 class QEvent;
+class QWidget;
 
 namespace AcsEditor
 {
+class ISessionCallWait;
 class IAcsStepQueries;
 class IApsStepQueries;
 class IControllerFrame;
@@ -195,6 +197,12 @@ private:
     // process selection step and no work flow (the caller is then brought back by ReturnToCaller).
     void EndRefusedOpen(bool assayParameterSet);
     void HandleOptionChanged();
+    // Hands the console's session to the managers, asking the instrument once for the session's
+    // rights, with the wait note while it waits.
+    void UpdateSessionRights();
+    // Where the controller's boxes and notes stand: the frame, or the console's window before
+    // there is one.
+    QWidget* DialogParent() const;
     void HandlePluginActivated(const QUuid& id);
     void HandleCall(const CCallEvent& call);
     void OpenAssayControlSet(const QString& path);
@@ -221,6 +229,8 @@ private:
     std::unique_ptr<IApsStepQueries> m_pApsQueries;
     std::unique_ptr<IAcsStepQueries> m_pAcsQueries;
     IControllerFrame* m_pFrame = nullptr;
+    // What is shown while the session's rights are asked (the plug-in's controller only).
+    std::unique_ptr<ISessionCallWait> m_pSessionWait;
     EDialogId m_currentStep = DialogProcessSelection;
     bool m_bEditingExisting = false;
     // The assay-setup folders are being read (a box of that may be open): an activation of the

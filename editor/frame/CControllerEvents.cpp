@@ -54,9 +54,7 @@ void CController::customEvent(QEvent* pEvent)
         break;
     case kConsoleEventSessionChanged:
         GetTracer().Debug("customEvent %s occurred", "SESSIONCHANGED");
-        m_managers.acsManager.UpdateSessionInfo(m_pConsoleOptions);
-        if (m_pConsoleOptions)
-            m_managers.apsFiles.SetSession(*m_pConsoleOptions);
+        UpdateSessionRights();
         break;
     case kConsoleEventPluginActivated:
         GetTracer().Debug("customEvent %s occurred", "PLUGINACTIVATED");

@@ -4,6 +4,7 @@
 #include "CApsStepQueries.h"
 #include "CController.h"
 #include "CControllerContext.h"
+#include "CSessionWaitNote.h"
 #include "IControllerFrame.h"
 #include "editor/contract/IPage.h"
 
@@ -27,6 +28,7 @@
 #include "editor/managers/log/CEditorLog.h"
 #include "editor/managers/normalization/CNormalizationDefinitionManager.h"
 #include "editor/managers/report/ReportCodes.h"
+#include "editor/managers/session/CSessionRights.h"
 #include "editor/model/aps/CAssayParameterSetEDT.h"
 #include "editor/model/aps/COutputRackFormat.h"
 #include "editor/model/dyes/CDyeList.h"
@@ -88,11 +90,30 @@ CController::CController(IOption* pConsoleOptions, IPlugin* pPlugin, IPluginMana
     CSystemConfigurationManager::CreateInstance();
     m_bEditingExisting = false;
     SetDirectories();
+    m_pSessionWait = std::make_unique<CSessionWaitNote>([this] { return DialogParent(); });
+    UpdateSessionRights();
+    m_bCachedGuidedTour = ReadGuidedTourFromManager();
+    PopulateDyeList();
+}
+
+void CController::UpdateSessionRights()
+{
+    CMethodTrace trace(*this, "CController::UpdateSessionRights");
+    // Both managers take the answers of one question: an instrument that does not answer is waited
+    // for once.
+    const CSessionRights::CRound round(m_pSessionWait.get());
     m_managers.acsManager.UpdateSessionInfo(m_pConsoleOptions);
     if (m_pConsoleOptions)
         m_managers.apsFiles.SetSession(*m_pConsoleOptions);
-    m_bCachedGuidedTour = ReadGuidedTourFromManager();
-    PopulateDyeList();
+}
+
+QWidget* CController::DialogParent() const
+{
+    if (m_pFrame)
+        return m_pFrame->GetDialogParent();
+    // The console's options are its main window.
+    auto* pConsole = dynamic_cast<QWidget*>(m_pConsoleOptions);
+    return pConsole ? pConsole->window() : nullptr;
 }
 
 void CController::SetMainWidget(IControllerFrame* pFrame)
@@ -391,8 +412,12 @@ void CController::ReturnToCaller()
 bool CController::SaveAssayControlSet()
 {
     CMethodTrace trace(*this, "CController::SaveAssayControlSet");
-    if (m_managers.acsManager.SaveAssayControlSet(false))
-        return true;
+    {
+        // A maker-standard set asks for the session's right while it is saved.
+        const CSessionRights::CRound round(m_pSessionWait.get());
+        if (m_managers.acsManager.SaveAssayControlSet(false))
+            return true;
+    }
     const QString path = m_managers.acsManager.GetFilePath();
     const QString cause = m_managers.acsManager.GetSaveFailureText();
     // The trace names the cause as the box does (a full disk, a folder that cannot be written).

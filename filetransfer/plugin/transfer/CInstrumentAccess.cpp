@@ -1,6 +1,6 @@
 #include "CInstrumentAccess.h"
 
-#include "core/CoreCodes.h"
+#include "core/broker/BrokerErrors.h"
 #include "filetransfer/shared/filemanager/CRemoteFileManagerStub.h"
 
 namespace FileTransfer
@@ -73,19 +73,7 @@ bool CInstrumentAccess::GetAllowedAction(const QString& host, int port, EFileTyp
 
 bool CInstrumentAccess::IsConnectionFailure(int code)
 {
-    switch (code) {
-    case BrokerError::Lookup:
-    case BrokerError::SocketCreate:
-    case BrokerError::ConnectFailed:
-    case BrokerError::SendFailed:
-    case BrokerError::WaitFailed:
-    case BrokerError::TimedOut:
-    case BrokerError::ReceiveFailed:
-    case BrokerError::PeerClosed:
-    case BrokerError::SendIncomplete:
-    case BrokerError::TransportClosed: return true;
-    default: return false;
-    }
+    return BrokerError::IsConnectionFailure(code);
 }
 
 } // namespace FileTransfer

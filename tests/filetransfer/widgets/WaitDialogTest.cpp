@@ -1,5 +1,6 @@
 #include "filetransfer/widgets/CInfoDlg.h"
 #include "filetransfer/widgets/CWaitDialogHelper.h"
+#include "filetransfer/widgets/WaitNoteTexts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -106,4 +107,23 @@ TEST(WaitDialog, ItsTextIsPaintedBeforeTheWaitBegins)
     EXPECT_GT(counter.paints, before);
     // The box fits the longer text.
     EXPECT_GE(pDialog->width(), pDialog->GetLabel()->sizeHint().width());
+}
+
+// The wait notes say how long each answer of the instrument is waited for, in seconds as the
+// console's read time-out gives them; a time-out of 0 lifts the limit, and the notes say so.
+TEST(WaitNoteTexts, TheAnswerBoundFollowsTheReadTimeout)
+{
+    const struct
+    {
+        int readTimeoutMs;
+        const char* text;
+    } cases[] = {
+        {5000, "up to 5 s for each answer"},  {60000, "up to 60 s for each answer"},
+        {400, "up to 0.4 s for each answer"}, {1250, "up to 1.25 s for each answer"},
+        {0, "no time limit for an answer"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.readTimeoutMs);
+        EXPECT_EQ(WaitNoteTexts::AnswerBound(c.readTimeoutMs), QString::fromLatin1(c.text));
+    }
 }

@@ -299,7 +299,7 @@ void CMainWidget::OnRootDirectoryChanged()
                 this, tr("Load new configuration"),
                 tr("The new root directory already contains a configuration file. Do you want to load it and "
                    "discard the current configuration?"),
-                QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
             == QMessageBox::Yes)
             ReloadConfiguration();
     } else {

@@ -19,6 +19,7 @@ class IPluginManager;
 class IProcEvent;
 class QCloseEvent;
 class QEvent;
+class QTimer;
 
 namespace TransferConfig
 {
@@ -90,7 +91,11 @@ public:
     void CheckServiceInstalled();
     // What starting the service is called in the saving question.
     QString StartingText() const;
+    // Starts the service; every refusal and failure is shown with its cause. True when it runs.
     bool StartService();
+    // Whether the last StartService failed in the start itself (not refused before it was tried):
+    // only then may the account's rights be the cause.
+    bool HasStartItselfFailed() const { return m_bStartItselfFailed; }
     bool StopService();
     bool RestartService();
 
@@ -98,6 +103,9 @@ public:
     // (successes and hints as information lines, everything else as error lines).
     void ShowAndLogEvent(const IProcEvent& event, const QString& title);
     void ShowAdministratorHint();
+    // The note that stands while the connection test of the instrument waits for it: the
+    // instrument, its address and how long each answer is waited for.
+    static QString TestWaitText(const CInstrumentConfiguration& instrument);
 
     static QString OrientationText(int orientation);
     static int OrientationFromText(const QString& text);
@@ -141,6 +149,10 @@ private:
     void ShowDeletionOfRecords();
     bool TestInstrument(const CInstrumentConfiguration& instrument);
     bool IsServiceRunning() const;
+    // While the footer names an agent run apart from the service, the page looks again now and
+    // then, so that the footer follows when that agent ends.
+    void WatchNamedAgent(bool named);
+    void OnAgentWatch();
     // The process id of the transfer agent that works on the root directory (it holds the root's
     // lock file): the installed service's, or one run apart from it with -e; 0 when none does.
     qint64 DataRootAgent() const;
@@ -167,6 +179,9 @@ private:
     bool m_bServiceInstalled = true;
     bool m_bInitialized = false;
     bool m_bRootDirectoryUnsaved = false;
+    bool m_bStartItselfFailed = false;
+    // Looks again at the agent the footer names; runs only while it names one.
+    QTimer* m_pAgentWatch = nullptr;
     std::unique_ptr<CZELGDPllusTableViewQItemDelegate> m_pListDelegate;
 };
 

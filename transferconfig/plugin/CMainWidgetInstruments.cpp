@@ -7,7 +7,11 @@
 #include "ZELGUIControls/CZELMessageBox.h"
 #include "core/procevent/CProcEvent.h"
 #include "filetransfer/shared/filemanager/FileNameCheck.h"
+#include "filetransfer/widgets/CInfoDlg.h"
+#include "filetransfer/widgets/WaitNoteTexts.h"
 #include "platform/klog/CMethodTrace.h"
+#include "platform/process/CMiddlewareSettings.h"
+#include "widgets/eventdisplay/ProcEventDisplay.h"
 #include "widgets/textinput/TextInputChecks.h"
 
 #include <algorithm>
@@ -145,17 +149,32 @@ void CMainWidget::on_m_pbTestInstrument_pressed()
         TestInstrument(instrument);
 }
 
+QString CMainWidget::TestWaitText(const CInstrumentConfiguration& instrument)
+{
+    // The test's calls wait as every call of the console does: by the console's read time-out.
+    return tr("Testing connection to '%1', please wait...\nAsking the instrument %2:%3 (%4).")
+        .arg(instrument.GetInstrumentName(), instrument.GetCredential().GetHostname(),
+             QString::number(instrument.GetPort()),
+             WaitNoteTexts::AnswerBound(CMiddlewareSettings::GetInstance().GetReadTimeout()));
+}
+
 bool CMainWidget::TestInstrument(const CInstrumentConfiguration& instrument)
 {
     CProcEvent event;
-    const bool connected = TestInstrumentConnection(instrument, event);
+    bool connected = false;
+    {
+        // The test logs in, lists and logs out: the note stands while any of it waits.
+        CInfoDlg note(this, TestWaitText(instrument));
+        note.ShowNow();
+        connected = TestInstrumentConnection(instrument, event);
+    }
     const QString text = tr("Testing connection to '%1' %2")
                              .arg(instrument.GetInstrumentName(), connected ? tr("succeeded.") : tr("failed."));
     if (connected)
         CZELMessageBox::information(this, tr("Test connection"), text, QMessageBox::Ok, QMessageBox::NoButton);
     else
-        CZELMessageBox::warning(this, tr("Test connection"), text + QLatin1Char('\n') + event.GetMessageText(1),
-                                QMessageBox::Ok, QMessageBox::NoButton);
+        ShowEventMessage(text + QLatin1Char('\n') + FormatProcEventMessage(event), WARNING, this,
+                         tr("Test connection"));
     return connected;
 }
 

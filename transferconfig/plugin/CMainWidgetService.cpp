@@ -13,11 +13,18 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace TransferConfig
 {
 
 using namespace TransferConfigEvents;
+
+namespace
+{
+// How often the page looks again at an agent its footer names.
+constexpr int kAgentWatchMs = 1000;
+}
 
 // ---- The service -----------------------------------------------------------------------------
 
@@ -59,6 +66,7 @@ QString CMainWidget::StartingText() const
 
 bool CMainWidget::StartService()
 {
+    m_bStartItselfFailed = false;
     if (!ConfirmAutomaticSave(StartingText()) || !SaveRootDirectory())
         return false;
     if (IsServiceRunning()) {
@@ -78,6 +86,7 @@ bool CMainWidget::StartService()
         UpdateButtons();
         return true;
     }
+    m_bStartItselfFailed = true;
     ShowAndLogEvent(CProcEvent(SERVICE_START_FAILED, WARNING, ServiceName(), m_serviceController.GetLastError()),
                     "Service failed to start");
     return false;
@@ -125,7 +134,9 @@ void CMainWidget::on_ServiceButton_clicked()
         // A start the user called off at the saving question was never tried: no hint.
         if (!ConfirmAutomaticSave(StartingText()))
             return;
-        if (!StartService())
+        // The hint on rights follows a start that failed, never a refusal that names its own cause
+        // (an agent run apart from the service, a service that runs already).
+        if (!StartService() && HasStartItselfFailed())
             ShowAdministratorHint();
     } else if (ServiceButton->GetXferServiceState() == XferServiceStop) {
         StopService();
@@ -177,6 +188,30 @@ void CMainWidget::UpdateButtons()
     RestartServiceButton->setEnabled(running);
     RestartServiceButton->SetXferServiceState(running ? XferServiceRestart : XferServiceDeactivated);
     ServiceButton->SetXferServiceState(running ? XferServiceStop : XferServiceStart);
+    WatchNamedAgent(agent != 0);
+}
+
+void CMainWidget::WatchNamedAgent(bool named)
+{
+    if (!named) {
+        if (m_pAgentWatch)
+            m_pAgentWatch->stop();
+        return;
+    }
+    if (!m_pAgentWatch) {
+        m_pAgentWatch = new QTimer(this);
+        m_pAgentWatch->setInterval(kAgentWatchMs);
+        connect(m_pAgentWatch, &QTimer::timeout, this, &CMainWidget::OnAgentWatch);
+    }
+    if (!m_pAgentWatch->isActive())
+        m_pAgentWatch->start();
+}
+
+void CMainWidget::OnAgentWatch()
+{
+    // Only the lock of the root is looked at: the footer changes once the agent it names is gone.
+    if (DataRootAgent() == 0)
+        UpdateButtons();
 }
 
 } // namespace TransferConfig

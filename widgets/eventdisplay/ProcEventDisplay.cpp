@@ -10,17 +10,21 @@ KLOG_FILE_CATEGORY("ZEL.MessageBox")
 
 namespace
 {
-// Every event a user is shown goes into the program's log as well, at the level of its kind, so
-// that what a user saw (the code and its text) can be read there afterwards.
-void LogShown(const QString& text, int type, const QString& title)
+void TraceShown(QMessageBox::Icon icon, const QString& title, const QString& text)
 {
     const QByteArray line = CKTracer::Printable(title + QStringLiteral(": ") + text);
-    switch (type) {
-    case ERROR: KLOG_FILE_TRACER().Error("Shown: %s", line.constData()); break;
-    case WARNING: KLOG_FILE_TRACER().Warn("Shown: %s", line.constData()); break;
+    switch (icon) {
+    case QMessageBox::Critical: KLOG_FILE_TRACER().Error("Shown: %s", line.constData()); break;
+    case QMessageBox::Warning: KLOG_FILE_TRACER().Warn("Shown: %s", line.constData()); break;
     default: KLOG_FILE_TRACER().Info("Shown: %s", line.constData()); break;
     }
 }
+}
+
+void TraceShownMessageBoxes()
+{
+    // Installed again by each caller: every copy of this library writes the same lines.
+    CZELMessageBox::SetShownHook(&TraceShown);
 }
 
 QString FormatProcEventMessage(const IProcEvent& event)
@@ -30,7 +34,7 @@ QString FormatProcEventMessage(const IProcEvent& event)
 
 QMessageBox::StandardButton ShowEventMessage(const QString& text, int type, QWidget* pParent, const QString& title)
 {
-    LogShown(text, type, title);
+    TraceShownMessageBoxes();
     switch (type) {
     case ERROR: return CZELMessageBox::critical(pParent, title, text, QMessageBox::Ok, QMessageBox::NoButton);
     case WARNING: return CZELMessageBox::warning(pParent, title, text, QMessageBox::Ok, QMessageBox::NoButton);

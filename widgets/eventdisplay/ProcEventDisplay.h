@@ -9,6 +9,12 @@ class QWidget;
 // The one way a process event reaches the user: the console and every
 // plug-in show events through these.
 
+// Writes every box the suite's message box shows from now on to the program's trace (category
+// "ZEL.MessageBox"): its title and text on one line, at the level of its kind (a critical box an
+// error, a warning box a warning, every other box information), so that what a user saw can be
+// read there afterwards. The console calls it when it starts; showing an event calls it too.
+void TraceShownMessageBoxes();
+
 // The event's localized message text, a blank and the code in parentheses.
 QString FormatProcEventMessage(const IProcEvent& event);
 

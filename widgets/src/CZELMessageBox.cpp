@@ -34,6 +34,12 @@ CZELMessageBox::AnswerHook& InstalledHook()
     return s_hook;
 }
 
+CZELMessageBox::ShownHook& InstalledShownHook()
+{
+    static CZELMessageBox::ShownHook s_hook;
+    return s_hook;
+}
+
 // Removes error-code tags such as "[E:] " and resolves the written escapes \n and \t.
 QString CleanText(const QString& text)
 {
@@ -127,6 +133,13 @@ CZELMessageBox::AnswerHook CZELMessageBox::SetAnswerHook(AnswerHook hook)
     return previous;
 }
 
+CZELMessageBox::ShownHook CZELMessageBox::SetShownHook(ShownHook hook)
+{
+    ShownHook previous = std::move(InstalledShownHook());
+    InstalledShownHook() = std::move(hook);
+    return previous;
+}
+
 QMessageBox::StandardButton CZELMessageBox::Show(QMessageBox::Icon icon, QWidget* parent, const QString& title,
                                                  const QString& text, QMessageBox::StandardButtons buttons,
                                                  QMessageBox::StandardButton defaultButton)
@@ -134,6 +147,8 @@ QMessageBox::StandardButton CZELMessageBox::Show(QMessageBox::Icon icon, QWidget
     CZELMessageBox box(parent, title, text, QMessageBox::NoButton, defaultButton);
     box.setIcon(icon);
     box.AddButtons(buttons, defaultButton);
+    if (const ShownHook shown = InstalledShownHook())
+        shown(icon, box.windowTitle(), box.text());
     // A copy: the hook may install another hook while it runs.
     const AnswerHook hook = InstalledHook();
     if (hook)

@@ -17,6 +17,7 @@
 #include "platform/klog/CKTracer.h"
 #include "platform/process/CMiddlewareSettings.h"
 #include "platform/process/CStopRequest.h"
+#include "widgets/eventdisplay/ProcEventDisplay.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -32,6 +33,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -96,6 +98,8 @@ CMainWindow::CMainWindow(CPluginManager* manager, std::unique_ptr<ITrayIcon> tra
     , m_pUi(std::make_unique<Ui::CMainWindowClass>())
 {
     CMethodTrace trace(*this, "CMainWindow::CMainWindow");
+    // Every message box of the console and its plug-ins can be read in the trace afterwards.
+    TraceShownMessageBoxes();
 
     // Before any widget exists, so that every text below is translated.
     m_pLanguageLoader = std::make_unique<CLanguagePackageLoader>();
@@ -494,9 +498,10 @@ void CMainWindow::UpdateStackedWidget(const QUuid& id)
 
 bool CMainWindow::AskLeaveWithoutSaving()
 {
+    // No is the default: Enter, pressed by habit, keeps the edits.
     return CZELMessageBox::question(this, tr("Data is not saved"),
                                     tr("Data is not saved. Do you want to leave without saving?"),
-                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
+                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
            == QMessageBox::Yes;
 }
 
@@ -661,14 +666,69 @@ void CMainWindow::SetFileWatcher()
     if (!directories.isEmpty())
         m_pDataDirectoryWatcher->addPaths(directories);
     connect(m_pDataDirectoryWatcher, &QFileSystemWatcher::directoryChanged, this, &CMainWindow::OnDirChanged);
+    m_pDirNoticeTimer = new QTimer(this);
+    m_pDirNoticeTimer->setSingleShot(true);
+    connect(m_pDirNoticeTimer, &QTimer::timeout, this, &CMainWindow::OnDirNoticeDue);
+}
+
+void CMainWindow::SetDirChangeTiming(int quietMs, int spacingMs)
+{
+    m_nDirQuietMs = std::max(0, quietMs);
+    m_nDirNoticeSpacingMs = std::max(m_nDirQuietMs, spacingMs);
 }
 
 void CMainWindow::OnDirChanged(QString path)
 {
+    // Called for every change another program makes, as often as it makes them: the change is
+    // only noted here. Every page is told of it once the directory has been quiet a moment, and
+    // at most once every few seconds while the changes go on.
+    Q_UNUSED(path);
+    m_lastChange.start();
+    if (!m_bDirChangePending) {
+        m_bDirChangePending = true;
+        m_firstPendingChange.start();
+    }
+    if (m_pDirNoticeTimer && !m_pDirNoticeTimer->isActive())
+        m_pDirNoticeTimer->start(DirNoticeDueInMs());
+}
+
+int CMainWindow::DirNoticeDueInMs() const
+{
+    // Quiet for a moment, or waiting as long as the spacing under a stream of changes; never
+    // sooner than the spacing after the last announcement.
+    qint64 due = std::min(m_nDirQuietMs - m_lastChange.elapsed(),
+                          m_nDirNoticeSpacingMs - m_firstPendingChange.elapsed());
+    if (m_lastDirNotice.isValid())
+        due = std::max(due, m_nDirNoticeSpacingMs - m_lastDirNotice.elapsed());
+    return int(std::max<qint64>(0, due));
+}
+
+bool CMainWindow::IsUserBusy()
+{
+    return QApplication::activePopupWidget() || QApplication::activeModalWidget()
+           || QGuiApplication::mouseButtons() != Qt::NoButton;
+}
+
+void CMainWindow::OnDirNoticeDue()
+{
     CMethodTrace trace(*this, "CMainWindow::OnDirChanged");
+    if (!m_bDirChangePending)
+        return;
+    if (const int due = DirNoticeDueInMs(); due > 0) {
+        m_pDirNoticeTimer->start(due);
+        return;
+    }
+    // An open list or menu, a box or a button held down: the announcement waits for the user.
+    if (IsUserBusy()) {
+        m_pDirNoticeTimer->start(std::max(m_nDirQuietMs, 1));
+        return;
+    }
+    m_bDirChangePending = false;
+    m_lastDirNotice.start();
     const QListWidgetItem* item = m_pUi->m_pListWidget->currentItem();
     if (!item)
         return;
+    ++m_nDirNotices;
     const QUuid id = IdOf(item);
     const QString caption = item->text();
     GetTracer().Debug("OnDirChanged() - Sending PLUGINACTIVATED (id: %s, caption: %s)",

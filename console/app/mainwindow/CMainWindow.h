@@ -7,6 +7,7 @@
 
 #include "platform/klog/CKTracerSupport.h"
 
+#include <QElapsedTimer>
 #include <QItemDelegate>
 #include <QMainWindow>
 #include <QMap>
@@ -27,6 +28,7 @@ class ITrayIcon;
 class QActionGroup;
 class QFileSystemWatcher;
 class QMenu;
+class QTimer;
 
 namespace Ui
 {
@@ -105,6 +107,14 @@ public:
     static QString GetInstallationDirectory(const QString& programDirectory);
 
     void SetFileWatcher();
+    // How changes of the watched data directories are announced: once a directory has been quiet
+    // for quietMs, and, while changes go on, at most once every spacingMs (also the longest a
+    // change waits under a stream of them). The defaults are kDirQuietMs and kDirNoticeSpacingMs.
+    void SetDirChangeTiming(int quietMs, int spacingMs);
+    // The announcements of changed data directories made so far.
+    int GetDirChangeNotices() const { return m_nDirNotices; }
+    static constexpr int kDirQuietMs = 1000;
+    static constexpr int kDirNoticeSpacingMs = 5000;
     void CreateDefaultMenus();
     void InitTray(CTraySupport& tray);
 
@@ -150,6 +160,8 @@ public slots:
     // stays (the user keeps unsaved data); then the process's stop request is cleared, so that the
     // console's calls and its plug-ins' reach the instrument again.
     void OnStopRequested();
+    // A watched data directory changed: the change is announced once the directory has been quiet
+    // a moment (OnDirNoticeDue).
     void OnDirChanged(QString path);
     void OnLoginThreadFinished();
 
@@ -164,6 +176,13 @@ private:
     // Gives the bottom panel the window's options and its session signal.
     void InitBottomPanel();
     bool AskLeaveWithoutSaving();
+    // Announces the changed data directories when it is time (quiet, spaced, and the user in the
+    // middle of nothing: no open list or menu, no box, no button held), else looks again later.
+    void OnDirNoticeDue();
+    // Milliseconds until the pending change may be announced.
+    int DirNoticeDueInMs() const;
+    // Whether the user is in the middle of something an announcement could disturb.
+    static bool IsUserBusy();
     // Widens the cells of the plug-in list where a caption needs more than the form's grid, so
     // that no caption is cut short.
     void FitListGrid();
@@ -183,6 +202,16 @@ private:
     // The options dialog while it is open.
     COptionsDlg* m_pOptionsDlg = nullptr;
     QFileSystemWatcher* m_pDataDirectoryWatcher = nullptr;
+    // The changes of the data directories not yet announced: the first and the latest, the last
+    // announcement, and the timer of the next look.
+    QTimer* m_pDirNoticeTimer = nullptr;
+    bool m_bDirChangePending = false;
+    QElapsedTimer m_firstPendingChange;
+    QElapsedTimer m_lastChange;
+    QElapsedTimer m_lastDirNotice;
+    int m_nDirQuietMs = kDirQuietMs;
+    int m_nDirNoticeSpacingMs = kDirNoticeSpacingMs;
+    int m_nDirNotices = 0;
     int m_nFormGridWidth = 0;  // the plug-in list's cell width as the form gives it
     bool m_bBuilt = false;     // the constructor has finished
     bool m_bStopAsked = false; // a stop from outside is being decided (its question may be open)

@@ -1,5 +1,7 @@
 #include "TransferTexts.h"
 
+#include "filetransfer/widgets/WaitNoteTexts.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
@@ -19,20 +21,15 @@ QString PlainMessage(const QString& pattern)
     return text;
 }
 
-QString AnswerBoundSeconds(int readTimeoutMs)
-{
-    return QString::number(readTimeoutMs / 1000.0, 'g', 4);
-}
-
 QString TransferWaitNote(bool download, const QString& fileName, const QString& host, int port, int readTimeoutMs)
 {
     const QString pattern =
         download ? Translate("<html>Downloading <b>'%1'</b>, please wait...<br>Asking the instrument %2:%3 for the "
-                             "file (up to %4 s for each answer).</html>")
+                             "file (%4).</html>")
                  : Translate("<html>Uploading <b>'%1'</b>, please wait...<br>Sending the file to the instrument "
-                             "%2:%3 (up to %4 s for each answer).</html>");
+                             "%2:%3 (%4).</html>");
     return pattern.arg(fileName.toHtmlEscaped(), host.toHtmlEscaped(), QString::number(port),
-                       AnswerBoundSeconds(readTimeoutMs));
+                       WaitNoteTexts::AnswerBound(readTimeoutMs).toHtmlEscaped());
 }
 
 QString OverwriteQuestion(const QList<SOverwrittenFile>& files, bool toRemote)

@@ -28,11 +28,8 @@ struct SOverwrittenFile
 QString OverwriteQuestion(const QList<SOverwrittenFile>& files, bool toRemote);
 inline constexpr int kNamedFiles = 10;
 
-// The longest wait for one answer of the instrument, in seconds as the wait notes name it
-// ("0.4", "5", "60"), from the read time-out in milliseconds.
-QString AnswerBoundSeconds(int readTimeoutMs);
 // The wait note of a transfer's first call to the instrument, which may wait up to the read
-// time-out before anything moves: it names the file, the instrument and that bound (markup,
-// every part escaped).
+// time-out before anything moves: it names the file, the instrument and that bound, or that there
+// is none (markup, every part escaped).
 QString TransferWaitNote(bool download, const QString& fileName, const QString& host, int port, int readTimeoutMs);
 }

@@ -18,9 +18,11 @@
 #include "filetransfer/shared/filetypes/SubDir.h"
 #include "filetransfer/shared/mru/IMruDirManager.h"
 #include "filetransfer/widgets/CWaitDialogHelper.h"
+#include "filetransfer/widgets/WaitNoteTexts.h"
 #include "platform/klog/CKTracer.h"
 #include "platform/klog/CMethodTrace.h"
 #include "platform/process/CMiddlewareSettings.h"
+#include "widgets/eventdisplay/ProcEventDisplay.h"
 
 #include "ZELGUIControls/CAdjustButton.h"
 #include "ZELGUIControls/CDheaderWhite.h"
@@ -46,6 +48,14 @@ namespace FileTransfer
 namespace
 {
 const QColor kListBackground(222, 222, 222);
+
+// The refresh of a stale page once it is shown: posted at a low priority, so that an activation
+// posted with the showing (which refreshes the page itself) comes first and leaves it nothing to do.
+QEvent::Type StaleRefreshEventType()
+{
+    static const auto s_type = QEvent::Type(QEvent::registerEventType());
+    return s_type;
+}
 }
 
 CMainWindow::CMainWindow(IOption* pConsoleOptions, IPlugin* pPlugin, IMruDirManager* pMruDirs,
@@ -227,8 +237,22 @@ int CMainWindow::GetAllowedRemoteAction() const
 
 // ------------------------------------------------------------------ console events
 
+void CMainWindow::showEvent(QShowEvent* pEvent)
+{
+    CPluginBaseWidget::showEvent(pEvent);
+    if (m_bStale)
+        QCoreApplication::postEvent(this, new QEvent(StaleRefreshEventType()), Qt::LowEventPriority);
+}
+
 void CMainWindow::customEvent(QEvent* pEvent)
 {
+    if (pEvent->type() == StaleRefreshEventType()) {
+        if (m_bStale && isVisible()) {
+            GetTracer().Debug("Shown again - refreshing the stale page");
+            OnRefreshAll();
+        }
+        return;
+    }
     switch (int(pEvent->type())) {
     case kConsoleEventOptionChanged:
         m_pMruDirs->AddDir(m_pPlugin->GetOption(QLatin1String(FileTransferOptions::kDir)).toString());
@@ -295,8 +319,16 @@ void CMainWindow::RefreshAll(int carrierType)
     // Asked to stop, the page calls the instrument no more.
     if (CFileTransfers::IsStopping())
         return;
+    // A page not shown asks nobody and puts no note over the page that is: it refreshes once it is
+    // shown again. The page being made fills its selectors and lists once, from what there is.
+    if (!m_bMaking && !isVisible()) {
+        GetTracer().Debug("Page not shown - refreshing once it is shown");
+        m_bStale = true;
+        return;
+    }
     if (!BeginRefresh())
         return;
+    m_bStale = false;
     carrierType = CarrierInEffect(carrierType);
     // The instrument is asked for its types and the actions it allows before the lists are read:
     // the wait note says so from the first question on.
@@ -326,7 +358,12 @@ bool CMainWindow::BeginRefresh()
 
 void CMainWindow::EndRefresh()
 {
-    if (--m_nRefreshDepth > 0 || !std::exchange(m_bRefreshAgain, false))
+    if (--m_nRefreshDepth > 0)
+        return;
+    // The note goes with the refresh: what the user clicked meanwhile reaches the page, not a note
+    // that stays a moment longer.
+    m_pWaitDialog->OnTimeOut();
+    if (!std::exchange(m_bRefreshAgain, false))
         return;
     QMetaObject::invokeMethod(this, &CMainWindow::OnRefreshAll, Qt::QueuedConnection);
 }
@@ -338,8 +375,8 @@ QString CMainWindow::WaitText(int carrierType) const
         const SConsoleSession session = m_transfers.Instrument().Session();
         const int timeoutMs = CMiddlewareSettings::GetInstance().GetReadTimeout();
         return Translate("Refreshing, please wait...\nAsking the instrument %1:%2 for its file types and files "
-                         "(up to %3 s for each answer).")
-            .arg(session.host, QString::number(session.port), TransferTexts::AnswerBoundSeconds(timeoutMs));
+                         "(%3).")
+            .arg(session.host, QString::number(session.port), WaitNoteTexts::AnswerBound(timeoutMs));
     }
     case CARRIER_DRIVE:
         return Translate("Refreshing, please wait...\nReading the drive %1.")
@@ -642,8 +679,8 @@ void CMainWindow::NotifyLogout()
 
 void CMainWindow::Warn(const QString& text)
 {
-    // What the user is shown can be read in the log afterwards.
-    GetTracer().Warn("Shown: %s", CKTracer::Printable(text).constData());
+    // What the user is shown can be read in the trace afterwards.
+    TraceShownMessageBoxes();
     CZELMessageBox::warning(this, QCoreApplication::applicationName(), text, QMessageBox::Ok, QMessageBox::NoButton);
 }
 

@@ -103,7 +103,12 @@ public:
     int GetAllowedRemoteAction() const;
 
     // ---- refresh
+    // Rebuilds the selectors and both lists for the carrier. A page that is not shown (another
+    // plug-in's page is, or the console's window is hidden) asks nobody and puts no note over what
+    // is shown: it marks itself stale and refreshes once it is shown again.
     void RefreshAll(int carrierType);
+    // Whether a refresh waits for the page to be shown.
+    bool IsStale() const { return m_bStale; }
     void InitFileTypes(int carrierType);
     bool CheckRemoteConnection(const QString& host, int port, CProcEvent& event);
     // Checks that the file manager answers; a failure is shown with the action, and a failure
@@ -135,6 +140,9 @@ public:
     void AddListItem(const ItemInfo& item, const SListColumns& columns);
     // Fits the columns to what the list holds, once it is filled.
     void FitListColumns(CTableWidget* pList);
+    // Selects the rows of the list whose file has one of the names (the user's selection before
+    // the list was built again).
+    void SelectByName(CTableWidget* pList, const QStringList& names);
     // The selected entries of a list that are not empty counterparts; true when there is one.
     bool GetSolidItemInfos(QList<ItemInfo>& items, bool remote) const;
     bool HasSolidItemInfos(bool remote) const;
@@ -205,6 +213,7 @@ public slots:
 protected:
     void customEvent(QEvent* pEvent) override;
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    void showEvent(QShowEvent* pEvent) override;
 
 private:
     QString Translate(const char* text) const;
@@ -275,6 +284,11 @@ private:
     // asked for meanwhile.
     int m_nRefreshDepth = 0;
     bool m_bRefreshAgain = false;
+    // A refresh was asked for while the page was not shown: it runs when the page is shown.
+    bool m_bStale = false;
+    // The file type and carrier the lists show.
+    int m_listedFileType = -1;
+    int m_listedCarrier = -1;
     // The session whose instrument could not be reached, and what the remote site says of it.
     QString m_lostSessionId;
     QString m_lostInstrumentNote;

@@ -112,6 +112,21 @@ void CMainWindow::UpdateLists(int fileType, int carrierType)
     columns.read = PluginOption(FileTransferOptions::kShowRead);
     columns.status = PluginOption(FileTransferOptions::kShowStatus);
     columns.sizeText = Translate("%1 KB");
+    // What the user selected stays selected when the same lists are built again (a refresh after
+    // a change in a folder or on the instrument), as far as its files are still listed: a click
+    // made before the refresh still counts.
+    const int carrier = GetCurrentCarrierType();
+    QStringList keptLocal;
+    QStringList keptRemote;
+    if (fileType == m_listedFileType && carrier == m_listedCarrier) {
+        QList<ItemInfo> selected;
+        GetSolidItemInfos(selected, false);
+        for (const ItemInfo& item : std::as_const(selected))
+            keptLocal << item.m_sName;
+        GetSolidItemInfos(selected, true);
+        for (const ItemInfo& item : std::as_const(selected))
+            keptRemote << item.m_sName;
+    }
     CProcEvent event;
     if (handler.Update(fileType, event)) {
         m_pListLocal->clearSelection();
@@ -129,6 +144,10 @@ void CMainWindow::UpdateLists(int fileType, int carrierType)
             FitListColumns(pList);
             pList->setUpdatesEnabled(true);
         }
+        SelectByName(m_pListLocal, keptLocal);
+        SelectByName(m_pListRemote, keptRemote);
+        m_listedFileType = fileType;
+        m_listedCarrier = carrier;
     } else {
         // The wait note goes before the message, which says that the console logs out.
         m_pWaitDialog->OnTimeOut();
@@ -202,6 +221,20 @@ void CMainWindow::FitListColumns(CTableWidget* pList)
     pList->resizeColumnsToContents();
     pList->horizontalHeader()->resizeSection(0, kMarkColumnWidth);
     pList->horizontalHeader()->setStretchLastSection(true);
+}
+
+void CMainWindow::SelectByName(CTableWidget* pList, const QStringList& names)
+{
+    if (names.isEmpty())
+        return;
+    QItemSelection selection;
+    for (int row = 0; row < pList->rowCount(); ++row) {
+        const QTableWidgetItem* pName = pList->item(row, 2);
+        if (pName && !pName->text().isEmpty() && names.contains(pName->text()))
+            selection.select(pList->model()->index(row, 0), pList->model()->index(row, pList->columnCount() - 1));
+    }
+    if (!selection.isEmpty())
+        pList->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 bool CMainWindow::GetSolidItemInfos(QList<ItemInfo>& items, bool remote) const

@@ -8,18 +8,23 @@
 #include "console/contract/ConsoleEvents.h"
 #include "tests/support/CMessageBoxRecorder.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/TraceCapture.h"
 
 #include "ZELGUIControls/CZELMessageBox.h"
 #include "ZELGUIControls/ZELPlugInIconListWidget.h"
 #include "core/translation/CLanguagePackageLoader.h"
+#include "platform/klog/CKTracer.h"
 #include "platform/process/CMiddlewareSettings.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileSystemWatcher>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QSettings>
@@ -564,6 +569,139 @@ TEST_F(MainWindowTest, ChangedDataDirectoryReannouncesTheCurrentPlugin)
     }
     EXPECT_EQ(Events(kStartId, "1002:").size(), before + 1);
     ExpectCurrent(kPageId);
+}
+
+// Changes of a data directory, as another program makes them (here straight to the window's slot,
+// the watcher's signal): every page hears of them once the directory has been quiet a moment, at
+// most once per spacing while they go on, and not while the user has a list or a menu open.
+TEST_F(MainWindowTest, ChangesOfADataDirectoryAreAnnouncedOnceAndSpaced)
+{
+    constexpr int kQuietMs = 100;
+    constexpr int kSpacingMs = 500;
+    Start();
+    m_window->SetDirChangeTiming(kQuietMs, kSpacingMs);
+    const QString folder = m_data.filePath("SCRIPT");
+    const auto announced = [this] { return static_cast<int>(Events(kPageId, "1002:").size()); };
+    const auto deliver = [](int ms) {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < ms) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QCoreApplication::sendPostedEvents();
+        }
+    };
+
+    // A burst: one announcement, once the directory is quiet.
+    int before = announced();
+    QElapsedTimer burst;
+    burst.start();
+    for (int i = 0; i < 20000; ++i)
+        m_window->OnDirChanged(folder);
+    EXPECT_LT(burst.elapsed(), 2000) << "noting a change costs next to nothing";
+    deliver(kQuietMs / 2);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(announced(), before) << "not before the directory is quiet";
+    deliver(kSpacingMs + kQuietMs);
+    EXPECT_EQ(announced(), before + 1);
+    EXPECT_EQ(Events(kPageId, "1002:").last(), "1002:" + kStartId.toString());
+
+    // A stream, a change every 10 ms for 1.6 s: at most one announcement per spacing, and one
+    // after it.
+    deliver(kSpacingMs);
+    before = announced();
+    QElapsedTimer stream;
+    stream.start();
+    while (stream.elapsed() < 1600) {
+        m_window->OnDirChanged(folder);
+        deliver(10);
+    }
+    deliver(kSpacingMs + kQuietMs);
+    const int streamed = announced() - before;
+    EXPECT_GE(streamed, 2);
+    EXPECT_LE(streamed, int(stream.elapsed() / kSpacingMs) + 1);
+
+    // An open list (a popup) keeps the announcement back until it is closed.
+    deliver(kSpacingMs);
+    before = announced();
+    QMenu menu;
+    menu.addAction("Entry");
+    menu.popup(m_window->mapToGlobal(QPoint(50, 50)));
+    deliver(50);
+    ASSERT_EQ(QApplication::activePopupWidget(), &menu);
+    m_window->OnDirChanged(folder);
+    deliver(3 * kSpacingMs);
+    EXPECT_EQ(announced(), before);
+    menu.close();
+    deliver(kSpacingMs + 2 * kQuietMs);
+    EXPECT_EQ(announced(), before + 1);
+}
+
+// The question on leaving a plug-in with unsaved data, and on closing the window (as the Exit
+// action, SIGINT and SIGTERM do), has No as its default: Enter, pressed on it, keeps the edits.
+TEST_F(MainWindowTest, TheLeaveQuestionAnsweredWithEnterKeepsTheEdits)
+{
+    Start();
+    Plugin(kStartId)->SetOption("TestCanClose", false);
+    ClearCalls();
+    // A person presses Enter on the question and clicks nothing else.
+    m_boxes.AnswerQuestions(QMessageBox::NoButton);
+    m_boxes.OnEveryBox([](CZELMessageBox& box) {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(&box, &enter);
+    });
+    List()->setCurrentRow(Row(kPageId));
+    QCoreApplication::sendPostedEvents();
+    ExpectCurrent(kStartId);
+    EXPECT_EQ(CountCalls(kStartId, "Deactivate"), 0);
+
+    EXPECT_FALSE(m_window->close());
+    EXPECT_TRUE(m_window->isVisible());
+    EXPECT_FALSE(QSettings().contains("ReadTimeout")) << "nothing written";
+
+    EXPECT_EQ(m_boxes.Questions(), (QStringList{kLeaveQuestion, kLeaveQuestion}));
+    for (const CMessageBoxRecorder::SBox& box : m_boxes.Boxes())
+        EXPECT_EQ(box.defaultButton, "No");
+    m_boxes.OnEveryBox(nullptr);
+}
+
+// Every box of the console and of its plug-ins can be read in the trace afterwards: its title and
+// its text, at the level of its kind, also a box a plug-in shows on its own (such as the result of
+// a connection test).
+TEST_F(MainWindowTest, EveryBoxShownCanBeReadInTheTrace)
+{
+    Start();
+    CTraceCapture trace({"ZEL.MessageBox"});
+    ASSERT_TRUE(trace.IsReady());
+    const struct
+    {
+        QMessageBox::Icon icon;
+        const char* level;
+        const char* title;
+        const char* text;
+    } cases[] = {
+        {QMessageBox::Warning, "WARN", "Test connection",
+         "Testing connection to 'ondrivo-sp-0042' failed.\nE210006: The connection cannot be established. (210006)"},
+        {QMessageBox::Critical, "ERROR", "Assay Control Set not saved",
+         "Could not save Assay Control Set to file /data/ACS.xml\n\nNo space left on device"},
+        {QMessageBox::Information, "INFO", "Test connection", "Testing connection to 'ondrivo-sp-0042' succeeded."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString title = QLatin1String(c.title);
+        const QString text = QString::fromUtf8(c.text);
+        switch (c.icon) {
+        case QMessageBox::Warning:
+            CZELMessageBox::warning(m_window.get(), title, text, QMessageBox::Ok, QMessageBox::NoButton);
+            break;
+        case QMessageBox::Critical:
+            CZELMessageBox::critical(m_window.get(), title, text, QMessageBox::Ok, QMessageBox::NoButton);
+            break;
+        default: CZELMessageBox::information(m_window.get(), title, text, QMessageBox::Ok, QMessageBox::NoButton);
+        }
+        const QString shown = m_boxes.Boxes().back().text;
+        EXPECT_EQ(trace.Count(QLatin1String(c.level), "Shown: " + title + ": " + CKTracer::Printable(shown)), 1)
+            << qPrintable(trace.Lines().join('\n'));
+    }
 }
 
 TEST_F(MainWindowTest, LogoutEventEndsTheSessionAndTellsThePlugins)

@@ -18,6 +18,10 @@
 #include "tests/support/CMessageBoxRecorder.h"
 #include "tests/support/MessageBoxCuts.h"
 
+#include "ZELGUIControls/CFocusMark.h"
+#include "console/contract/IPlugin.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -216,5 +220,38 @@ TEST_F(ConsoleScreenshots, MessageBoxesOverTheConsoleShowTheirWholeText)
                                     QMessageBox::NoButton);
         EXPECT_EQ(shown, int(MessageBoxCuts::BoxTexts().size()));
     }
+}
+// The question on leaving unsaved data, over the console as a user sees it: No is the default
+// and carries the focus mark.
+TEST_F(ConsoleScreenshots, TheLeaveQuestionMarksNo)
+{
+    CPluginManager manager(m_plugins.Path());
+    CMainWindow window(&manager, std::make_unique<CFakeTrayIcon>(std::make_shared<CFakeTrayIcon::SState>()));
+    window.show();
+    QCoreApplication::processEvents();
+    for (IPlugin* plugin : manager.GetPlugins())
+        plugin->SetOption("TestCanClose", false);
+    QString marked;
+    bool shot = false;
+    m_boxes.AnswerQuestions(QMessageBox::No);
+    m_boxes.OnEveryBox([&](CZELMessageBox& box) {
+        box.activateWindow();
+        for (int turn = 0; turn < 50 && !box.isActiveWindow(); ++turn)
+            QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        auto* pMarked = qobject_cast<QAbstractButton*>(box.FocusMark()->MarkedWidget());
+        marked = pMarked ? pMarked->text() : QString();
+        QImage image = window.grab().toImage();
+        QPainter painter(&image);
+        painter.drawPixmap(box.geometry().topLeft() - window.geometry().topLeft(), box.grab());
+        painter.end();
+        shot = image.save(ShotPath(QStringLiteral("leave-without-saving-question.png")));
+    });
+    EXPECT_FALSE(window.close());
+    m_boxes.OnEveryBox(nullptr);
+    ASSERT_EQ(m_boxes.Questions().size(), 1);
+    EXPECT_EQ(m_boxes.Boxes().front().defaultButton, "No");
+    EXPECT_EQ(marked, "No");
+    EXPECT_TRUE(shot);
 }
 } // namespace ConsoleScreenshotTests

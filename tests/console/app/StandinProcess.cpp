@@ -42,10 +42,24 @@ int CStandinProcess::Start(const QStringList& arguments)
     return m_port;
 }
 
+void CStandinProcess::Pause()
+{
+    if (m_process.state() != QProcess::NotRunning)
+        ::kill(pid_t(m_process.processId()), SIGSTOP);
+}
+
+void CStandinProcess::Resume()
+{
+    if (m_process.state() != QProcess::NotRunning)
+        ::kill(pid_t(m_process.processId()), SIGCONT);
+}
+
 void CStandinProcess::Stop()
 {
     if (m_process.state() == QProcess::NotRunning)
         return;
+    // A held stand-in ends as well.
+    Resume();
     ::kill(pid_t(m_process.processId()), SIGTERM);
     if (!m_process.waitForFinished(10000)) {
         m_process.kill();

@@ -18,6 +18,10 @@ public:
     int Start(const QStringList& arguments = QStringList());
     void Stop();
     int Port() const { return m_port; }
+    // Holds the running stand-in, as an instrument that hangs: its port still takes connections,
+    // and nothing is answered until Resume.
+    void Pause();
+    void Resume();
 
     // The requests received so far, as "<key> <operation>" ("0x09 GetVersion").
     QStringList Requests() const;

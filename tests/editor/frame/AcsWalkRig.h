@@ -205,6 +205,8 @@ public:
     CMainWindow& Window() { return *m_window; }
     CPluginManager& Manager() { return *m_manager; }
     CMessageBoxRecorder& Boxes() { return m_boxes; }
+    CStandinProcess& Standin() { return m_standin; }
+    int Port() const { return m_port; }
 
     // The page of the plug-in in the window's page stack.
     QWidget* Page(const QUuid& id) const

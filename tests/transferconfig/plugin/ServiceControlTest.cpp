@@ -11,8 +11,10 @@
 #include "tests/support/TestPaths.h"
 #include "tests/support/consolehost/CConsoleHost.h"
 
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QTcpServer>
+#include <QThread>
 #include <QTranslator>
 
 #include <memory>
@@ -185,6 +187,45 @@ TEST_F(ServiceControl, AnAgentRunApartFromTheServiceIsSeenAndNoSecondOneStarts)
     apart.Release();
     Page().UpdateButtons();
     EXPECT_EQ(Footer(), QStringLiteral("Service is NOT running"));
+}
+
+// Start refused because an agent run apart from the service works on the root (510020): the box
+// names that cause, and no hint on the account's rights follows it. Once that agent ends, the
+// footer says so by itself.
+TEST_F(ServiceControl, ARefusedStartNamesItsCauseAloneAndTheFooterFollowsTheAgent)
+{
+    QTranslator codes;
+    ASSERT_TRUE(codes.load(TestPaths::BuildDir() + QStringLiteral("/data/translation/en/JOV_en.qm")));
+    QCoreApplication::installTranslator(&codes);
+    const std::unique_ptr<QTranslator, bool (*)(QTranslator*)> installed(&codes, QCoreApplication::removeTranslator);
+    m_boxes.AnswerTitled(QStringLiteral("Service not installed"), QMessageBox::Yes);
+    platform::CPidFile apart;
+    QString error;
+    ASSERT_TRUE(apart.Acquire(Home() + QLatin1Char('/') + QLatin1String(TransferServiceNames::DATA_ROOT_LOCK), error))
+        << qPrintable(error);
+    Activate();
+    ASSERT_TRUE(Controller().IsInstalled());
+    const QString process = QString::number(QCoreApplication::applicationPid());
+    ASSERT_EQ(Footer(), QStringLiteral("Service is NOT running; process %1 works on the root").arg(process));
+
+    m_boxes.Clear();
+    ASSERT_EQ(Page().ServiceButton->GetXferServiceState(), XferServiceStart);
+    Page().ServiceButton->click();
+    // The configuration is saved first (the question about it), then the refusal, and nothing after it.
+    const QStringList notices = m_boxes.Notices();
+    ASSERT_EQ(notices.size(), 1) << qPrintable(m_boxes.TitlesAndTexts().join(QLatin1Char('|')));
+    EXPECT_TRUE(notices.front().startsWith(QStringLiteral("Service already running|"))) << qPrintable(notices.front());
+    EXPECT_TRUE(notices.front().endsWith(QStringLiteral("(510020)"))) << qPrintable(notices.front());
+    EXPECT_FALSE(Controller().IsRunning());
+
+    apart.Release();
+    const QDeadlineTimer deadline(10000);
+    while (Footer() != QStringLiteral("Service is NOT running") && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(10);
+    }
+    EXPECT_EQ(Footer(), QStringLiteral("Service is NOT running"));
+    EXPECT_EQ(Page().ServiceButton->GetXferServiceState(), XferServiceStart);
 }
 
 TEST_F(ServiceControl, WithoutTheServiceProgramTheServiceIsNotFound)

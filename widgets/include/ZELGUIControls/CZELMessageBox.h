@@ -38,6 +38,9 @@ public:
     // the Escape key, NoButton clicks nothing. The hook may also click a button
     // itself. The static then answers as for a person's click.
     using AnswerHook = std::function<QMessageBox::StandardButton(CZELMessageBox& box)>;
+    // Told of every box the statics show, before it waits for its answer: its icon, its title and
+    // its text as the box shows it. The program installs one that writes them to its trace.
+    using ShownHook = std::function<void(QMessageBox::Icon icon, const QString& title, const QString& text)>;
 
     explicit CZELMessageBox(QWidget* parent);
     CZELMessageBox(QWidget* parent, const QString& title, const QString& text, QMessageBox::StandardButtons buttons,
@@ -65,6 +68,9 @@ public:
     // Installs the answer hook of every following box; an empty function
     // restores the modal run. Returns the hook that was installed before.
     static AnswerHook SetAnswerHook(AnswerHook hook);
+    // Installs the hook told of every following box (one per process); an empty function tells
+    // nobody. Returns the hook that was installed before.
+    static ShownHook SetShownHook(ShownHook hook);
 
     // The ring around the button that has the keyboard focus (the default button when the box
     // opens); it follows the focus among the box's buttons.

@@ -8,6 +8,7 @@
 #include "console/app/startup/ConsoleConstants.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/MappedLibraries.h"
+#include "tests/support/OutsideWriter.h"
 #include "tests/support/TestPaths.h"
 
 #include <QCoreApplication>
@@ -288,5 +289,60 @@ TEST(ProductStart, AConsoleEndedAfterALookAtAnInstrumentFileLeavesNoFolderOfIt)
         next.kill();
         next.waitForFinished(10000);
     }
+}
+
+// Another account that may write a shared protocol folder of the console changes it as fast as it
+// can (some 20,000 times a second) while the console starts, its user logs in and looks at a file
+// of the instrument: the start and the look finish, and the instrument is asked a bounded number of
+// times meanwhile (the console tells its pages of the changes once the folder is quiet, at most
+// every few seconds, and not while the user's menu is open).
+TEST(ProductStart, AStreamOfChangesInAWatchedFolderNeitherStopsTheStartNorFloodsTheInstrument)
+{
+    CConsoleInstallation installation(BuildBin(), BuildBin(), DS_TEST_CATALOGUE_DIR);
+    QString error;
+    ASSERT_TRUE(installation.Create({QStringLiteral("kPluginFileTransfer")}, error, true)) << qPrintable(error);
+    const QString look = QStringLiteral("libkPluginTestRemoteLook.so");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(DS_TEST_PLUGIN_DIR) + QLatin1Char('/') + look,
+                            installation.Root() + QStringLiteral("/bin/") + look));
+    const QTemporaryDir files;
+    ASSERT_TRUE(files.isValid());
+    const QString config = WriteStandinFiles(files);
+    ASSERT_FALSE(config.isEmpty());
+    const QString protocols = files.filePath(QStringLiteral("local/data/BioScripts"));
+    ASSERT_TRUE(QDir().mkpath(protocols));
+    CStandinProcess standin;
+    const int port = standin.Start({QStringLiteral("--config"), config});
+    ASSERT_NE(port, 0);
+    COutsideWriter writer(protocols, 20000);
+    if (!writer.Unavailable().isEmpty())
+        GTEST_SKIP() << qPrintable(writer.Unavailable());
+
+    installation.ClearUserFolders();
+    QProcess console;
+    EndWithTest(console);
+    console.setProcessEnvironment(installation.Environment());
+    console.setProcessChannelMode(QProcess::MergedChannels);
+    console.start(installation.Program(), {QStringLiteral("-RecentConnection=127.0.0.1:%1:admin").arg(port),
+                                           QStringLiteral("-RootDir=%1").arg(files.filePath(QStringLiteral("local"))),
+                                           QStringLiteral("-TestRemoteLook=Protocol:Look.lua")});
+    ASSERT_TRUE(console.waitForStarted(10000));
+    QByteArray output;
+    const QDeadlineTimer deadline(120000);
+    while (!output.contains("REMOTE LOOK READY") && console.state() == QProcess::Running && !deadline.hasExpired()) {
+        console.waitForReadyRead(100);
+        output += console.readAll();
+    }
+    ASSERT_TRUE(output.contains("REMOTE LOOK READY")) << output.right(2000).constData();
+
+    // Ten seconds of the stream with the user's menu open.
+    const int before = int(standin.Requests().size());
+    const QDeadlineTimer watch(10000);
+    while (!watch.hasExpired() && console.state() == QProcess::Running)
+        console.waitForReadyRead(100);
+    EXPECT_LE(int(standin.Requests().size()) - before, 10);
+    EXPECT_EQ(console.state(), QProcess::Running);
+
+    ::kill(pid_t(console.processId()), SIGTERM);
+    EXPECT_TRUE(console.waitForFinished(20000));
 }
 }

@@ -711,7 +711,7 @@ bool CMainWindow::IsUserBusy()
 
 void CMainWindow::OnDirNoticeDue()
 {
-    CMethodTrace trace(*this, "CMainWindow::OnDirChanged");
+    CMethodTrace trace(*this, "CMainWindow::OnDirNoticeDue");
     if (!m_bDirChangePending)
         return;
     if (const int due = DirNoticeDueInMs(); due > 0) {

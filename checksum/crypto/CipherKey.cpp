@@ -6,8 +6,6 @@
 #include "platform/sys/CFolder.h"
 #include "platform/sys/SettingsFile.h"
 
-#include <QFile>
-
 KLOG_FILE_CATEGORY("Security.CipherKey")
 
 namespace
@@ -49,32 +47,36 @@ SKeySource ReadKeySource()
     const platform::SOwnSettings settings = platform::ReadOwnSettings(settingsFile);
     if (settings.IsRefused()) {
         source.refused = platform::OpeningFaultText(settings.opening, QStringLiteral("this program's account"));
-        KLOG_FILE_TRACER().Error("The settings file %s that names the cipher key file is not read: %s",
-                                 CKTracer::Printable(settingsFile).constData(),
-                                 CKTracer::Printable(source.refused).constData());
+        // Traced when found, not again at every signature while it stays so.
+        if (!settings.remembered)
+            KLOG_FILE_TRACER().Error("The settings file %s that names the cipher key file is not read: %s",
+                                     CKTracer::Printable(settingsFile).constData(),
+                                     CKTracer::Printable(source.refused).constData());
         return source;
     }
     source.path = settings.Value(QString::fromLatin1(CipherKey::SETTING_KEY_FILE)).toString();
     return source;
 }
 
-// The key file, opened under the owner rule (a plain file, a link of a trusted account to one),
-// and why it is not read when it is not.
+// The key file, read under the owner rule (a plain file, a link of a trusted account to one),
+// and why it is not read when it is not. Its faults are traced when found, not again at every
+// signature while they last.
 std::optional<QByteArray> ReadKeyFile(const QString& path, QString* pWhy = nullptr)
 {
-    QFile file;
-    platform::SFolderOpening opening;
-    if (platform::CFolder::OpenOwnFile(file, path, &opening) != platform::EPlainOpen::Opened) {
+    // A key file is tiny; anything much larger is not one.
+    const platform::SOwnFile file = platform::ReadOwnFile(path, 4 * CipherKey::KEY_SIZE + 16);
+    if (file.result != platform::EPlainOpen::Opened) {
+        const platform::SFolderOpening& opening = file.opening;
         const QString why = platform::OpeningFaultText(opening, QStringLiteral("this program's account"));
         if (pWhy)
             *pWhy = opening.IsUntrusted() || opening.result == platform::EFolderOpen::TooManyLinks ? why : QString();
-        KLOG_FILE_TRACER().Error("Cipher key file %s cannot be opened: %s", CKTracer::Printable(path).constData(),
-                                 CKTracer::Printable(why).constData());
+        if (!file.remembered)
+            KLOG_FILE_TRACER().Error("Cipher key file %s cannot be opened: %s", CKTracer::Printable(path).constData(),
+                                     CKTracer::Printable(why).constData());
         return std::nullopt;
     }
-    // A key file is tiny; anything much larger is not one.
-    std::optional<QByteArray> key = CipherKey::ParseKeyFile(file.read(4 * CipherKey::KEY_SIZE + 16));
-    if (!key)
+    std::optional<QByteArray> key = CipherKey::ParseKeyFile(file.contents);
+    if (!key && !file.remembered)
         KLOG_FILE_TRACER().Error("Cipher key file %s holds no valid key", CKTracer::Printable(path).constData());
     return key;
 }

@@ -34,7 +34,8 @@ bool CUnreadableFiles::ReportNotPlain(const QString& path, const platform::SFile
 bool CUnreadableFiles::Knows(const QString& path) const
 {
     const QByteArray nativePath = QFile::encodeName(path);
-    return m_files.Knows(nativePath, StampOf(nativePath));
+    // Most files read were never found unreadable: their status is not looked at.
+    return m_files.Holds(nativePath) && m_files.Knows(nativePath, StampOf(nativePath));
 }
 
 void CUnreadableFiles::Forget(const QString& path)

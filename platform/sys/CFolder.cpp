@@ -43,8 +43,8 @@ QString RandomNamePart()
 class CWalk
 {
 public:
-    CWalk(const CTrustedOwners& owners, SFolderOpening& opening, quint32 makeMode)
-        : m_owners(owners), m_opening(opening), m_makeMode(makeMode)
+    CWalk(const CTrustedOwners& owners, SFolderOpening& opening, quint32 makeMode, CCheckedWay* pWay)
+        : m_owners(owners), m_opening(opening), m_makeMode(makeMode), m_pWay(pWay)
     {}
 
     // Walks from the folder start (its path text where, the folders checked down to it chain;
@@ -60,6 +60,7 @@ public:
                 Stop(EFolderOpen::Failed, errno);
                 return CDescriptor();
             }
+            Note(m_where, status);
             m_chain.push_back(status);
         }
         Push(path);
@@ -91,7 +92,17 @@ private:
     {
         m_opening.result = result;
         m_opening.error = error;
+        // What the steps did not decide (a call that failed) leaves the way incomplete.
+        if (m_pWay && result == EFolderOpen::Failed)
+            m_pWay->NoteFailure();
         return false;
+    }
+
+    // The step at the path, as found, for the way when one is kept.
+    void Note(const QString& path, const SFileStatus& status)
+    {
+        if (m_pWay)
+            m_pWay->Note(path, status);
     }
 
     // Stops at a step that fails the owner rule, naming it with its owner and mode.
@@ -110,6 +121,7 @@ private:
         SFileStatus status;
         if (!parent.IsOpen() || !ReadDescriptorStatus(parent.Get(), status))
             return Stop(EFolderOpen::Failed, errno);
+        Note(Parent(m_where), status);
         if (m_chain.size() > 1) {
             // The folder on the way was moved since: what holds it now was never checked.
             if (!SameFile(status, m_chain[m_chain.size() - 2]))
@@ -148,11 +160,14 @@ private:
             next.Reset(::openat(m_current.Get(), name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         if (!next.IsOpen()) {
             const int error = errno;
+            if (m_pWay && error == ENOENT)
+                m_pWay->NoteMissing(step);
             return Stop(error == ENOENT ? EFolderOpen::Missing : EFolderOpen::Failed, error);
         }
         SFileStatus status;
         if (!ReadDescriptorStatus(next.Get(), status))
             return Stop(EFolderOpen::Failed, errno);
+        Note(step, status);
         if (status.kind != EFileKind::Folder && status.kind != EFileKind::Link) {
             m_opening.kind = status.kind;
             return Stop(EFolderOpen::NotAFolder, ENOTDIR);
@@ -185,6 +200,7 @@ private:
             SFileStatus root;
             if (!m_current.IsOpen() || !ReadDescriptorStatus(m_current.Get(), root))
                 return Stop(EFolderOpen::Failed, errno);
+            Note(QStringLiteral("/"), root);
             m_chain.assign(1, root);
             m_where = QStringLiteral("/");
         }
@@ -201,6 +217,7 @@ private:
     const CTrustedOwners& m_owners;
     SFolderOpening& m_opening;
     const quint32 m_makeMode;
+    CCheckedWay* const m_pWay;
     CDescriptor m_current;
     std::vector<SFileStatus> m_chain;
     QString m_where;
@@ -303,12 +320,17 @@ CFolder CFolder::OpenHolding(const QString& path, quint32 makeMode, SFolderOpeni
                              const CTrustedOwners& owners)
 {
     SFolderOpening ignored;
-    SFolderOpening& opening = pOpening ? *pOpening : ignored;
+    return HoldingFromRoot(path, makeMode, pOpening ? *pOpening : ignored, owners, nullptr);
+}
+
+CFolder CFolder::HoldingFromRoot(const QString& path, quint32 makeMode, SFolderOpening& opening,
+                                 const CTrustedOwners& owners, CCheckedWay* pWay)
+{
     opening = SFolderOpening();
     opening.step = path;
     if (path.isEmpty() || owners.TrustsAnyone())
         return Refused(&opening, EFolderOpen::Failed, EINVAL);
-    CFolder folder = FromRoot(path, opening, owners, makeMode);
+    CFolder folder = FromRoot(path, opening, owners, makeMode, pWay);
     if (folder.IsOpen() && !owners.HoldsSafely(folder.m_chain.back().owner, folder.m_chain.back().permissions)) {
         opening.NameStep(path, folder.m_chain.back());
         return Refused(&opening, EFolderOpen::Untrusted, EACCES);
@@ -316,7 +338,8 @@ CFolder CFolder::OpenHolding(const QString& path, quint32 makeMode, SFolderOpeni
     return folder;
 }
 
-CFolder CFolder::FromRoot(const QString& path, SFolderOpening& opening, const CTrustedOwners& owners, quint32 makeMode)
+CFolder CFolder::FromRoot(const QString& path, SFolderOpening& opening, const CTrustedOwners& owners, quint32 makeMode,
+                          CCheckedWay* pWay)
 {
     // Walked from "/" always: a relative path from the working folder's own path, so that the
     // folders above it are checked too.
@@ -324,14 +347,14 @@ CFolder CFolder::FromRoot(const QString& path, SFolderOpening& opening, const CT
     if (!root.IsOpen())
         return Refused(&opening, EFolderOpen::Failed, errno);
     const QString absolute = path.startsWith(QLatin1Char('/')) ? path : QDir::currentPath() + QLatin1Char('/') + path;
-    CFolder folder = root.Walk(absolute, opening, owners, makeMode);
+    CFolder folder = root.Walk(absolute, opening, owners, makeMode, pWay);
     if (folder.IsOpen())
         folder.m_path = path;
     return folder;
 }
 
-CFolder CFolder::Walk(const QString& relative, SFolderOpening& opening, const CTrustedOwners& owners,
-                      quint32 makeMode) const
+CFolder CFolder::Walk(const QString& relative, SFolderOpening& opening, const CTrustedOwners& owners, quint32 makeMode,
+                      CCheckedWay* pWay) const
 {
     const QString path = relative.isEmpty()             ? m_path
                          : m_path == QLatin1String("/") ? m_path + relative
@@ -339,7 +362,7 @@ CFolder CFolder::Walk(const QString& relative, SFolderOpening& opening, const CT
     CDescriptor start(::fcntl(m_fd.Get(), F_DUPFD_CLOEXEC, 0));
     if (!start.IsOpen())
         return Refused(&opening, EFolderOpen::Failed, errno);
-    CWalk walk(owners, opening, makeMode);
+    CWalk walk(owners, opening, makeMode, pWay);
     CDescriptor reached = walk.Walk(std::move(start), m_chain, m_path, QFile::encodeName(relative));
     if (!reached.IsOpen())
         return CFolder();
@@ -539,9 +562,9 @@ EPlainOpen CFolder::OpenPlainFile(QFile& file, const QString& name, QString* pEr
                       : QStringLiteral("%1 is no longer a plain file").arg(path));
         return EPlainOpen::NotPlain;
     }
-    // Not blocking was for the opening only: a plain file reads the same either way.
-    const int flags = ::fcntl(fd.Get(), F_GETFL);
-    if (flags < 0 || ::fcntl(fd.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    // Not blocking was for the opening only: a plain file reads the same either way. Of the flags
+    // that can change on an open file only that one was given, so clearing them clears it.
+    if (::fcntl(fd.Get(), F_SETFL, 0) != 0) {
         TellError(pError, SystemErrorText(errno));
         return EPlainOpen::Failed;
     }

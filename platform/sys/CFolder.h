@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CCheckedWay.h"
 #include "CDescriptor.h"
 #include "CTrustedOwners.h"
 #include "FileStatus.h"
@@ -127,9 +128,11 @@ public:
     // link leads nowhere); NotPlain: something else than a plain file has it; Failed: a step is
     // refused (pOpening: Untrusted, ForeignLink or TooManyLinks, naming the step, its owner and
     // its mode; a file of another account, or one others may write, is the step itself) or a call
-    // failed (pOpening's error). The file owns the handle; its object name is path.
+    // failed (pOpening's error). The file owns the handle; its object name is path. pWay: the
+    // steps the opening examined, so that a later look can tell whether it would end the same
+    // (CCheckedWay::StillSo).
     static EPlainOpen OpenOwnFile(QFile& file, const QString& path, SFolderOpening* pOpening = nullptr,
-                                  const CTrustedOwners& owners = CTrustedOwners::Own());
+                                  const CTrustedOwners& owners = CTrustedOwners::Own(), CCheckedWay* pWay = nullptr);
     // Whether no other account can change the names this folder holds (HoldsSafely of its owner
     // and mode as opened).
     bool HoldsSafely(const CTrustedOwners& owners = CTrustedOwners::Own()) const;
@@ -211,10 +214,13 @@ private:
     {}
     // Opens the folder at path (made absolute) under the owner rule, from "/".
     static CFolder FromRoot(const QString& path, SFolderOpening& opening, const CTrustedOwners& owners,
-                            quint32 makeMode);
+                            quint32 makeMode, CCheckedWay* pWay = nullptr);
+    // OpenHolding, its steps noted in pWay when given.
+    static CFolder HoldingFromRoot(const QString& path, quint32 makeMode, SFolderOpening& opening,
+                                   const CTrustedOwners& owners, CCheckedWay* pWay);
     // Walks the relative path from this folder under the owner rule.
-    CFolder Walk(const QString& relative, SFolderOpening& opening, const CTrustedOwners& owners,
-                 quint32 makeMode) const;
+    CFolder Walk(const QString& relative, SFolderOpening& opening, const CTrustedOwners& owners, quint32 makeMode,
+                 CCheckedWay* pWay = nullptr) const;
     // Removes the name as unlinkat does with the flags.
     int Unlink(const QString& name, int flags) const;
 

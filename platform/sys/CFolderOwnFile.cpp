@@ -16,15 +16,17 @@
 namespace platform
 {
 EPlainOpen CFolder::OpenOwnFile(QFile& file, const QString& path, SFolderOpening* pOpening,
-                                const CTrustedOwners& owners)
+                                const CTrustedOwners& owners, CCheckedWay* pWay)
 {
     SFolderOpening ignored;
     SFolderOpening& opening = pOpening ? *pOpening : ignored;
     opening = SFolderOpening();
     opening.step = path;
-    const auto stop = [&opening](EFolderOpen result, int error) {
+    const auto stop = [&opening, pWay](EFolderOpen result, int error) {
         opening.result = result;
         opening.error = error;
+        if (pWay && result == EFolderOpen::Failed)
+            pWay->NoteFailure();
         return result == EFolderOpen::Missing ? EPlainOpen::Missing : EPlainOpen::Failed;
     };
     if (file.isOpen() || path.isEmpty() || owners.TrustsAnyone())
@@ -34,7 +36,7 @@ EPlainOpen CFolder::OpenOwnFile(QFile& file, const QString& path, SFolderOpening
         QString folderPath;
         QString name;
         SplitPath(current, folderPath, name);
-        const CFolder folder = OpenHolding(folderPath, 0, &opening, owners);
+        const CFolder folder = HoldingFromRoot(folderPath, 0, opening, owners, pWay);
         if (!folder.IsOpen())
             return opening.result == EFolderOpen::NotAFolder ? stop(EFolderOpen::Missing, opening.error)
                                                              : stop(opening.result, opening.error);
@@ -45,8 +47,14 @@ EPlainOpen CFolder::OpenOwnFile(QFile& file, const QString& path, SFolderOpening
         // The name itself, as it is now in the folder checked: a link is looked at, not followed.
         const CDescriptor at(::openat(folder.m_fd.Get(), native.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         SFileStatus status;
-        if (!at.IsOpen() || !ReadDescriptorStatus(at.Get(), status))
-            return stop(errno == ENOENT ? EFolderOpen::Missing : EFolderOpen::Failed, errno);
+        if (!at.IsOpen() || !ReadDescriptorStatus(at.Get(), status)) {
+            const int error = errno;
+            if (pWay && error == ENOENT)
+                pWay->NoteMissing(current);
+            return stop(error == ENOENT ? EFolderOpen::Missing : EFolderOpen::Failed, error);
+        }
+        if (pWay)
+            pWay->Note(current, status);
         if (status.kind == EFileKind::Link) {
             if (!owners.Trusts(status.owner)) {
                 opening.NameStep(current, status);
@@ -77,6 +85,9 @@ EPlainOpen CFolder::OpenOwnFile(QFile& file, const QString& path, SFolderOpening
         if (opened != EPlainOpen::Opened) {
             opening.error = opened == EPlainOpen::Missing ? ENOENT : errno;
             opening.result = opened == EPlainOpen::Missing ? EFolderOpen::Missing : EFolderOpen::Failed;
+            // The name changed since it was looked at: this opening tells nothing lasting.
+            if (pWay)
+                pWay->NoteFailure();
             return opened;
         }
         // The owner and mode of the very file opened.
@@ -85,6 +96,8 @@ EPlainOpen CFolder::OpenOwnFile(QFile& file, const QString& path, SFolderOpening
             file.close();
             return stop(EFolderOpen::Failed, errno);
         }
+        if (pWay)
+            pWay->Note(current, held);
         if (!owners.OwnsSafely(held.owner, held.permissions)) {
             file.close();
             opening.NameStep(current, held);

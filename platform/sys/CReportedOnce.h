@@ -51,6 +51,9 @@ public:
     {
         return Knows(subject.toUtf8(), stamp);
     }
+    // Whether the subject is known at all, whatever its stamp: a look that costs nothing before a
+    // stamp is made (a file's status read).
+    bool Holds(const QByteArray& subject) const { return m_known.contains(subject); }
     // WhileItLasts: ends the look; what it did not find is forgotten.
     void End();
     // The subject is gone or was dealt with: it is reported again should it come back.

@@ -20,6 +20,8 @@ namespace
 {
 // A settings file larger than this is no settings file of the suite's.
 constexpr qint64 kMaxSettingsSize = 4 * 1024 * 1024;
+// Files whose last reading is remembered at most.
+constexpr qsizetype kMaxRememberedFiles = 64;
 
 bool Refuse(int* pError, int error)
 {
@@ -123,32 +125,79 @@ bool WriteSettingsValue(const QString& path, const QString& key, const QVariant&
     return true;
 }
 
+SOwnFile ReadOwnFile(const QString& path, qint64 maxBytes, const CTrustedOwners& owners)
+{
+    // The last reading of each path (for these owners and this many bytes), with its way.
+    struct SRemembered
+    {
+        CCheckedWay way;
+        SOwnFile read;
+    };
+    static std::mutex s_mutex;
+    static QHash<QString, SRemembered> s_remembered;
+    QString key = path + QLatin1Char('\n') + QString::number(maxBytes);
+    for (const quint32 account : owners.Accounts())
+        key += QLatin1Char(' ') + QString::number(account);
+    {
+        const std::lock_guard<std::mutex> lock(s_mutex);
+        const auto known = s_remembered.constFind(key);
+        if (known != s_remembered.cend() && known->way.StillSo()) {
+            SOwnFile read = known->read;
+            read.remembered = true;
+            return read;
+        }
+    }
+
+    SOwnFile read;
+    CCheckedWay way;
+    QFile file;
+    read.result = CFolder::OpenOwnFile(file, path, &read.opening, owners, &way);
+    if (read.result == EPlainOpen::Opened) {
+        read.contents = file.read(maxBytes + 1);
+        if (file.error() != QFileDevice::NoError) {
+            read.result = EPlainOpen::Failed;
+            read.opening.result = EFolderOpen::Failed;
+            read.opening.step = path;
+            read.opening.error = EIO;
+            read.contents.clear();
+            return read;
+        }
+        read.whole = read.contents.size() <= maxBytes;
+        read.contents.truncate(maxBytes);
+    }
+    if (way.IsComplete()) {
+        const std::lock_guard<std::mutex> lock(s_mutex);
+        // A handful of files are read to run; a program that reads many paths starts anew.
+        if (s_remembered.size() >= kMaxRememberedFiles)
+            s_remembered.clear();
+        s_remembered.insert(key, SRemembered{std::move(way), read});
+    }
+    return read;
+}
+
 SOwnSettings ReadOwnSettings(const QString& path)
 {
     SOwnSettings read;
-    QFile file;
-    read.result = CFolder::OpenOwnFile(file, path, &read.opening);
+    const SOwnFile file = ReadOwnFile(path, kMaxSettingsSize);
+    read.result = file.result;
+    read.opening = file.opening;
+    read.remembered = file.remembered;
     if (read.result != EPlainOpen::Opened)
         return read;
-    // The keys of the file last read at the path, while it is that very file unchanged (its
-    // number, size and times of change): a key read for every signature costs a few calls then.
+    // The keys of the contents last read at the path: parsed again only when they changed.
     static std::mutex s_mutex;
     static QHash<QString, QPair<QByteArray, QVariantMap>> s_read;
-    SFileStatus status;
-    const QByteArray stamp = ReadFileStatus(file, status) ? ChangeStamp(status) : QByteArray();
-    {
+    if (file.whole) {
         const std::lock_guard<std::mutex> lock(s_mutex);
         const auto known = s_read.constFind(path);
-        if (!stamp.isEmpty() && known != s_read.cend() && known->first == stamp) {
+        if (known != s_read.cend() && known->first == file.contents) {
             read.values = known->second;
             return read;
         }
     }
-    const QByteArray contents = file.read(kMaxSettingsSize + 1);
-    const bool whole = file.error() == QFileDevice::NoError && contents.size() <= kMaxSettingsSize;
-    if (!whole
+    if (!file.whole
         || !WithIniCopy(
-            contents,
+            file.contents,
             [&read](QSettings& settings) {
                 for (const QString& key : settings.allKeys())
                     read.values.insert(key, settings.value(key));
@@ -157,14 +206,14 @@ SOwnSettings ReadOwnSettings(const QString& path)
         read.result = EPlainOpen::Failed;
         read.opening.result = EFolderOpen::Failed;
         read.opening.step = path;
-        read.opening.error = whole ? EIO : EFBIG;
+        read.opening.error = file.whole ? EIO : EFBIG;
         read.values.clear();
         return read;
     }
-    if (!stamp.isEmpty()) {
-        const std::lock_guard<std::mutex> lock(s_mutex);
-        s_read.insert(path, {stamp, read.values});
-    }
+    const std::lock_guard<std::mutex> lock(s_mutex);
+    if (s_read.size() >= kMaxRememberedFiles)
+        s_read.clear();
+    s_read.insert(path, {file.contents, read.values});
     return read;
 }
 } // namespace platform

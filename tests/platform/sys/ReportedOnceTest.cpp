@@ -36,7 +36,9 @@ TEST(ReportedOnce, UntilItChanges)
     const QString path = dir.filePath(QStringLiteral("junk"));
     ASSERT_TRUE(WriteReported(path, "one"));
     CReportedOnce reported(CReportedOnce::EPolicy::UntilItChanges);
+    EXPECT_FALSE(reported.Holds(QFile::encodeName(path)));
     EXPECT_TRUE(reported.Note(path, StampOf(path)));
+    EXPECT_TRUE(reported.Holds(path.toUtf8()));
     EXPECT_FALSE(reported.Note(path, StampOf(path)));
     EXPECT_TRUE(reported.Knows(path, StampOf(path)));
     ASSERT_TRUE(WriteReported(path, "longer"));
@@ -49,6 +51,7 @@ TEST(ReportedOnce, UntilItChanges)
     ASSERT_TRUE(QFile::rename(dir.filePath(QStringLiteral("other")), path));
     EXPECT_TRUE(reported.Note(path, StampOf(path)));
     reported.Forget(path);
+    EXPECT_FALSE(reported.Holds(path.toUtf8()));
     EXPECT_TRUE(reported.Note(path, StampOf(path)));
     // Looks do not forget what this policy remembers.
     reported.Begin();

@@ -15,8 +15,12 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace SettingsFileTests
 {
@@ -130,5 +134,153 @@ TEST(SettingsFile, AProgramsOwnSettingsAreReadAsOpenedAndOnlyWhereNoOtherAccount
     EXPECT_FALSE(platform::WriteSettingsValue(path, QStringLiteral("RootDir"), QStringLiteral("/x"), nullptr, &cause));
     EXPECT_TRUE(cause.contains(QStringLiteral("another account may write"))) << qPrintable(cause);
     EXPECT_EQ(Read(path), QByteArray("[General]\nRootDir=/mew\n"));
+}
+} // namespace SettingsFileTests
+
+namespace SettingsFileTests
+{
+// The folders and the file of one case: <dir>/top/Vendor/Service.conf.
+struct SWay
+{
+    QString top;
+    QString folder;
+    QString file;
+};
+
+bool ChangeOwner(const QString& path, uid_t owner)
+{
+    return ::lchown(QFile::encodeName(path).constData(), owner, owner) == 0;
+}
+
+bool Mode(const QString& path, mode_t mode)
+{
+    return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
+
+// A file of another account, written beside the file and moved over its name.
+bool OtherAccountsFileTakesTheName(const SWay& way)
+{
+    const QString other = way.folder + QStringLiteral("/theirs.conf");
+    return Write(other, "[General]\nRootDir=/theirs\n") && ChangeOwner(other, 65534)
+           && ::rename(QFile::encodeName(other).constData(), QFile::encodeName(way.file).constData()) == 0;
+}
+
+// A file a program reads to run is opened and read once; a later reading answers what was read
+// then only while every step of its way is what it was. Each change below is seen at the very next
+// reading: one that lets another account change the file (or take its place) refuses it at once,
+// naming the step, and any other is read afresh.
+TEST(SettingsFile, AFileReadToRunIsAnsweredAgainOnlyWhileNothingOnItsWayChanged)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the cases give files and folders to another account";
+    struct SCase
+    {
+        const char* what;
+        std::function<bool(const SWay&)> change;
+        platform::EPlainOpen result;
+        QByteArray contents;   // Opened
+        const char* refusedAt; // a step refused under the owner rule: "top", "folder" or "file"
+    };
+    const std::vector<SCase> cases = {
+        {"nothing changes", [](const SWay&) { return true; }, platform::EPlainOpen::Opened, "[General]\nRootDir=/a\n",
+         nullptr},
+        {"its group may write the file",
+         [](const SWay& w) { return Mode(w.file, 0664); },
+         platform::EPlainOpen::Failed,
+         {},
+         "file"},
+        {"its group may write the folder",
+         [](const SWay& w) { return Mode(w.folder, 0775); },
+         platform::EPlainOpen::Failed,
+         {},
+         "folder"},
+        {"anyone may write a folder further up",
+         [](const SWay& w) { return Mode(w.top, 0777); },
+         platform::EPlainOpen::Failed,
+         {},
+         "top"},
+        {"the file is given to another account",
+         [](const SWay& w) { return ChangeOwner(w.file, 65534); },
+         platform::EPlainOpen::Failed,
+         {},
+         "file"},
+        {"another account's file takes its name",
+         OtherAccountsFileTakesTheName,
+         platform::EPlainOpen::Failed,
+         {},
+         "file"},
+        {"its owner changes it in place, to the same size",
+         [](const SWay& w) { return Write(w.file, "[General]\nRootDir=/b\n"); }, platform::EPlainOpen::Opened,
+         "[General]\nRootDir=/b\n", nullptr},
+        {"the folder's name leads by root's link to another folder",
+         [](const SWay& w) {
+             const QString other = w.top + QStringLiteral("/Other");
+             return QDir().mkpath(other) && Write(other + QStringLiteral("/Service.conf"), "[General]\nRootDir=/o\n")
+                    && QFile::rename(w.folder, w.top + QStringLiteral("/Vendor.old")) && QFile::link(other, w.folder);
+         },
+         platform::EPlainOpen::Opened, "[General]\nRootDir=/o\n", nullptr},
+        {"a FIFO takes its name",
+         [](const SWay& w) {
+             return QFile::remove(w.file) && ::mkfifo(QFile::encodeName(w.file).constData(), 0644) == 0;
+         },
+         platform::EPlainOpen::NotPlain,
+         {},
+         nullptr},
+        {"it is removed",
+         [](const SWay& w) { return QFile::remove(w.file); },
+         platform::EPlainOpen::Missing,
+         {},
+         nullptr},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const SWay way{dir.filePath(QStringLiteral("top")), dir.filePath(QStringLiteral("top/Vendor")),
+                       dir.filePath(QStringLiteral("top/Vendor/Service.conf"))};
+        ASSERT_TRUE(QDir().mkpath(way.folder));
+        ASSERT_TRUE(Write(way.file, "[General]\nRootDir=/a\n"));
+        const platform::SOwnFile first = platform::ReadOwnFile(way.file, 4096);
+        ASSERT_EQ(first.result, platform::EPlainOpen::Opened);
+        EXPECT_FALSE(first.remembered);
+        EXPECT_EQ(first.contents, QByteArray("[General]\nRootDir=/a\n"));
+        EXPECT_TRUE(first.whole);
+        EXPECT_TRUE(platform::ReadOwnFile(way.file, 4096).remembered);
+
+        ASSERT_TRUE(c.change(way));
+        const bool unchanged = std::string(c.what) == "nothing changes";
+        const platform::SOwnFile read = platform::ReadOwnFile(way.file, 4096);
+        EXPECT_EQ(read.remembered, unchanged);
+        EXPECT_EQ(read.result, c.result);
+        EXPECT_EQ(read.contents, c.contents);
+        if (c.refusedAt) {
+            EXPECT_TRUE(read.opening.IsUntrusted());
+            const std::map<std::string, QString> steps = {{"top", way.top}, {"folder", way.folder}, {"file", way.file}};
+            EXPECT_EQ(read.opening.step, steps.at(c.refusedAt));
+        }
+        // What was found now is answered again while it stays so; settings read from it the same.
+        const platform::SOwnFile again = platform::ReadOwnFile(way.file, 4096);
+        EXPECT_TRUE(again.remembered);
+        EXPECT_EQ(again.result, c.result);
+        EXPECT_EQ(platform::ReadOwnSettings(way.file).IsRefused(), read.IsRefused());
+    }
+}
+
+// A name missing on the way is looked at again each time: a file made there is read at once, and
+// only as many bytes as asked for, saying whether that was the whole file.
+TEST(SettingsFile, AFileMadeWhereNothingWasIsReadAtOnce)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Vendor/Key.key"));
+    EXPECT_EQ(platform::ReadOwnFile(path, 8).result, platform::EPlainOpen::Missing);
+    EXPECT_TRUE(platform::ReadOwnFile(path, 8).remembered);
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("Vendor"))));
+    EXPECT_EQ(platform::ReadOwnFile(path, 8).result, platform::EPlainOpen::Missing);
+    ASSERT_TRUE(Write(path, "0123456789"));
+    const platform::SOwnFile read = platform::ReadOwnFile(path, 8);
+    EXPECT_FALSE(read.remembered);
+    ASSERT_EQ(read.result, platform::EPlainOpen::Opened);
+    EXPECT_EQ(read.contents, QByteArray("01234567"));
+    EXPECT_FALSE(read.whole);
+    EXPECT_TRUE(platform::ReadOwnFile(path, 10).whole);
 }
 } // namespace SettingsFileTests

@@ -6,6 +6,7 @@
 #include "core/procevent/CProcEvent.h"
 #include "platform/klog/CKQuietScope.h"
 #include "platform/klog/CKTracer.h"
+#include "platform/sys/CFolder.h"
 #include "platform/sys/PlainFile.h"
 
 #include <QBuffer>
@@ -53,13 +54,35 @@ bool CFileLoader::LoadFileWithEvent(const char* path, const char* rootName, ISer
         opened = platform::OpenPlainFile(file, filePath, nullptr, platform::ELinks::Followed)
                  == platform::EPlainOpen::Opened;
     }
-    if (!opened) {
-        if (TraceFailure(filePath))
-            GetTracer().Error("Cannot open file %s", CKTracer::Printable(filePath).constData());
-        event.Set(XmlBindingCode::CannotOpenFile, ERROR, filePath);
-        return false;
-    }
+    if (!opened)
+        return CannotOpen(filePath, event);
     return LoadOpenFileWithEvent(file, path, rootName, object, event, nsPrefix);
+}
+
+bool CFileLoader::LoadFileInFolderWithEvent(const platform::CFolder& folder, const QString& name, const char* path,
+                                            const char* rootName, ISerializedClass* object, IProcEvent& event,
+                                            const char* nsPrefix)
+{
+    if (!path || !rootName)
+        return false;
+    const QString filePath = QString::fromLocal8Bit(path);
+    QFile file;
+    bool opened = false;
+    {
+        const CKQuietScope quiet(FailureTraced(filePath));
+        opened = folder.OpenPlainFile(file, name) == platform::EPlainOpen::Opened;
+    }
+    if (!opened)
+        return CannotOpen(filePath, event);
+    return LoadOpenFileWithEvent(file, path, rootName, object, event, nsPrefix);
+}
+
+bool CFileLoader::CannotOpen(const QString& path, IProcEvent& event) const
+{
+    if (TraceFailure(path))
+        GetTracer().Error("Cannot open file %s", CKTracer::Printable(path).constData());
+    event.Set(XmlBindingCode::CannotOpenFile, ERROR, path);
+    return false;
 }
 
 bool CFileLoader::LoadOpenFileWithEvent(QIODevice& file, const char* path, const char* rootName,

@@ -4,6 +4,10 @@
 
 class ILoader;
 class IProcEvent;
+namespace platform
+{
+class CFolder;
+}
 class ISerializedClass;
 class QByteArray;
 class QIODevice;
@@ -24,6 +28,12 @@ public:
     // A file that cannot be opened sets code 240000 with the path.
     bool LoadFileWithEvent(const char* path, const char* rootName, ISerializedClass* object, IProcEvent& event,
                            const char* nsPrefix = nullptr);
+    // The same for the file of the name in a folder the caller opened once for a whole listing:
+    // opened there by its name, a plain file only (a link or a FIFO at the name is not opened, and
+    // the opening never blocks); path names it in the traces and the event.
+    bool LoadFileInFolderWithEvent(const platform::CFolder& folder, const QString& name, const char* path,
+                                   const char* rootName, ISerializedClass* object, IProcEvent& event,
+                                   const char* nsPrefix = nullptr);
     // The same for a file the caller opened (in a folder it checked, say): read as it is open,
     // path naming it in the traces.
     bool LoadOpenFileWithEvent(QIODevice& file, const char* path, const char* rootName, ISerializedClass* object,
@@ -43,6 +53,8 @@ public:
 private:
     bool LoadDevice(QIODevice& device, const char* rootName, ISerializedClass* object, IProcEvent& event,
                     const char* nsPrefix);
+    // A file that cannot be opened: traced once until it changes; 240000 with the path.
+    bool CannotOpen(const QString& path, IProcEvent& event) const;
     // Traces the result of reading the file: a success, or a failure not traced before.
     void TraceResult(const QString& path, bool result) const;
     // Whether the failure to read the file is traced: it was not traced before, or the file

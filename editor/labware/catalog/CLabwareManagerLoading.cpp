@@ -11,7 +11,7 @@
 #include "editor/labware/types/CRectangularRackType.h"
 #include "editor/labware/types/CTubeInsertType.h"
 #include "platform/klog/CKTracer.h"
-#include "platform/sys/PlainFile.h"
+#include "platform/sys/CFolder.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -105,6 +105,10 @@ bool CLabwareManager::Initialize(const QString& labwareFolder, const QString& ve
         QStringLiteral("DilutionLabwareList.xml"), QStringLiteral("ProtocolLabwareMapping.xml")};
     const QFileInfoList files = folder.entryInfoList(QDir::Files | QDir::NoSymLinks | QDir::NoDotAndDotDot,
                                                      QDir::Name | QDir::IgnoreCase);
+    // The folder is opened once for the whole listing (as the system reaches it), and each file is
+    // opened in it by its name.
+    const platform::CFolder labwareDir = platform::CFolder::Open(folder.absolutePath(), nullptr,
+                                                                 platform::CTrustedOwners::Anyone());
     for (const QFileInfo& file : files) {
         const QString path = file.absoluteFilePath();
         if (separateFiles.contains(file.fileName())) {
@@ -123,15 +127,15 @@ bool CLabwareManager::Initialize(const QString& labwareFolder, const QString& ve
         // once.
         QFile content;
         QString why;
-        const platform::EPlainOpen opened = platform::OpenPlainFile(content, path, &why);
-        if (opened == platform::EPlainOpen::NotPlain) {
+        const platform::EPlainOpen opening = labwareDir.OpenPlainFile(content, file.fileName(), &why);
+        if (opening == platform::EPlainOpen::NotPlain) {
             if (m_notPlainFiles.ReportNotPlain(path))
                 GetTracer().Warn("The labware file %s is left alone: %s", CKTracer::Printable(path).constData(),
                                  CKTracer::Printable(why).constData());
             result = false;
             continue;
         }
-        const bool readable = opened == platform::EPlainOpen::Opened;
+        const bool readable = opening == platform::EPlainOpen::Opened;
         const QByteArray bytes = readable ? content.readAll() : QByteArray();
         content.close();
         if (readable && IsCustomRackToSlotAssignmentText(bytes)) {

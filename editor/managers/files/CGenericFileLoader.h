@@ -104,6 +104,19 @@ public:
             loader.LoadFileWithEvent(QFile::encodeName(path).constData(), GetRootElementName(), &out, inner), fileName,
             path, out, inner, event);
     }
+    // The same for the file of the name in the folder a listing opened once for all its files:
+    // opened there by its name, a plain file only (a link or a FIFO at the name sets 200303 as a
+    // file that cannot be opened).
+    bool LoadObjectIn(const platform::CFolder& folder, const QString& fileName, T& out, IProcEvent& event)
+    {
+        m_loaderPlugIn.SetSchema(GetSchemaFile());
+        const QString path = GetAbsoluteFileName(fileName);
+        CProcEvent inner;
+        CFileLoader loader(m_loaderPlugIn.GetLoader());
+        return TakeRead(loader.LoadFileInFolderWithEvent(folder, fileName, QFile::encodeName(path).constData(),
+                                                         GetRootElementName(), &out, inner),
+                        fileName, path, out, inner, event);
+    }
     // The same for the bytes of a file read before (what a save wrote, read back through its own
     // descriptor); path names the file.
     bool LoadObjectFromBytes(const QByteArray& bytes, const QString& path, T& out, IProcEvent& event)

@@ -3,11 +3,13 @@
 #include "CFileObject.h"
 #include "CGenericFileLoader.h"
 
+#include "checksum/crypto/CipherKey.h"
 #include "core/CoreCodes.h"
 #include "core/procevent/ProcEventLog.h"
 #include "editor/model/common/FolderFiles.h"
 #include "editor/model/common/WildcardPattern.h"
 #include "platform/klog/CMethodTrace.h"
+#include "platform/sys/CFolder.h"
 #include "platform/sys/CSaveTemporary.h"
 #include "services/filemanager/FileManagerObserver.h"
 #include "services/registry/CComponentService.h"
@@ -108,51 +110,7 @@ public:
     // Reads one file of the folder and adds its object. True when the object was added, and
     // when it was refused with an event that is not an error. A link is left out like a file
     // that is not there: it may lead out of the folder; so is the temporary file of a save.
-    bool AddFile(const QString& fileName, IProcEvent& event)
-    {
-        QMutexLocker lock(&m_mutex);
-        CMethodTrace trace(*this, TraceName("AddFile"));
-        if (!IsNameAccepted(fileName, event))
-            return false;
-        // The temporary file of a save (one that runs, or the leftover of one cut off) holds no
-        // object, whatever the filters take.
-        if (platform::IsSaveTemporaryName(fileName)) {
-            GetTracer().Info("Left out temporary file %s", CKTracer::Printable(fileName).constData());
-            return false;
-        }
-        const QFileInfo info(GetAbsoluteFileName(fileName));
-        if (!IsFolderFile(info)) {
-            if (info.isSymLink())
-                GetTracer().Info("Left out link %s", CKTracer::Printable(fileName).constData());
-            return false;
-        }
-        const qint64 sizeKB = info.size() / 1024;
-        if (!FitsIntoMemory(fileName, sizeKB, event))
-            return false;
-
-        T object;
-        if (!LoadObject(fileName, object, event)) {
-            // An unreadable file is traced once until it changes; its event goes back each time.
-            if (event.GetCode() != DefinitionFileCodes::FileUnreadable
-                || this->m_unreadableTraced.Report(info.absoluteFilePath()))
-                TraceEvent(GetTracer(), event);
-            return false;
-        }
-        this->m_unreadableTraced.Forget(info.absoluteFilePath());
-        const QString objectName = GetObjectName(object);
-        CProcEvent inner;
-        if (!AddObject(object, inner)) {
-            event.Set(DefinitionFileCodes::FileRefused, inner.GetType(), GetTypeName(), objectName, fileName,
-                      ProcEventToVariant(inner));
-            TraceEvent(GetTracer(), event);
-            return inner.GetType() != ERROR;
-        }
-        // AddObject appended the entry of this file last.
-        m_objects.back()->m_fileName = fileName;
-        GetTracer().Info("Successfully added %s %s from file %s", CKTracer::Printable(GetTypeName()).constData(),
-                         CKTracer::Printable(objectName).constData(), CKTracer::Printable(fileName).constData());
-        return true;
-    }
+    bool AddFile(const QString& fileName, IProcEvent& event) { return AddFileIn(nullptr, fileName, event); }
 
     // Removes the object read from that file; a file that was not read changes nothing.
     bool RemoveFile(const QString& fileName, IProcEvent& event)
@@ -353,6 +311,11 @@ public:
         }
 
         const QStringList names = dir.entryList(GetFileFilters(), kFolderFiles, QDir::Name);
+        // The folder is opened once for the whole listing (as the system reaches it), each file in
+        // it by its name; the key its signatures are checked with is read once for all of them.
+        const platform::CFolder listed = platform::CFolder::Open(dir.absolutePath(), nullptr,
+                                                                 platform::CTrustedOwners::Anyone());
+        const CipherKey::CKeyScope keyScope;
         for (const QString& name : names) {
             CProcEvent event;
             if (timer.elapsed() >= m_reloadBudget) {
@@ -360,7 +323,7 @@ public:
                 events.push_back(event);
                 continue;
             }
-            if (AddFile(name, event) || event.GetCode() == 0)
+            if (AddFileIn(listed.IsOpen() ? &listed : nullptr, name, event) || event.GetCode() == 0)
                 continue;
             if (event.GetType() == ERROR)
                 event.SetType(WARNING);
@@ -413,6 +376,56 @@ public:
     }
 
 protected:
+    // AddFile, for a file of the folder the reload opened once for all its files (pListed), or
+    // reached by its path (none).
+    bool AddFileIn(const platform::CFolder* pListed, const QString& fileName, IProcEvent& event)
+    {
+        QMutexLocker lock(&m_mutex);
+        CMethodTrace trace(*this, TraceName("AddFile"));
+        if (!IsNameAccepted(fileName, event))
+            return false;
+        // The temporary file of a save (one that runs, or the leftover of one cut off) holds no
+        // object, whatever the filters take.
+        if (platform::IsSaveTemporaryName(fileName)) {
+            GetTracer().Info("Left out temporary file %s", CKTracer::Printable(fileName).constData());
+            return false;
+        }
+        const QString path = GetAbsoluteFileName(fileName);
+        // The name itself, not what a link leads to.
+        platform::SFileStatus status;
+        const bool found = pListed ? pListed->ReadStatus(fileName, status) : platform::ReadFileStatus(path, status);
+        if (!found || !status.IsPlain()) {
+            if (found && status.kind == platform::EFileKind::Link)
+                GetTracer().Info("Left out link %s", CKTracer::Printable(fileName).constData());
+            return false;
+        }
+        const qint64 sizeKB = status.size / 1024;
+        if (!FitsIntoMemory(fileName, sizeKB, event))
+            return false;
+
+        T object;
+        if (!(pListed ? this->LoadObjectIn(*pListed, fileName, object, event) : LoadObject(fileName, object, event))) {
+            // An unreadable file is traced once until it changes; its event goes back each time.
+            if (event.GetCode() != DefinitionFileCodes::FileUnreadable || this->m_unreadableTraced.Report(path))
+                TraceEvent(GetTracer(), event);
+            return false;
+        }
+        this->m_unreadableTraced.Forget(path);
+        const QString objectName = GetObjectName(object);
+        CProcEvent inner;
+        if (!AddObject(object, inner)) {
+            event.Set(DefinitionFileCodes::FileRefused, inner.GetType(), GetTypeName(), objectName, fileName,
+                      ProcEventToVariant(inner));
+            TraceEvent(GetTracer(), event);
+            return inner.GetType() != ERROR;
+        }
+        // AddObject appended the entry of this file last.
+        m_objects.back()->m_fileName = fileName;
+        GetTracer().Info("Successfully added %s %s from file %s", CKTracer::Printable(GetTypeName()).constData(),
+                         CKTracer::Printable(objectName).constData(), CKTracer::Printable(fileName).constData());
+        return true;
+    }
+
     // The qualified name of an operation in the method traces
     // ("CGenericFileManager<class CNormalizationDefinition>::AddFile"); the text lives as long
     // as the program.

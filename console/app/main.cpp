@@ -14,6 +14,7 @@
 #include "platform/process/CMiddlewareSettings.h"
 #include "platform/process/CStopRequest.h"
 #include "platform/process/CStopSignals.h"
+#include "platform/service/SystemSettings.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -24,6 +25,12 @@ int main(int argc, char** argv)
     QCoreApplication::setOrganizationName(kOrganizationName);
     QCoreApplication::setOrganizationDomain(kOrganizationDomain);
     QCoreApplication::setApplicationName(kApplicationName);
+    // Before any settings are read: what the settings of the console and its plug-ins fall back to,
+    // the suite's system-scope settings, is read as every program of the suite reads the suite's
+    // settings file, under the owner rule. A file refused gives none of its values; it is named
+    // once the window is built.
+    const QList<platform::SRefusedSettings> refusedSettings = platform::ConfineSystemSettings(kOrganizationName,
+                                                                                              kApplicationName);
 
     // The message log: asked for by the switch before anything else, or by the Shift key, which
     // can be read only once the application object exists.
@@ -53,6 +60,7 @@ int main(int argc, char** argv)
     int result = 0;
     {
         CMainWindow window;
+        window.NameRefusedSettings(refusedSettings);
         // Asked to end from outside (the session ends, Ctrl+C, the terminal goes), the console
         // ends as from the tray's Quit: settings written, the windows and what they made (the
         // temporary folders) gone. A remote call under way, the plug-ins' included, returns at

@@ -1,8 +1,8 @@
 #pragma once
 
-// Process-event codes of the console: its login, the installation of language packages and its archive
-// helper. Every code has its text in the English catalogue (translations/en/JOV_en.ts, context
-// "ErrorCodes"). ERROR unless noted.
+// Process-event codes of the console: its login, its own settings, the installation of language
+// packages and its archive helper. Every code has its text in the English catalogue
+// (translations/en/JOV_en.ts, context "ErrorCodes"). ERROR unless noted.
 
 // The login to an instrument.
 namespace LoginCode
@@ -12,6 +12,15 @@ inline constexpr int VersionMismatch = 360000;
 // The instrument does not report its version; p1 the supported version.
 inline constexpr int VersionUnknown = 360001;
 } // namespace LoginCode
+
+// The console's own settings.
+namespace ConsoleSettingsCode
+{
+// WARNING: a system-scope settings file that the settings of the console and its plug-ins fall back
+// to is not read, as another account can change it or a step of its way (or it cannot be read
+// whole), and none of its values is used; p1 the file, p2 why (the step, its owner and its mode).
+inline constexpr int SettingsFileRefused = 360007;
+} // namespace ConsoleSettingsCode
 
 // Installing a language package from the options page.
 namespace PackageInstallCode

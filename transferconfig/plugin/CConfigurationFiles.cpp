@@ -112,7 +112,8 @@ bool CConfigurationFiles::CreateConfiguredDirectories(const CFileTransferAgentCo
 
 bool CConfigurationFiles::WriteRootDirectory(const QString& homeDirectory, SRootDirectoryRefusal* pRefusal)
 {
-    platform::ApplySystemSettingsDirectory();
+    // Written by its path: Qt's system scope of the console, which the console keeps to copies of
+    // the files it read under the owner rule, is neither used nor moved here.
     const QString settingsFile = platform::SystemSettingsFile(QString::fromLatin1(TransferServiceNames::ORGANISATION),
                                                               QString::fromLatin1(TransferServiceNames::SERVICE_NAME));
     // Written from the file as it is now, not from what this process's settings remember of it

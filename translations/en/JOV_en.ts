@@ -1031,6 +1031,10 @@
         <translation>The language package file does not exist.</translation>
     </message>
     <message>
+        <source>360007</source>
+        <translation>The settings file %1 is not read, as %2. None of its settings are used: the console and its plug-ins keep their defaults and your own settings.</translation>
+    </message>
+    <message>
         <source>500001</source>
         <translation>The list of installed language packages was updated.</translation>
     </message>

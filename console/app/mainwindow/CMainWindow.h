@@ -6,6 +6,7 @@
 #include "console/contract/IPluginManagerObserver.h"
 
 #include "platform/klog/CKTracerSupport.h"
+#include "platform/service/SystemSettings.h"
 
 #include <QElapsedTimer>
 #include <QItemDelegate>
@@ -78,6 +79,9 @@ public:
     void NotifyOptionChanged();
     // Emits SessionChanged and posts the session-changed event.
     void NotifySessionChanged();
+    // Names each system-scope settings file that the console refused to read (none of its values is
+    // used, platform::ConfineSystemSettings), once: in the trace and in a warning box (360007).
+    void NameRefusedSettings(const QList<platform::SRefusedSettings>& refused);
     // Traces the start-up time once the shown window has had its first turn of the event loop,
     // the moment a user sees it.
     void TraceShownStartup() const;

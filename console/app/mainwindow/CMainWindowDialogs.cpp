@@ -1,11 +1,16 @@
-// The main window's dialogs: options and about box.
+// The main window's dialogs: options, about box and the notices of its start.
 #include "CMainWindow.h"
 
 #include "console/app/about/CAboutDlg.h"
 #include "console/app/options/COptionsDlg.h"
 #include "console/app/pluginhost/CPluginManager.h"
+#include "console/common/ConsoleCodes.h"
+#include "core/procevent/CProcEvent.h"
+#include "core/procevent/ProcEventEnums.h"
+#include "core/procevent/ProcEventLog.h"
 #include "core/translation/CLanguagePackageLoader.h"
 #include "platform/klog/CMethodTrace.h"
+#include "widgets/eventdisplay/ProcEventDisplay.h"
 
 #include <memory>
 
@@ -29,4 +34,14 @@ void CMainWindow::OnAbout()
     CMethodTrace trace(*this, "CMainWindow::OnAbout");
     CAboutDlg dialog(GetPluginManager()->GetPlugins(), this);
     dialog.exec();
+}
+
+void CMainWindow::NameRefusedSettings(const QList<platform::SRefusedSettings>& refused)
+{
+    CMethodTrace trace(*this, "CMainWindow::NameRefusedSettings");
+    for (const platform::SRefusedSettings& file : refused) {
+        const CProcEvent event(ConsoleSettingsCode::SettingsFileRefused, WARNING, file.file, file.why);
+        TraceEvent(GetTracer(), event);
+        ShowProcEventMessage(isVisible() ? this : nullptr, event, QString());
+    }
 }

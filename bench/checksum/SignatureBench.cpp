@@ -1,10 +1,18 @@
-// Signing and verifying a 10 MB XML text, against bare MD5 of the same bytes.
+// Signing and verifying a 10 MB XML text, against bare MD5 of the same bytes; and checking the
+// signature of a 2 KB text, as a reader checks each file it reads, with the suite's built-in key
+// and with a key file named by the suite's settings file (the key is found for every check).
 // The target ratios are stated in bench/README.md.
 
+#include "bench/support/BenchRun.h"
+
+#include "checksum/crypto/CipherKey.h"
 #include "checksum/signature/CXMLChecksumSignature.h"
 #include "core/procevent/CProcEvent.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -76,4 +84,98 @@ void BM_Sign(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * Document().toUtf8().size());
 }
 BENCHMARK(BM_Sign)->Unit(benchmark::kMillisecond);
+
+// The suite's system-scope settings in a folder of the benchmark's own, as deep below "/" as the
+// system's own (/etc/xdg): none at all (the built-in key), or a settings file naming a key file
+// beside them. What was set before comes back at the end.
+class CSuiteSettings
+{
+public:
+    explicit CSuiteSettings(bool withKeyFile)
+        : m_previousDir(qgetenv(kSystemDirVariable)), m_previousKey(qgetenv(CipherKey::ENV_KEY_FILE))
+    {
+        qunsetenv(CipherKey::ENV_KEY_FILE);
+        const QString system = m_dir.path();
+        const QString folder = system + QLatin1Char('/') + QLatin1String(CipherKey::SETTINGS_ORGANISATION);
+        m_ready = m_dir.isValid() && QDir().mkpath(folder);
+        if (withKeyFile) {
+            const QString keyFile = m_dir.filePath(QStringLiteral("suite.key"));
+            m_ready = m_ready && Write(keyFile, "000102030405060708090a0b0c0d0e0f\n")
+                      && Write(folder + QLatin1Char('/') + QLatin1String(CipherKey::SETTINGS_APPLICATION)
+                                   + QStringLiteral(".conf"),
+                               "[Security]\nKeyFile=" + QFile::encodeName(keyFile) + '\n');
+        }
+        qputenv(kSystemDirVariable, QFile::encodeName(system));
+    }
+    ~CSuiteSettings()
+    {
+        Restore(kSystemDirVariable, m_previousDir);
+        Restore(CipherKey::ENV_KEY_FILE, m_previousKey);
+    }
+    CSuiteSettings(const CSuiteSettings&) = delete;
+    CSuiteSettings& operator=(const CSuiteSettings&) = delete;
+
+    bool IsReady() const { return m_ready; }
+
+private:
+    static constexpr const char* kSystemDirVariable = "DS_SYSTEM_SETTINGS_DIR";
+
+    static bool Write(const QString& path, const QByteArray& content)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+    }
+    static void Restore(const char* name, const QByteArray& value)
+    {
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+
+    QTemporaryDir m_dir{QStringLiteral("/tmp/checksum_bench-XXXXXX")};
+    QByteArray m_previousDir;
+    QByteArray m_previousKey;
+    bool m_ready = false;
+};
+
+// A definition file of about 2 KB.
+QString SmallDocument()
+{
+    QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                 "<AssayParameterSet Type=\"Object\" Class =\"AssayParameterSet\">\n");
+    for (int i = 0; xml.size() < 2000; ++i)
+        xml += QStringLiteral(" <Entry Type=\"Object\"><Name Type=\"String\">Sample %1</Name></Entry>\n").arg(i);
+    return xml + QStringLiteral("</AssayParameterSet>\n");
+}
+
+// One signature check of the 2 KB text per round, each finding the key in effect anew.
+void VerifySmallText(benchmark::State& state, bool withKeyFile)
+{
+    const CSuiteSettings settings(withKeyFile);
+    QString text = SmallDocument();
+    CXMLChecksumSignature tool;
+    CProcEvent signing;
+    if (!settings.IsReady() || !tool.Sign(signing, text)) {
+        state.SkipWithError("the settings or the signed text cannot be made");
+        return;
+    }
+    for (auto _ : state) {
+        CProcEvent event;
+        if (!tool.Verify(event, text))
+            state.SkipWithError("signature does not verify");
+    }
+}
+
+void BM_VerifySmallText(benchmark::State& state)
+{
+    VerifySmallText(state, false);
+}
+BENCHMARK(BM_VerifySmallText)->Unit(benchmark::kMicrosecond)->MinTime(BenchMinTime(1.0));
+
+void BM_VerifySmallTextWithKeyFile(benchmark::State& state)
+{
+    VerifySmallText(state, true);
+}
+BENCHMARK(BM_VerifySmallTextWithKeyFile)->Unit(benchmark::kMicrosecond)->MinTime(BenchMinTime(1.0));
 }

@@ -221,6 +221,32 @@ TEST_F(ConsoleScreenshots, MessageBoxesOverTheConsoleShowTheirWholeText)
         EXPECT_EQ(shown, int(MessageBoxCuts::BoxTexts().size()));
     }
 }
+// The notice that a system-scope settings file is not read, over the console at its size: the
+// whole text, the file and the step at fault.
+TEST_F(ConsoleScreenshots, ARefusedSettingsFileIsNamedInAWholeText)
+{
+    CPluginManager manager(m_plugins.Path());
+    CMainWindow window(&manager, std::make_unique<CFakeTrayIcon>(std::make_shared<CFakeTrayIcon::SState>()));
+    window.show();
+    QCoreApplication::processEvents();
+    bool shot = false;
+    m_boxes.OnEveryBox([&](CZELMessageBox& box) {
+        EXPECT_EQ(MessageBoxCuts::Cuts(box).join("; ").toStdString(), "");
+        QImage image = window.grab().toImage();
+        QPainter painter(&image);
+        painter.drawPixmap(box.geometry().topLeft() - window.geometry().topLeft(), box.grab());
+        painter.end();
+        shot = image.save(ShotPath("refused-settings-file.png"));
+    });
+    window.NameRefusedSettings({{"/etc/xdg/KELMORA/Ondrivo Desk Suite.conf",
+                                 "/etc/xdg/KELMORA is a folder of mode 0775 that another account may write and that "
+                                 "is not sticky (it belongs to the user id 0)"}});
+    m_boxes.OnEveryBox(nullptr);
+    ASSERT_EQ(m_boxes.Boxes().size(), 1u);
+    EXPECT_TRUE(m_boxes.Boxes().front().text.contains("(360007)")) << m_boxes.Boxes().front().text.toStdString();
+    EXPECT_TRUE(shot);
+}
+
 // The question on leaving unsaved data, over the console as a user sees it: No is the default
 // and carries the focus mark.
 TEST_F(ConsoleScreenshots, TheLeaveQuestionMarksNo)

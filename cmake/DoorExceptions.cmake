@@ -218,9 +218,6 @@ ds_door_exception(editor/managers/apsedit/CApsEditFiles.cpp
   [=[if (!QDir(path).exists() && !QDir().mkpath(path))]=]
   [=[makes the report folder the user configures when it is missing]=])
 ds_door_exception(editor/managers/apsedit/CAssayParameterSetManagerEDTFiles.cpp
-  [=[const QFileInfoList entries = dir.entryInfoList();]=]
-  [=[lists a set folder the user configures, reading each entry's kind and times with the listing; every file taken is then read through the door (opened in the folder the reload opens once for the listing)]=])
-ds_door_exception(editor/managers/apsedit/CAssayParameterSetManagerEDTFiles.cpp
   [=[&& file.dir().canonicalPath() == m_pFiles->Directory().canonicalPath();]=]
   [=[whether a set file lies in the set folder, by the canonical paths of both]=])
 ds_door_exception(editor/managers/apsedit/CAssayParameterSetManagerEDTSave.cpp
@@ -229,12 +226,6 @@ ds_door_exception(editor/managers/apsedit/CAssayParameterSetManagerEDTSave.cpp
 ds_door_exception(editor/managers/apsreport/ApsPdfReport.cpp
   [=[if (!written.isFile() || written.isSymLink() || written.size() <= 0) {]=]
   [=[looks at the summary PDF just written (a plain file, not a link, not empty) by its name in the report folder]=])
-ds_door_exception(editor/managers/files/CGenericFileManager.h
-  [=[if (directory.isEmpty() || !dir.exists()) {]=]
-  [=[lists a set folder the user configures, reading each entry's kind and times with the listing; every file taken is then read through the door (opened in the folder the reload opens once for the listing)]=])
-ds_door_exception(editor/managers/files/CGenericFileManager.h
-  [=[const QStringList names = dir.entryList(GetFileFilters(), kFolderFiles, QDir::Name);]=]
-  [=[lists a set folder the user configures, reading each entry's kind and times with the listing; every file taken is then read through the door (opened in the folder the reload opens once for the listing)]=])
 ds_door_exception(editor/managers/report/CReportPainter.cpp
   [=[QFile probe(fileName);]=]
   [=[writes a report PDF by the name the user picks (the probe and Qt's PDF writer open it by name)]=])

@@ -5,6 +5,7 @@
 #include "scriptmodel/document/CEluateItemList.h"
 #include "scriptmodel/document/CICItemList.h"
 
+#include "core/procevent/CProcEvent.h"
 #include "core/xmlbinding/CFileLoader.h"
 #include "platform/klog/CKTracer.h"
 #include "platform/klog/CMethodTrace.h"
@@ -91,37 +92,55 @@ void CIcCalcDataModel::LoadAcsData()
     ClassifyAcs();
 }
 
-QStringList CIcCalcDataModel::FilePaths(const QDir& dir)
+void CIcCalcDataModel::ReadFiles(const QDir& dir, const std::function<void(QFile& file, const QString& path)>& read)
 {
-    // The plain files of the folder (links, hidden names and anything else left out), each name
-    // examined in the folder by descriptor, in the order of their names, case aside.
-    QStringList names;
+    // The names of the folder (hidden ones left out), in the order of their names, case aside;
+    // each is opened in the folder by descriptor, as a plain file only.
     const platform::CFolder opened = platform::CFolder::Open(dir.path(), nullptr, platform::CTrustedOwners::Anyone());
+    QStringList names;
     for (const platform::SFolderEntry& entry : opened.List(platform::ENameOrder::AsStored)) {
-        platform::SFileStatus status;
-        if (entry.decoded && opened.ReadNativeStatus(entry.native, status) && status.IsPlain())
+        if (entry.decoded)
             names.append(entry.name);
     }
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         const int order = a.compare(b, Qt::CaseInsensitive);
         return order != 0 ? order < 0 : a < b;
     });
-    QStringList paths;
-    for (const QString& name : names)
-        paths.append(dir.absoluteFilePath(name));
+    for (const QString& name : std::as_const(names)) {
+        const QString path = dir.absoluteFilePath(name);
+        QFile file;
+        QString why;
+        platform::SFileStatus met;
+        switch (opened.OpenPlainFile(file, name, &why, platform::ELinks::NotFollowed, &met)) {
+        case platform::EPlainOpen::Opened: read(file, path); break;
+        case platform::EPlainOpen::NotPlain:
+            // A folder is no file of the folder; anything else is named once while it stays the
+            // same, however often its name is exchanged with a file.
+            if (met.kind != platform::EFileKind::Folder && m_undecodableFiles.ReportNotPlain(path, met))
+                GetTracer().Error("Cannot open file %s: it is %s, which is not read",
+                                  CKTracer::Printable(path).constData(), platform::FileKindText(met.kind));
+            break;
+        case platform::EPlainOpen::Failed:
+            if (m_undecodableFiles.Report(path))
+                GetTracer().Error("Cannot open file %s: %s", CKTracer::Printable(path).constData(),
+                                  CKTracer::Printable(why).constData());
+            break;
+        case platform::EPlainOpen::Missing: break;
+        }
+    }
     // A file whose name is no UTF-8 text is in no listing, and no reader opens it: traced as the
     // reader traces a file it cannot open, once until it changes.
     const QByteArray folder = CKTracer::Printable(dir.absolutePath() + QLatin1Char('/'));
     for (const QByteArray& name : m_undecodableFiles.ReportUndecodableNames(dir.absolutePath(), false))
         GetTracer().Error("Cannot open file %s%s: its name is no UTF-8 text", folder.constData(),
                           CKTracer::PrintableUtf8(name).constData());
-    return paths;
 }
 
-bool CIcCalcDataModel::LoadFile(const QString& path, const char* rootName, ISerializedClass* object)
+bool CIcCalcDataModel::LoadFile(QFile& file, const QString& path, const char* rootName, ISerializedClass* object)
 {
     CFileLoader loader(&m_loader);
-    return loader.LoadFile(QFile::encodeName(path).constData(), rootName, object);
+    CProcEvent event;
+    return loader.LoadOpenFileWithEvent(file, QFile::encodeName(path).constData(), rootName, object, event);
 }
 
 void CIcCalcDataModel::ReadBioScripts()
@@ -130,29 +149,29 @@ void CIcCalcDataModel::ReadBioScripts()
     m_bioScripts.clear();
     m_invalidBioScriptNames.clear();
     m_infoCache.clear();
-    for (const QString& path : FilePaths(m_bioScriptDir)) {
+    ReadFiles(m_bioScriptDir, [this](QFile& file, const QString& path) {
         CBioScript script;
-        if (!LoadFile(path, "BioScript", &script))
-            continue;
+        if (!LoadFile(file, path, "BioScript", &script))
+            return;
         const QString name = script.GetHeader().GetScriptName();
         if (IsBioScriptValidForIC(script, name))
             m_bioScripts.try_emplace(name, script); // the first file of a name wins
         else
             m_invalidBioScriptNames.append(name);
-    }
+    });
 }
 
 void CIcCalcDataModel::ReadAcsFiles()
 {
     CMethodTrace trace(*this, "CIcCalcDataModel::LoadAcsData");
     m_acsWithIc.clear();
-    for (const QString& path : FilePaths(m_acsDir)) {
+    ReadFiles(m_acsDir, [this](QFile& file, const QString& path) {
         CAssayControlSet acs(QString{});
-        if (!LoadFile(path, "AssayControlSet", &acs))
-            continue;
+        if (!LoadFile(file, path, "AssayControlSet", &acs))
+            return;
         if (acs.HasInternalControl())
             m_acsWithIc.push_back(acs);
-    }
+    });
     m_bAcsRead = true;
 }
 

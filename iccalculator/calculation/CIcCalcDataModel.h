@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -99,11 +100,14 @@ private:
     const SIcTube* FindTube(const QString& acsName, const QString& labware);
     static QList<SIcEluateVolume> ExtractEluateVolumeInfoData(const CBioScript& script, quint32 filter);
     static quint32 ExtractAddIcVolume(const CBioScript* script);
-    // The files of a folder the model reads, by name ignoring case.
-    QStringList FilePaths(const QDir& dir);
+    // Reads every plain file of the folder (hidden names left out), by name ignoring case, opened
+    // one by one through the folder opened once: read is given each file open and its path. A
+    // link, a FIFO, a device or a socket is never opened: it is traced once while it stays the
+    // same, saying what it is, however often the folder is read or its name exchanged with a file.
+    void ReadFiles(const QDir& dir, const std::function<void(QFile& file, const QString& path)>& read);
     static bool SetDir(QDir& dir, const QString& path);
-    // Reads one document; false when the file cannot be read.
-    bool LoadFile(const QString& path, const char* rootName, ISerializedClass* object);
+    // Reads one document from the file open; false when it cannot be read.
+    bool LoadFile(QFile& file, const QString& path, const char* rootName, ISerializedClass* object);
 
     CLoaderPlugIn m_loader;
     QDir m_bioScriptDir;
@@ -116,6 +120,7 @@ private:
     QStringList m_invalidAcsNames;                   // in the order found
     std::map<QString, CIcCalcInfoData> m_infoCache;  // by ACS name
     QStringList m_unchangedAcsNames;                 // by the last refresh
-    // The files of either folder whose names are no UTF-8 text, traced once until they change.
+    // The files of either folder whose names are no UTF-8 text, traced once until they change,
+    // and what of them is no plain file, traced once while it stays the same.
     CUnreadableFiles m_undecodableFiles;
 };

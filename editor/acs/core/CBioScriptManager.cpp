@@ -2,7 +2,6 @@
 
 #include "DirectoryPath.h"
 #include "editor/managers/log/CEditorLog.h"
-#include "editor/model/common/FolderFiles.h"
 #include "platform/klog/CMethodTrace.h"
 #include "platform/klog/KFileTrace.h"
 #include "platform/sys/CSaveTemporary.h"
@@ -16,7 +15,10 @@ namespace AcsEditor
 
 CBioScriptManager::CBioScriptManager(QObject* parent) : QObject(parent)
 {
-    m_scriptDir.setFilter(kFolderFilesAndHidden);
+    // Files, hidden ones included, and what stands among them besides (a link, a FIFO, a device, a
+    // socket): that is never opened, only named once, so that the user learns why it is no
+    // protocol.
+    m_scriptDir.setFilter(QDir::Files | QDir::System | QDir::Hidden);
     m_scriptDir.setSorting(QDir::Name | QDir::IgnoreCase);
 }
 

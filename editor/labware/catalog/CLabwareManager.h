@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -146,6 +147,12 @@ private:
     // Loads a labware type file; bytes are its content when read before, null when it could not be read.
     bool LoadLabwareTypeFile(const QString& path, const QByteArray* bytes, CFileLoader& loader,
                              std::list<CProcEvent>& events);
+    // Adds the type of the labware file at path (add calls AddRackType or its like): a type whose
+    // identification is loaded already from another file is named once while the file stays as
+    // it is, however often the catalogue is read again.
+    bool AddFromFile(const QString& path, const std::function<bool()>& add);
+    // Whether the type refused as a duplicate is to be traced now.
+    bool IsDuplicateToTrace();
     // Records a finding as an event: traced at the level of its type and appended.
     void Report(std::list<CProcEvent>& events, const CProcEvent& event) const;
     void ReportInconsistency(std::list<CProcEvent>& events, const QString& message) const;
@@ -167,4 +174,9 @@ private:
     QString m_strVersionTableFolder;
     // The names of the labware folder that were no plain file when they were read, named once.
     CUnreadableFiles m_notPlainFiles;
+    // The labware files whose type has an identification loaded already from another file, named
+    // once while they stay as they are (the catalogue is read again and again), and the file whose
+    // type is being added.
+    CUnreadableFiles m_duplicateFiles;
+    QString m_strFileBeingAdded;
 };

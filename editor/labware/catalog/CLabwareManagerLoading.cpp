@@ -52,6 +52,12 @@ CProcEvent MakeEvent(int code, int type, const QVariant& p1, const QVariant& p2 
 {
     return CProcEvent(code, type, p1, p2);
 }
+
+// ", file <path>" for a type added from a file, else nothing.
+QByteArray FileNote(const QString& path)
+{
+    return path.isEmpty() ? QByteArray() : QByteArrayLiteral(" (file ") + CKTracer::Printable(path) + ')';
+}
 } // namespace
 
 void CLabwareManager::Report(std::list<CProcEvent>& events, const CProcEvent& event) const
@@ -221,7 +227,7 @@ bool CLabwareManager::LoadLabwareTypeFile(const QString& path, const QByteArray*
             copy = std::move(heterogenous);
         }
         identification = copy->GetIdentification();
-        if (!AddRackType(copy))
+        if (!AddFromFile(path, [&] { return AddRackType(copy); }))
             return false;
         GetTracer().Info("Rack type with the Id '%s' successfully loaded.",
                          CKTracer::Printable(identification).constData());
@@ -238,7 +244,7 @@ bool CLabwareManager::LoadLabwareTypeFile(const QString& path, const QByteArray*
                 ETrace::Error);
         identification = liquid->GetIdentification();
         std::unique_ptr<CContainerType> copy = std::move(liquid);
-        if (!AddContainerType(copy))
+        if (!AddFromFile(path, [&] { return AddContainerType(copy); }))
             return false;
         GetTracer().Info("Container type with the Id '%s' successfully loaded.",
                          CKTracer::Printable(identification).constData());
@@ -251,7 +257,7 @@ bool CLabwareManager::LoadLabwareTypeFile(const QString& path, const QByteArray*
                 reason("Data validation of tube insert %1 failed. Reason: %2", copy->GetIdentification(), why),
                 ETrace::Error);
         identification = copy->GetIdentification();
-        if (!AddTubeInsertType(copy))
+        if (!AddFromFile(path, [&] { return AddTubeInsertType(copy); }))
             return false;
         GetTracer().Info("Tube insert type with the Id '%s' successfully loaded.",
                          CKTracer::Printable(identification).constData());
@@ -259,14 +265,31 @@ bool CLabwareManager::LoadLabwareTypeFile(const QString& path, const QByteArray*
     }
     }
     AddLabwareVersion(identification, labwareType.GetLabwareVersion());
+    m_duplicateFiles.Forget(path);
     return true;
+}
+
+bool CLabwareManager::IsDuplicateToTrace()
+{
+    // A type added from a file is named once while the file stays as it is.
+    return m_strFileBeingAdded.isEmpty() || m_duplicateFiles.Report(m_strFileBeingAdded);
+}
+
+bool CLabwareManager::AddFromFile(const QString& path, const std::function<bool()>& add)
+{
+    m_strFileBeingAdded = path;
+    const bool added = add();
+    m_strFileBeingAdded.clear();
+    return added;
 }
 
 bool CLabwareManager::AddRackType(std::unique_ptr<CRackType>& rackType)
 {
     const QString id = rackType->GetIdentification();
     if (m_mapRackTypes.count(id)) {
-        GetTracer().Error("A rack type with the identification %s already exist", CKTracer::Printable(id).constData());
+        if (IsDuplicateToTrace())
+            GetTracer().Error("A rack type with the identification %s already exist%s",
+                              CKTracer::Printable(id).constData(), FileNote(m_strFileBeingAdded).constData());
         return false;
     }
     m_mapRackTypes.emplace(id, std::move(rackType));
@@ -277,8 +300,9 @@ bool CLabwareManager::AddContainerType(std::unique_ptr<CContainerType>& containe
 {
     const QString id = containerType->GetIdentification();
     if (m_mapContainerTypes.count(id)) {
-        GetTracer().Error("A container type with the identification %s already exist",
-                          CKTracer::Printable(id).constData());
+        if (IsDuplicateToTrace())
+            GetTracer().Error("A container type with the identification %s already exist%s",
+                              CKTracer::Printable(id).constData(), FileNote(m_strFileBeingAdded).constData());
         return false;
     }
     m_mapContainerTypes.emplace(id, std::move(containerType));
@@ -296,9 +320,10 @@ bool CLabwareManager::AddTubeInsertType(std::unique_ptr<CTubeInsertType>& tubeIn
     CTubeInsertType& stored = *it->second;
     for (const QString& containerTypeId : tubeInsertType->GetAssociatedContainerTypeIds()) {
         if (stored.IsAssociatedContainerType(containerTypeId)) {
-            GetTracer().Error("A tube insert type with the identification %s already exists and the assoc. container "
-                              "types are not disjoint!",
-                              CKTracer::Printable(id).constData());
+            if (IsDuplicateToTrace())
+                GetTracer().Error("A tube insert type with the identification %s already exists and the assoc. "
+                                  "container types are not disjoint!%s",
+                                  CKTracer::Printable(id).constData(), FileNote(m_strFileBeingAdded).constData());
             return false;
         }
     }

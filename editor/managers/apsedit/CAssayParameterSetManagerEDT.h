@@ -311,8 +311,12 @@ public:
     // Rebuilds the file entries and the known GUI categories from every file of the directory.
     void LoadExistingAPSInfo();
     // Appends the entry of one file; a file that cannot be read gives an entry with empty values
-    // and an error line in the editor log.
+    // and an error line in the editor log (once until it changes).
     void ParseAssaySetFileForInfo(const QString& path);
+    // The same for the file of the name in the set folder opened once for the listing. A link, a
+    // FIFO, a device or a socket there is not read and gives no entry: it is named in the editor
+    // log once while it stays the same, saying what it is.
+    void ParseAssaySetFileForInfo(const CSetFolder& folder, const QString& name);
     // The editor log's line for a set file that cannot be read, with the reason when one is given.
     static void LogUnreadableFile(const QString& printablePath, const QString& why = QString());
     // Reads the file into the edited set and checks it (a link is not read, as the directory's

@@ -11,9 +11,13 @@
 #include "editor/managers/log/CEditorLog.h"
 #include "editor/model/common/FolderFiles.h"
 #include "platform/klog/CMethodTrace.h"
+#include "platform/sys/CFolder.h"
 #include "platform/sys/CSaveTemporary.h"
+#include "platform/sys/FileStatus.h"
+#include "platform/sys/PlainFile.h"
 
 #include <QDate>
+#include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
 
@@ -182,30 +186,34 @@ void CAssayParameterSetManagerEDT::LoadExistingAPSInfo()
     CMethodTrace trace(*this, "CAssayParameterSetManagerEDT::LoadExistingAPSInfo");
     m_pFiles->FileEntries().clear();
     GetCategoryList().clear();
-    QDir dir;
+    QString directory;
     {
         QMutexLocker lock(&m_mutex);
-        dir = m_pFiles->Directory();
+        directory = m_pFiles->DirectoryText().isEmpty() ? QString() : m_pFiles->Directory().absolutePath();
     }
-    dir.setSorting(QDir::Name | QDir::IgnoreCase);
-    dir.setNameFilters({});
-    if (!dir.path().isEmpty() && !GetDirectory().isEmpty()) {
-        const QFileInfoList entries = dir.entryInfoList();
-        for (const QFileInfo& info : entries) {
-            // The temporary files of saves (one that runs, or the leftover of one cut off) hold
-            // no set.
-            if (platform::IsSaveTemporaryName(info.fileName()))
-                continue;
+    if (!directory.isEmpty() && !GetDirectory().isEmpty()) {
+        // The folder is opened once: every file is listed (in the order of the names without
+        // regard to case) and read through it. The temporary files of saves (one that runs, or
+        // the leftover of one cut off) hold no set and are not listed.
+        const CSetFolder folder = CSetFolder::Open(directory);
+        const CSetFolder::SListing listing = folder.List(true, Qt::CaseInsensitive);
+        for (const QString& name : listing.names) {
             // A file that the reload before read and that has not changed since is not read again.
-            if (const SFileEntry* pRead = m_pFiles->EntryOfReload(info))
+            if (const SFileEntry* pRead = m_pFiles->EntryOfReload(QFileInfo(folder.PathOf(name))))
                 AppendFileEntry(*pRead);
             else
-                ParseAssaySetFileForInfo(info.absoluteFilePath());
+                ParseAssaySetFileForInfo(folder, name);
         }
         // A file whose name is no UTF-8 text is in no listing, and no reader opens it.
-        const QString folder = CEditorLog::Printable(dir.absolutePath() + QLatin1Char('/'));
-        for (const QByteArray& name : m_unreadableLogged.ReportUndecodableNames(dir.absolutePath(), true))
-            LogUnreadableFile(folder + CEditorLog::PrintableUtf8(name), QStringLiteral("the name is no UTF-8 text"));
+        const QByteArray nativeFolder = QFile::encodeName(folder.Path()) + '/';
+        const QString printableFolder = CEditorLog::Printable(folder.Path() + QLatin1Char('/'));
+        for (const QByteArray& name : listing.undecodable) {
+            platform::SFileStatus status;
+            if (folder.Folder().ReadNativeStatus(name, status) && status.IsPlain()
+                && m_unreadableLogged.ReportNative(nativeFolder + name))
+                LogUnreadableFile(printableFolder + CEditorLog::PrintableUtf8(name),
+                                  QStringLiteral("the name is no UTF-8 text"));
+        }
     }
     m_pFiles->ClearEntriesOfReload();
     GetCategoryList().sort();
@@ -213,14 +221,40 @@ void CAssayParameterSetManagerEDT::LoadExistingAPSInfo()
 
 void CAssayParameterSetManagerEDT::ParseAssaySetFileForInfo(const QString& path)
 {
+    QString folderPath;
+    QString name;
+    platform::SplitPath(QFileInfo(path).absoluteFilePath(), folderPath, name);
+    ParseAssaySetFileForInfo(CSetFolder::Open(folderPath), name);
+}
+
+void CAssayParameterSetManagerEDT::ParseAssaySetFileForInfo(const CSetFolder& folder, const QString& name)
+{
     CMethodTrace trace(*this, "CAssayParameterSetManagerEDT::ParseAssaySetFileForInfo");
+    const QString path = folder.PathOf(name);
+    QFile file;
+    QString why;
+    platform::SFileStatus met;
+    const platform::EPlainOpen opened = folder.IsOpen() ? folder.OpenFile(file, name, &why, &met)
+                                                        : platform::EPlainOpen::Missing;
+    // Gone since the listing, or a folder: nothing to read.
+    if (opened == platform::EPlainOpen::Missing
+        || (opened == platform::EPlainOpen::NotPlain && met.kind == platform::EFileKind::Folder))
+        return;
+    // A link, a FIFO, a device or a socket is never opened: it is named once while it stays the
+    // same, however often its name is exchanged with a file.
+    if (opened == platform::EPlainOpen::NotPlain) {
+        if (m_unreadableLogged.ReportNotPlain(path, met))
+            LogUnreadableFile(CEditorLog::Printable(path),
+                              QStringLiteral("it is %1, which is not read").arg(QLatin1String(FileKindText(met.kind))));
+        return;
+    }
     // The file model is enough for an entry; the editor's own parts of a set play no role.
     CAssayParameterSet set;
     CProcEvent event;
     bool read = false;
-    {
+    if (opened == platform::EPlainOpen::Opened) {
         QMutexLocker lock(&m_mutex);
-        read = LoadObject(path, set, event);
+        read = LoadObjectFromFile(file, path, name, set, event);
     }
     // An unreadable file is logged once until it changes.
     if (!read) {

@@ -117,6 +117,17 @@ public:
                                                          GetRootElementName(), &out, inner),
                         fileName, path, out, inner, event);
     }
+    // The same for the file fileName of a folder, opened for reading (through the folder the
+    // caller listed); path names it.
+    bool LoadObjectFromFile(QFile& file, const QString& path, const QString& fileName, T& out, IProcEvent& event)
+    {
+        m_loaderPlugIn.SetSchema(GetSchemaFile());
+        CProcEvent inner;
+        CFileLoader loader(m_loaderPlugIn.GetLoader());
+        return TakeRead(
+            loader.LoadOpenFileWithEvent(file, QFile::encodeName(path).constData(), GetRootElementName(), &out, inner),
+            fileName, path, out, inner, event);
+    }
     // The same for the bytes of a file read before (what a save wrote, read back through its own
     // descriptor); path names the file.
     bool LoadObjectFromBytes(const QByteArray& bytes, const QString& path, T& out, IProcEvent& event)

@@ -2,6 +2,7 @@
 
 #include "CFileObject.h"
 #include "CGenericFileLoader.h"
+#include "CSetFolder.h"
 
 #include "checksum/crypto/CipherKey.h"
 #include "core/CoreCodes.h"
@@ -11,6 +12,8 @@
 #include "platform/klog/CMethodTrace.h"
 #include "platform/sys/CFolder.h"
 #include "platform/sys/CSaveTemporary.h"
+#include "platform/sys/FileStatus.h"
+#include "platform/sys/PlainFile.h"
 #include "services/filemanager/FileManagerObserver.h"
 #include "services/registry/CComponentService.h"
 #include "services/resourcesmonitor/IResourcesMonitor.h"
@@ -108,9 +111,16 @@ public:
     }
 
     // Reads one file of the folder and adds its object. True when the object was added, and
-    // when it was refused with an event that is not an error. A link is left out like a file
-    // that is not there: it may lead out of the folder; so is the temporary file of a save.
-    bool AddFile(const QString& fileName, IProcEvent& event) { return AddFileIn(nullptr, fileName, event); }
+    // when it was refused with an event that is not an error. A link, a FIFO, a device or a
+    // socket is never opened (a link may lead out of the folder): it is left out like a file that
+    // is not there, and named once in the trace while it stays the same; so is the temporary file
+    // of a save, without a word.
+    bool AddFile(const QString& fileName, IProcEvent& event)
+    {
+        QMutexLocker lock(&m_mutex);
+        const CSetFolder folder = CSetFolder::Open(GetDirectory());
+        return AddFileIn(folder, fileName, event);
+    }
 
     // Removes the object read from that file; a file that was not read changes nothing.
     bool RemoveFile(const QString& fileName, IProcEvent& event)
@@ -269,20 +279,35 @@ public:
     {
         if (!IsBareName(fileName, event))
             return false;
+        if (MatchesFilters(fileName))
+            return true;
+        RefuseName(fileName, event);
+        return false;
+    }
+
+    // Whether the name matches one of the filters (whole names); a folder's reading lists the
+    // names that match them in any case, so that a name the filters refuse only for its case is
+    // named (200309) rather than passed over.
+    bool MatchesFilters(const QString& fileName, Qt::CaseSensitivity sensitivity = Qt::CaseSensitive)
+    {
         // The filters' patterns are made once, and anew only when the filters change.
         const QStringList filters = GetFileFilters();
         if (filters != m_filterNames) {
             m_filterPatterns.clear();
-            for (const QString& filter : filters)
+            m_anyCasePatterns.clear();
+            for (const QString& filter : filters) {
                 m_filterPatterns.append(MakeWildcardRegExp(filter));
+                QRegularExpression anyCase = m_filterPatterns.back();
+                anyCase.setPatternOptions(anyCase.patternOptions() | QRegularExpression::CaseInsensitiveOption);
+                m_anyCasePatterns.append(anyCase);
+            }
             m_filterNames = filters;
         }
-        for (const QRegularExpression& pattern : std::as_const(m_filterPatterns)) {
-            if (pattern.match(fileName).hasMatch())
-                return true;
-        }
-        RefuseName(fileName, event);
-        return false;
+        const QList<QRegularExpression>& patterns = sensitivity == Qt::CaseSensitive ? m_filterPatterns
+                                                                                     : m_anyCasePatterns;
+        return std::any_of(patterns.cbegin(), patterns.cend(), [&fileName](const QRegularExpression& pattern) {
+            return pattern.match(fileName).hasMatch();
+        });
     }
 
     // Empties the list and reads every file of the folder that matches the filters, in name
@@ -302,28 +327,30 @@ public:
         const QString directory = GetDirectory();
         GetTracer().Info("Reloading %s list from directory %s", CKTracer::Printable(GetTypeName()).constData(),
                          CKTracer::Printable(directory).constData());
-        QDir dir(directory);
-        if (directory.isEmpty() || !dir.exists()) {
+        // The folder is opened once for the whole listing (as the system reaches it): every file
+        // is listed and opened through it by its name; the key its signatures are checked with is
+        // read once for all of them.
+        const CSetFolder folder = CSetFolder::Open(directory);
+        if (directory.isEmpty() || !folder.IsOpen()) {
             events.push_back(CProcEvent(DefinitionFileCodes::DirectoryMissing, ERROR, GetTypeName(),
                                         QDir::toNativeSeparators(directory)));
             TraceEvent(GetTracer(), events.back());
             return false;
         }
 
-        const QStringList names = dir.entryList(GetFileFilters(), kFolderFiles, QDir::Name);
-        // The folder is opened once for the whole listing (as the system reaches it), each file in
-        // it by its name; the key its signatures are checked with is read once for all of them.
-        const platform::CFolder listed = platform::CFolder::Open(dir.absolutePath(), nullptr,
-                                                                 platform::CTrustedOwners::Anyone());
+        const CSetFolder::SListing listing = folder.List(false);
         const CipherKey::CKeyScope keyScope;
-        for (const QString& name : names) {
+        for (const QString& name : listing.names) {
+            // Only the names the filters take are read.
+            if (!MatchesFilters(name, Qt::CaseInsensitive))
+                continue;
             CProcEvent event;
             if (timer.elapsed() >= m_reloadBudget) {
                 event.Set(DefinitionFileCodes::ReloadTimeSpent, WARNING, GetTypeName(), name);
                 events.push_back(event);
                 continue;
             }
-            if (AddFileIn(listed.IsOpen() ? &listed : nullptr, name, event) || event.GetCode() == 0)
+            if (AddFileIn(folder, name, event) || event.GetCode() == 0)
                 continue;
             if (event.GetType() == ERROR)
                 event.SetType(WARNING);
@@ -376,9 +403,8 @@ public:
     }
 
 protected:
-    // AddFile, for a file of the folder the reload opened once for all its files (pListed), or
-    // reached by its path (none).
-    bool AddFileIn(const platform::CFolder* pListed, const QString& fileName, IProcEvent& event)
+    // AddFile, for a file of the folder opened once (for the whole reload, or for the one file).
+    bool AddFileIn(const CSetFolder& folder, const QString& fileName, IProcEvent& event)
     {
         QMutexLocker lock(&m_mutex);
         CMethodTrace trace(*this, TraceName("AddFile"));
@@ -391,20 +417,37 @@ protected:
             return false;
         }
         const QString path = GetAbsoluteFileName(fileName);
-        // The name itself, not what a link leads to.
-        platform::SFileStatus status;
-        const bool found = pListed ? pListed->ReadStatus(fileName, status) : platform::ReadFileStatus(path, status);
-        if (!found || !status.IsPlain()) {
-            if (found && status.kind == platform::EFileKind::Link)
-                GetTracer().Info("Left out link %s", CKTracer::Printable(fileName).constData());
+        // The name itself, opened as a plain file only: not what a link leads to.
+        QFile file;
+        QString why;
+        platform::SFileStatus met;
+        const platform::EPlainOpen opened = folder.IsOpen() ? folder.OpenFile(file, fileName, &why, &met)
+                                                            : platform::EPlainOpen::Missing;
+        if (opened == platform::EPlainOpen::Missing)
+            return false;
+        if (opened == platform::EPlainOpen::NotPlain) {
+            // What it is is named once while it stays the same, however often its name is
+            // exchanged with a file; a folder is no file of the folder at all.
+            if (met.kind != platform::EFileKind::Folder && this->m_unreadableTraced.ReportNotPlain(path, met))
+                GetTracer().Warn("Left out %s file %s: it is %s, which is not read",
+                                 CKTracer::Printable(GetTypeName()).constData(),
+                                 CKTracer::Printable(fileName).constData(), platform::FileKindText(met.kind));
             return false;
         }
-        const qint64 sizeKB = status.size / 1024;
+        if (opened == platform::EPlainOpen::Failed) {
+            const CProcEvent inner(XmlBindingCode::CannotOpenFile, ERROR, path);
+            event.Set(DefinitionFileCodes::FileUnreadable, WARNING, GetTypeName(), fileName, ProcEventToVariant(inner));
+            // Traced once until it changes; its event goes back each time.
+            if (this->m_unreadableTraced.Report(path))
+                TraceEvent(GetTracer(), event);
+            return false;
+        }
+        const qint64 sizeKB = met.size / 1024;
         if (!FitsIntoMemory(fileName, sizeKB, event))
             return false;
 
         T object;
-        if (!(pListed ? this->LoadObjectIn(*pListed, fileName, object, event) : LoadObject(fileName, object, event))) {
+        if (!this->LoadObjectFromFile(file, path, fileName, object, event)) {
             // An unreadable file is traced once until it changes; its event goes back each time.
             if (event.GetCode() != DefinitionFileCodes::FileUnreadable || this->m_unreadableTraced.Report(path))
                 TraceEvent(GetTracer(), event);
@@ -544,6 +587,7 @@ protected:
     // The file filters and their patterns as last made (under the lock).
     QStringList m_filterNames;
     QList<QRegularExpression> m_filterPatterns;
+    QList<QRegularExpression> m_anyCasePatterns;
     // The loaded objects in the order they were added; the list owns them.
     std::vector<std::unique_ptr<CEntry>> m_objects;
     int m_reloadBudget = kDefaultReloadBudget;

@@ -5,6 +5,7 @@
 // left alone, and the validity following a new protocol folder.
 
 #include "tests/support/EncodedXml.h"
+#include "tests/support/FifoExchange.h"
 #include "tests/support/HostileNames.h"
 #include "tests/support/HostileXml.h"
 #include "tests/support/StandardErrorCapture.h"
@@ -428,6 +429,50 @@ TEST_F(IcCalcFolders, AFileWhoseNameIsNoUtf8IsTracedOnce)
     }
     for (const QString& line : traces.Lines())
         EXPECT_TRUE(HoldsNoControl(line)) << line.toStdString();
+}
+
+// What the calculator's folders hold besides files is named once in the trace, saying what it is,
+// however often the folders are read: a FIFO that stands in each folder from the start, and a
+// protocol and a set that another account exchanges with its FIFO again and again during 1,000
+// refreshes. The files themselves are read whenever they are files.
+TEST_F(IcCalcFolders, FifosInTheFoldersAreNamedOnceDuring1000Refreshes)
+{
+    WriteProtocol(QStringLiteral("viral.xml"), SProtocol{});
+    SProtocol other;
+    other.m_strName = QStringLiteral("Other NA");
+    WriteProtocol(QStringLiteral("other.xml"), other);
+    WriteAcs(QStringLiteral("acs.xml"), SAcs{QStringLiteral("Viral ACS")});
+    WriteAcs(QStringLiteral("other.xml"), SAcs{QStringLiteral("Other ACS")});
+    for (const char* folder : {"protocols", "acs"})
+        ASSERT_EQ(
+            ::mkfifo(QFile::encodeName(QDir(Folder(QLatin1String(folder))).filePath(QStringLiteral("standing.xml")))
+                         .constData(),
+                     0666),
+            0);
+    CTraceCapture traces({"PluginICCalculator"});
+    ASSERT_TRUE(traces.IsReady());
+    auto model = Model();
+    CFifoExchange protocols(Folder(QStringLiteral("protocols")), QStringLiteral("other.xml"));
+    CFifoExchange sets(Folder(QStringLiteral("acs")), QStringLiteral("other.xml"));
+    if (!protocols.Unavailable().isEmpty() || !sets.Unavailable().isEmpty())
+        GTEST_SKIP() << qPrintable(protocols.Unavailable() + sets.Unavailable());
+
+    for (int refresh = 0; refresh < 1000; ++refresh)
+        model->RefreshData();
+    protocols.Stop();
+    sets.Stop();
+
+    for (const char* folder : {"protocols", "acs"}) {
+        for (const char* name : {"standing.xml", "other.xml"}) {
+            const QString line = QStringLiteral("Cannot open file ")
+                                 + CKTracer::Printable(
+                                     QDir(Folder(QLatin1String(folder))).filePath(QLatin1String(name)))
+                                 + QStringLiteral(": it is a FIFO, which is not read");
+            EXPECT_EQ(traces.Count(QStringLiteral("ERROR"), line), 1) << folder << " " << name;
+        }
+    }
+    model->RefreshData();
+    EXPECT_EQ(model->GetAcsNames(), (QStringList{QStringLiteral("Other ACS"), QStringLiteral("Viral ACS")}));
 }
 
 TEST_F(IcCalcFolders, TheReaderExpandsNoEntityOfTheFile)

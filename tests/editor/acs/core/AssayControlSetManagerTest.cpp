@@ -7,6 +7,7 @@
 
 #include "core/procevent/CProcEvent.h"
 #include "editor/model/common/BoundedXmlFile.h"
+#include "tests/support/FifoExchange.h"
 #include "tests/support/HostileXml.h"
 #include "tests/support/StandardErrorCapture.h"
 #include "tests/support/TraceCapture.h"
@@ -56,6 +57,34 @@ TEST_F(AssayControlSetManagerTest, FolderSummaryReadsEveryFileWithoutSignatureCh
     EXPECT_EQ(NewLogLines(), once);
     m_manager->LoadExistingACSInfo();
     EXPECT_EQ(NewLogLines(), once);
+}
+
+// Another account exchanges its set in a shared set folder with its FIFO again and again while the
+// folder's summary is read 1,000 times: the FIFO is named once in the editor log, saying what it
+// is, and the set is never logged as unreadable.
+TEST_F(AssayControlSetManagerTest, AFifoExchangedForASetDuring1000ReadingsIsNamedOnce)
+{
+    WriteSet(QStringLiteral("ACS_A.xml"), SSetFile(QStringLiteral("A")));
+    WriteSet(QStringLiteral("ACS_B.xml"), SSetFile(QStringLiteral("B")));
+    OpenFolder();
+    MarkLog();
+    CFifoExchange other(AcsDir(), QStringLiteral("ACS_B.xml"));
+    if (!other.Unavailable().isEmpty())
+        GTEST_SKIP() << qPrintable(other.Unavailable());
+
+    int withoutB = 0;
+    for (int reading = 0; reading < 1000; ++reading) {
+        const QList<AcsEditor::ExistingACSInfo> infos = m_manager->GetExistingACSInfo();
+        if (infos.size() < 2)
+            ++withoutB;
+    }
+    other.Stop();
+
+    ASSERT_GT(withoutB, 0) << "the FIFO was never met";
+    EXPECT_EQ(NewLogLines(),
+              QStringList{"ERROR ACSEditor: Could not load assay control set from file "
+                          + AcsPath(QStringLiteral("ACS_B.xml")) + ": it is a FIFO, which is not read\n"});
+    EXPECT_EQ(m_manager->GetExistingACSInfo().size(), 2);
 }
 
 // A folder flooded with junk writes one line per unreadable file, not one per folder read, and

@@ -6,6 +6,7 @@
 #include "tests/support/FifoExchange.h"
 #include "tests/support/HostileNames.h"
 #include "tests/support/HostileXml.h"
+#include "tests/support/NotPlainEntries.h"
 #include "tests/support/StandardErrorCapture.h"
 
 #include <QDir>
@@ -16,6 +17,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include <utime.h>
 
@@ -322,7 +325,8 @@ TEST_F(BioScriptManager, ANewDirectoryTimeOrAMissingPositionMakesARescan)
 }
 
 // A link and the temporary file of a save (a protocol on its way into the folder, or the leftover
-// of one cut off) are no protocols; another hidden file is one.
+// of one cut off) are no protocols; another hidden file is one. The link is named once in the
+// editor log, saying what it is; the temporary file and a folder are passed over without a word.
 TEST_F(BioScriptManager, SymbolicLinksAndTemporaryFilesAreNotListedHiddenFilesAre)
 {
     Write(QStringLiteral("a.xml"), SProtocol());
@@ -333,7 +337,13 @@ TEST_F(BioScriptManager, SymbolicLinksAndTemporaryFilesAreNotListedHiddenFilesAr
     ASSERT_TRUE(QDir(Scripts()).mkdir(QStringLiteral("folder.xml")));
     ASSERT_TRUE(m_catalogue.SetDirectory(Scripts()));
     EXPECT_EQ(m_catalogue.GetScriptNames(), (QStringList{".hidden", "a"}));
-    EXPECT_TRUE(LogLines().isEmpty());
+    const QStringList lines = LogLines();
+    ASSERT_EQ(lines.size(), 1) << qPrintable(lines.join(QLatin1Char('\n')));
+    EXPECT_TRUE(
+        lines.front().startsWith(QStringLiteral(" ERROR ACSEditor: Could not load script set from file link.xml: ")))
+        << qPrintable(lines.front());
+    EXPECT_TRUE(lines.front().endsWith(QStringLiteral("link.xml is a symbolic link, not a plain file")))
+        << qPrintable(lines.front());
 }
 
 TEST_F(BioScriptManager, NamesDifferingInTheLastExtensionAnswerWithTheLaterFile)
@@ -614,6 +624,39 @@ TEST_F(BioScriptManager, ProtocolsOfNamespacesHiddenMarkupOrEntityTextAreLeftOut
     EXPECT_EQ(m_catalogue.GetScriptVersion(QStringLiteral("utf16")), 2);
     EXPECT_EQ(LogLines(), expected);
 }
+
+// What stands among the protocols besides files (a link, a FIFO, a socket, a device) is never
+// opened and is no protocol: the editor log names it once, saying what it is, however often the
+// folder is read.
+class BioScriptManagerNotPlain : public BioScriptManager, public ::testing::WithParamInterface<NotPlainEntries::SKind>
+{};
+
+TEST_P(BioScriptManagerNotPlain, IsNamedOnceSayingWhatItIs)
+{
+    const QString what = QLatin1String(GetParam().what);
+    Write(QStringLiteral("good.xml"), SProtocol());
+    if (!NotPlainEntries::Make(what, QDir(Scripts()).filePath(QStringLiteral("odd.xml"))))
+        GTEST_SKIP() << "this process cannot make " << qPrintable(what) << " here";
+    const qsizetype before = LogLines().size();
+
+    ASSERT_TRUE(m_catalogue.SetDirectory(Scripts()));
+    for (int read = 0; read < 20; ++read)
+        EXPECT_TRUE(m_catalogue.Rescan());
+
+    EXPECT_EQ(m_catalogue.GetScriptNames(), QStringList{QStringLiteral("good")});
+    const QStringList named = LogLines().mid(before);
+    ASSERT_EQ(named.size(), 1) << qPrintable(named.join(QLatin1Char('\n')));
+    EXPECT_TRUE(
+        named.front().startsWith(QStringLiteral(" ERROR ACSEditor: Could not load script set from file odd.xml: ")))
+        << qPrintable(named.front());
+    EXPECT_TRUE(named.front().endsWith(QStringLiteral("odd.xml is %1, not a plain file").arg(what)))
+        << qPrintable(named.front());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BioScriptManagerNotPlain, ::testing::ValuesIn(NotPlainEntries::kKinds),
+                         [](const ::testing::TestParamInfo<NotPlainEntries::SKind>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // A protocol folder that another account may write: a FIFO that account exchanges for its
 // protocol again and again never holds the folder's read; each read returns, and the FIFO is

@@ -671,6 +671,41 @@ TEST_F(CatalogTest, TheCatalogHandlesUnreadableElementsOfLabwareFiles)
 // A labware folder that another account may write: a FIFO that account exchanges for its labware
 // file again and again never holds the catalogue's read; each read returns, and the FIFO is named
 // once.
+// A labware file (another account's, in a folder it may write) whose type repeats an
+// identification that another file of the folder loaded first is named once while it stays as it
+// is, however often the catalogue is read again; once it changes it is named again.
+TEST_F(CatalogTest, ALabwareFileRepeatingAnIdentificationIsNamedOnceWhileItStaysAsItIs)
+{
+    const QString folder = MakeTestFolder(QStringLiteral("catalog-duplicate"));
+    CatalogFixture::Write(folder + QLatin1Char('/'), QStringLiteral("Cup.xml"),
+                          LabwareFile(LiquidContainerType(QStringLiteral("Cup"))));
+    CatalogFixture::Write(folder + QLatin1Char('/'), QStringLiteral("Cup_theirs.xml"),
+                          LabwareFile(LiquidContainerType(QStringLiteral("Cup"))));
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(QFile::encodeName(folder + QStringLiteral("/Cup_theirs.xml")).constData(), 65534, 65534), 0);
+    }
+    CTraceCapture trace;
+    ASSERT_TRUE(trace.IsReady());
+    const QString named = QStringLiteral("A container type with the identification Cup already exist (file %1)")
+                              .arg(folder + QStringLiteral("/Cup_theirs.xml"));
+    const auto readAgain = [this, &folder] {
+        Catalog().Clear();
+        std::list<CProcEvent> events;
+        Catalog().Initialize(folder + QLatin1Char('/'), folder + QLatin1Char('/'), events);
+    };
+
+    for (int read = 0; read < 50; ++read)
+        readAgain();
+    EXPECT_EQ(trace.Count(QStringLiteral("ERROR"), named), 1) << qPrintable(trace.Lines().join(QLatin1Char('\n')));
+    EXPECT_TRUE(Catalog().HasContainerType(QStringLiteral("Cup")));
+
+    CatalogFixture::Write(folder + QLatin1Char('/'), QStringLiteral("Cup_theirs.xml"),
+                          LabwareFile(LiquidContainerType(QStringLiteral("Cup"))) + QStringLiteral("\n"));
+    readAgain();
+    readAgain();
+    EXPECT_EQ(trace.Count(QStringLiteral("ERROR"), named), 2);
+}
+
 TEST_F(CatalogTest, AFifoExchangedForALabwareFileByAnotherAccountIsNamedOnceAndHoldsNoRead)
 {
     const QString folder = MakeTestFolder(QStringLiteral("catalog-fifo"));

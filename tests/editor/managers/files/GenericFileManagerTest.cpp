@@ -1,5 +1,7 @@
 #include "tests/support/DefinitionFolder.h"
+#include "tests/support/FifoExchange.h"
 #include "tests/support/HostileNames.h"
+#include "tests/support/NotPlainEntries.h"
 #include "tests/support/TraceCapture.h"
 
 #include "core/CoreCodes.h"
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -305,6 +308,74 @@ TEST_F(GenericFileManager, TracesAnUnreadableFileOnceUntilItChanges)
     std::list<CProcEvent> events;
     ASSERT_TRUE(m_manager.ReloadDirectory(events));
     EXPECT_EQ(traced(), 4);
+}
+
+// What is no plain file at a name the filters take (a link, a FIFO, a socket, a device) is never
+// opened and gives no event: the trace names it once, saying what it is, however often the folder
+// is read; a folder there is passed over without a word.
+class GenericFileManagerNotPlain : public GenericFileManager,
+                                   public ::testing::WithParamInterface<NotPlainEntries::SKind>
+{};
+
+TEST_P(GenericFileManagerNotPlain, IsNamedOnceSayingWhatItIs)
+{
+    const QString what = QLatin1String(GetParam().what);
+    CTraceCapture capture({"Test.GenericFileManager"});
+    ASSERT_TRUE(capture.IsReady());
+    WriteDefinition(QStringLiteral("near.xml"), QStringLiteral("Near"));
+    if (!NotPlainEntries::Make(what, m_folder.FilePath(QStringLiteral("odd.xml"))))
+        GTEST_SKIP() << "this process cannot make " << qPrintable(what) << " here";
+    ASSERT_TRUE(QDir(m_folder.Path()).mkdir(QStringLiteral("sub.xml")));
+
+    for (int round = 0; round < 20; ++round) {
+        std::list<CProcEvent> events;
+        ASSERT_TRUE(m_manager.ReloadDirectory(events));
+        EXPECT_TRUE(events.empty()) << round;
+        EXPECT_EQ(m_manager.GetNames(), QStringList{QStringLiteral("Near")});
+    }
+
+    EXPECT_EQ(
+        capture.Count(QStringLiteral("WARN"),
+                      QStringLiteral("Left out test definition file odd.xml: it is %1, which is not read").arg(what)),
+        1)
+        << qPrintable(capture.Lines().join(QLatin1Char('\n')));
+    EXPECT_EQ(capture.Count(QStringLiteral("WARN"), QStringLiteral("sub.xml")), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, GenericFileManagerNotPlain, ::testing::ValuesIn(NotPlainEntries::kKinds),
+                         [](const ::testing::TestParamInfo<NotPlainEntries::SKind>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Another account exchanges a definition file with its FIFO again and again while the folder is
+// read 1,000 times: every reading returns, the FIFO is named once, and no reading reports the file
+// as unreadable (it is read whenever it is the file).
+TEST_F(GenericFileManager, AFifoExchangedForAFileDuring1000ReadingsIsNamedOnce)
+{
+    WriteDefinition(QStringLiteral("near.xml"), QStringLiteral("Near"));
+    WriteDefinition(QStringLiteral("other.xml"), QStringLiteral("Other"));
+    CTraceCapture capture({"Test.GenericFileManager"});
+    ASSERT_TRUE(capture.IsReady());
+    CFifoExchange other(m_folder.Path(), QStringLiteral("other.xml"));
+    if (!other.Unavailable().isEmpty())
+        GTEST_SKIP() << qPrintable(other.Unavailable());
+
+    int withoutOther = 0;
+    for (int round = 0; round < 1000; ++round) {
+        std::list<CProcEvent> events;
+        ASSERT_TRUE(m_manager.ReloadDirectory(events));
+        EXPECT_TRUE(events.empty()) << round;
+        if (!m_manager.HasObject(QStringLiteral("Other")))
+            ++withoutOther;
+    }
+    other.Stop();
+
+    ASSERT_GT(withoutOther, 0) << "the FIFO was never met";
+    EXPECT_EQ(capture.Count(QStringLiteral("WARN"),
+                            QStringLiteral("Left out test definition file other.xml: it is a FIFO, which is not read")),
+              1)
+        << qPrintable(capture.Lines().join(QLatin1Char('\n')));
+    EXPECT_EQ(capture.Count(QStringLiteral("WARN"), QString::number(FileUnreadable)), 0);
 }
 
 // A file whose name is no UTF-8 is in no listing and no reader opens it: it is traced and

@@ -3,11 +3,16 @@
 #include "CAssayDefinitionManagerEDT.h"
 
 #include "editor/admodel/definitions/CADEditorLog.h"
+#include "editor/managers/files/CSetFolder.h"
 #include "editor/managers/log/CEditorLog.h"
+#include "platform/sys/CFolder.h"
+#include "platform/sys/FileStatus.h"
+#include "platform/sys/PlainFile.h"
 
 #include "services/filemanager/FileTypeNumbers.h"
 
 #include <QDate>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutexLocker>
@@ -116,10 +121,28 @@ void CAssayDefinitionManagerEDT::RebuildDefinitionFileList()
 void CAssayDefinitionManagerEDT::AddDefinitionFileInfo(const QString& path)
 {
     const QMutexLocker lock(&m_mutex);
+    // The name itself, opened as a plain file only: a link, a FIFO, a device or a socket put in a
+    // file's place is never opened and gives no record; it is named once while it stays the same,
+    // saying what it is, however often its name is exchanged with a file.
+    QString folderPath;
+    QString name;
+    platform::SplitPath(QFileInfo(path).absoluteFilePath(), folderPath, name);
+    const CSetFolder folder = CSetFolder::Open(folderPath);
+    QFile file;
+    platform::SFileStatus met;
+    const platform::EPlainOpen opened = folder.IsOpen() ? folder.OpenFile(file, name, nullptr, &met)
+                                                        : platform::EPlainOpen::Failed;
+    if (opened == platform::EPlainOpen::NotPlain) {
+        if (met.kind != platform::EFileKind::Folder && m_unreadableLogged.ReportNotPlain(path, met))
+            CADEditorLog::GetInstance().WriteError(
+                QLatin1String(kUnreadableFileText) + CEditorLog::Printable(path)
+                + QStringLiteral(": it is %1, which is not read").arg(QLatin1String(platform::FileKindText(met.kind))));
+        return;
+    }
     CAssayDefinition definition;
     CProcEvent event;
     // An unreadable file is logged once until it changes.
-    if (!LoadObject(path, definition, event)) {
+    if (opened != platform::EPlainOpen::Opened || !LoadObjectFromFile(file, path, name, definition, event)) {
         if (m_unreadableLogged.Report(path))
             CADEditorLog::GetInstance().WriteError(QLatin1String(kUnreadableFileText) + CEditorLog::Printable(path));
     } else {

@@ -1,6 +1,7 @@
 // The definition folder of the editor model: when it is read again, the records of its files,
 // the package names and the categories of the loaded definitions.
 #include "ModelFixtures.h"
+#include "tests/support/FifoExchange.h"
 #include "tests/support/HostileNames.h"
 #include "tests/support/TraceCapture.h"
 
@@ -137,6 +138,33 @@ TEST_F(DefinitionDirectory, RecordsUnreadableDefinitionFilesButReadsNoOtherFiles
     EXPECT_TRUE(lines.first().endsWith(QStringLiteral(" ERROR ADEditor: Could not load assay definition from file ")
                                        + notesPath))
         << lines.first().toStdString();
+}
+
+// Another account exchanges a definition file of a shared definition folder with its FIFO again
+// and again while the folder is read 1,000 times: the editor's error log names the FIFO once,
+// saying what it is, and never logs the definition as unreadable.
+TEST_F(DefinitionDirectory, AFifoExchangedForADefinitionDuring1000ReadingsIsNamedOnce)
+{
+    ASSERT_TRUE(Write(QStringLiteral("a.xml"), Packaged(QStringLiteral("Alpha"), QStringLiteral("P1"))));
+    ASSERT_TRUE(Write(QStringLiteral("b.xml"), Packaged(QStringLiteral("Beta"), QStringLiteral("P2"))));
+    ASSERT_TRUE(SetDirectory(m_folder.Directory()));
+    const qsizetype before = m_folder.LogLines().size();
+    CFifoExchange other(m_folder.Directory(), QStringLiteral("b.xml"));
+    if (!other.Unavailable().isEmpty())
+        GTEST_SKIP() << qPrintable(other.Unavailable());
+
+    for (int reading = 0; reading < 1000; ++reading) {
+        std::list<CProcEvent> events;
+        m_model.ReloadAssayDefinitions(events);
+    }
+    other.Stop();
+
+    const QStringList lines = m_folder.LogLines().mid(before);
+    ASSERT_EQ(lines.size(), 1) << qPrintable(lines.join(QLatin1Char('\n')));
+    EXPECT_TRUE(lines.front().endsWith(QStringLiteral(" ERROR ADEditor: Could not load assay definition from file ")
+                                       + QDir(m_folder.Directory()).absoluteFilePath(QStringLiteral("b.xml"))
+                                       + QStringLiteral(": it is a FIFO, which is not read")))
+        << qPrintable(lines.front());
 }
 
 // Unreadable files with hostile names: one printable line each, without a C0 or C1 control.

@@ -331,8 +331,9 @@ CFolder CFolder::HoldingFromRoot(const QString& path, quint32 makeMode, SFolderO
     if (path.isEmpty() || owners.TrustsAnyone())
         return Refused(&opening, EFolderOpen::Failed, EINVAL);
     CFolder folder = FromRoot(path, opening, owners, makeMode, pWay);
-    if (folder.IsOpen() && !owners.HoldsSafely(folder.m_chain.back().owner, folder.m_chain.back().permissions)) {
+    if (folder.IsOpen() && !owners.HoldsOwnFiles(folder.m_chain.back().owner, folder.m_chain.back().permissions)) {
         opening.NameStep(path, folder.m_chain.back());
+        opening.ownFiles = true;
         return Refused(&opening, EFolderOpen::Untrusted, EACCES);
     }
     return folder;
@@ -434,6 +435,26 @@ bool CFolder::HoldsSafely(const CTrustedOwners& owners) const
 {
     SFileStatus status;
     return ReadStatus(status) && owners.HoldsSafely(status.owner, status.permissions);
+}
+
+bool CFolder::HoldsOwnFiles(SFolderOpening* pOpening, const CTrustedOwners& owners) const
+{
+    SFileStatus status;
+    if (!ReadStatus(status)) {
+        if (pOpening) {
+            pOpening->step = m_path;
+            Refused(pOpening, EFolderOpen::Failed, errno);
+        }
+        return false;
+    }
+    if (owners.HoldsOwnFiles(status.owner, status.permissions))
+        return true;
+    if (pOpening) {
+        pOpening->NameStep(m_path, status);
+        pOpening->ownFiles = true;
+        Refused(pOpening, EFolderOpen::Untrusted, EACCES);
+    }
+    return false;
 }
 
 CFolder CFolder::Duplicate() const

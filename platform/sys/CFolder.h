@@ -39,7 +39,11 @@ struct SFolderOpening
     EFileKind kind = EFileKind::Other; // NotAFolder, ForeignLink, Untrusted: what the step is
     quint32 owner = 0;                 // ForeignLink, Untrusted: the step's owner
     quint32 permissions = 0;           // ForeignLink, Untrusted: the step's permission bits
-    int error = 0;                     // the error number of the call that failed (ENOENT, ELOOP, EACCES ...)
+    quint32 names = 1;                 // Untrusted: the step's names (a plain file of more than one: a hard link)
+    // Untrusted: the step is a folder of the program's own files (OpenHolding), where no other
+    // account may write, sticky or not.
+    bool ownFiles = false;
+    int error = 0; // the error number of the call that failed (ENOENT, ELOOP, EACCES ...)
 
     bool IsOpened() const { return result == EFolderOpen::Opened; }
     // Names the step that fails the owner rule: the step, what it is, its owner and mode.
@@ -49,6 +53,7 @@ struct SFolderOpening
         kind = status.kind;
         owner = status.owner;
         permissions = status.permissions;
+        names = status.names;
     }
     // Whether a step on the way failed the owner rule (ForeignLink, Untrusted).
     bool IsUntrusted() const { return result == EFolderOpen::ForeignLink || result == EFolderOpen::Untrusted; }
@@ -102,10 +107,13 @@ public:
     // cannot be opened is not open; pOpening tells why.
     static CFolder Open(const QString& path, SFolderOpening* pOpening = nullptr,
                         const CTrustedOwners& owners = CTrustedOwners::Own());
-    // Opens the folder at path as Open does, and only when no other account can change the names
-    // it holds either (a folder of a program's own files: its data, its logs): one that can is
-    // Untrusted, named with its owner and mode. With makeMode, a folder missing on the way is made
-    // (makeMode less the umask) in the folder checked before it.
+    // Opens the folder at path as Open does, as a folder of a program's own files (its data root,
+    // its data and log folders, the folder of its settings or of its key): a trusted account owns
+    // it and no other account may write it (CTrustedOwners::HoldsOwnFiles). Sticky is not enough
+    // here, as it is for a step on the way: there another account could make the names the
+    // program is yet to make, or frees. One that fails is Untrusted (ownFiles), named with its
+    // owner and mode. With makeMode, a folder missing on the way is made (makeMode less the umask)
+    // in the folder checked before it.
     static CFolder OpenHolding(const QString& path, quint32 makeMode = 0, SFolderOpening* pOpening = nullptr,
                                const CTrustedOwners& owners = CTrustedOwners::Own());
     // Opens the folder at the relative path below this one, step by step as Open does; its path
@@ -136,6 +144,9 @@ public:
     // Whether no other account can change the names this folder holds (HoldsSafely of its owner
     // and mode as opened).
     bool HoldsSafely(const CTrustedOwners& owners = CTrustedOwners::Own()) const;
+    // Whether this folder, as it is now, may hold the program's own files (HoldsOwnFiles of its
+    // owner and mode); pOpening names it (Untrusted, ownFiles) when it may not.
+    bool HoldsOwnFiles(SFolderOpening* pOpening = nullptr, const CTrustedOwners& owners = CTrustedOwners::Own()) const;
     // A second descriptor of the same folder (to hand to another thread); not open when this one
     // is not.
     CFolder Duplicate() const;
@@ -173,6 +184,28 @@ public:
     // a reader can name what it left alone.
     EPlainOpen OpenPlainFile(QFile& file, const QString& name, QString* pError = nullptr,
                              ELinks links = ELinks::NotFollowed, SFileStatus* pMet = nullptr) const;
+    // Opens for reading the plain file of the name that the program reads to run (its
+    // configuration, a state file it keeps), in this folder of its own files: as OpenPlainFile
+    // opens it (never through a link, without blocking), and only where a trusted account owns it
+    // and neither its group nor others may write it (CTrustedOwners::OwnsSafely). Missing and
+    // NotPlain as OpenPlainFile answers them (pOpening: Missing, or NotAFolder with what stands
+    // there); one that fails the rule is Failed, named in pOpening (Untrusted: the file, its owner
+    // and mode).
+    EPlainOpen OpenOwnPlainFile(QFile& file, const QString& name, SFolderOpening* pOpening = nullptr,
+                                const CTrustedOwners& owners = CTrustedOwners::Own()) const;
+    // Opens the file of the name for appending (a log), in this folder of the program's own
+    // files: a new file is made fresh (O_EXCL, mode less the umask) where nothing has the name;
+    // an existing one is opened only as a plain file of one name that a trusted account owns and
+    // neither its group nor others may write (never through a link, never a hard link of another
+    // file, without blocking). Answers 0 or the error number: what stands at the name is named in
+    // pOpening: a link ELOOP (ForeignLink where an account that is not trusted made it, else
+    // NotAFolder), anything else but a plain file EINVAL (NotAFolder), a file that fails the rule
+    // EACCES (Untrusted).
+    int OpenOwnToAppend(CDescriptor& file, const QString& name, quint32 mode, SFolderOpening* pOpening = nullptr,
+                        const CTrustedOwners& owners = CTrustedOwners::Own()) const;
+    // The same, for reading and writing from its start (a process id file).
+    int OpenOwnToWrite(CDescriptor& file, const QString& name, quint32 mode, SFolderOpening* pOpening = nullptr,
+                       const CTrustedOwners& owners = CTrustedOwners::Own()) const;
     // Opens the plain file of the name for reading and writing, made (mode less the umask) when
     // nothing has the name; a link, a FIFO, a device or a folder of the name is refused (ELOOP,
     // or EINVAL for anything else but a plain file) and never opened.
@@ -223,6 +256,9 @@ private:
                  CCheckedWay* pWay = nullptr) const;
     // Removes the name as unlinkat does with the flags.
     int Unlink(const QString& name, int flags) const;
+    // OpenOwnToAppend and OpenOwnToWrite, opening with the access flags.
+    int OpenOwnWritable(CDescriptor& file, const QString& name, quint32 mode, SFolderOpening* pOpening,
+                        const CTrustedOwners& owners, int access) const;
 
     CDescriptor m_fd;
     QString m_path;

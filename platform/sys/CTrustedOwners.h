@@ -30,6 +30,15 @@ public:
     {
         return m_bAnyone || (Trusts(owner) && ((permissions & 0022) == 0 || (permissions & 01000) != 0));
     }
+    // Whether a folder of the owner and permission bits may hold a program's own files (its data,
+    // its logs, its settings, what it reads, appends to or locks to run): one of the trusted
+    // accounts owns it, and neither its group nor others may write it. Sticky is not enough there:
+    // in a sticky folder another account may make every name that does not exist yet, and every
+    // name the program frees (a log's rollover), before the program makes it.
+    bool HoldsOwnFiles(quint32 owner, quint32 permissions) const
+    {
+        return m_bAnyone || (Trusts(owner) && (permissions & 0022) == 0);
+    }
     // Whether a plain file of the owner and permission bits keeps its contents as the trusted
     // accounts left them: one of them owns it, and neither its group nor others may write it.
     bool OwnsSafely(quint32 owner, quint32 permissions) const

@@ -57,6 +57,7 @@ bool ReadStatus(int dirfd, const char* path, int flags, SFileStatus& status)
     status.inode = result.stx_ino;
     status.owner = result.stx_uid;
     status.permissions = result.stx_mode & 07777;
+    status.names = result.stx_nlink;
     status.birthMs = (result.stx_mask & STATX_BTIME) ? Milliseconds(result.stx_btime) : -1;
     status.changeMs = Milliseconds(result.stx_ctime);
     status.modifiedMs = Milliseconds(result.stx_mtime);

@@ -40,6 +40,7 @@ struct SFileStatus
     quint64 inode = 0;                 // together they name the file, whatever its name
     quint32 owner = 0;                 // the user id of the account that owns it (of a link: the link's)
     quint32 permissions = 0;           // its permission bits (07777 of the mode)
+    quint32 names = 1;                 // its names (hard links) in every folder
     qint64 birthMs = -1;               // creation; -1 where the file system keeps no birth time
     qint64 changeMs = 0;               // last change of the file's status
     qint64 modifiedMs = 0;             // last change of its contents

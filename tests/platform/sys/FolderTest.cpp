@@ -409,7 +409,8 @@ TEST(FreeName, TakesTheFirstNameNothingHas)
 
 // A file a program reads to run (a settings file, a key file): read only where no other account
 // can change it or any step of its way. An administrator's link in a folder that holds safely
-// and a sticky folder are taken as before; the step at fault is named with its owner and mode.
+// is taken as before; a sticky folder is not the place of such a file (another account could
+// have made its name first), and the step at fault is named with its owner and mode.
 TEST_F(FolderOpening, AFileAProgramReadsToRunIsOpenedOnlyWhereNoOtherAccountCanChangeItOrItsWay)
 {
     if (::geteuid() != 0)
@@ -459,7 +460,7 @@ TEST_F(FolderOpening, AFileAProgramReadsToRunIsOpenedOnlyWhereNoOtherAccountCanC
         {"kept/admin", EPlainOpen::Opened, EFolderOpen::Opened, "kept/key", nullptr, 0, 0},
         {"kept/relative", EPlainOpen::Opened, EFolderOpen::Opened, "kept/key", nullptr, 0, 0},
         {"kept/chain", EPlainOpen::Opened, EFolderOpen::Opened, "kept/key", nullptr, 0, 0},
-        {"sticky/key", EPlainOpen::Opened, EFolderOpen::Opened, "sticky/key", nullptr, 0, 0},
+        {"sticky/key", EPlainOpen::Failed, EFolderOpen::Untrusted, nullptr, "sticky", 0, 01777},
         {"kept/group", EPlainOpen::Failed, EFolderOpen::Untrusted, nullptr, "kept/group", 0, 0664},
         {"kept/theirs", EPlainOpen::Failed, EFolderOpen::Untrusted, nullptr, "kept/theirs", 65534, 0600},
         {"kept/their-link", EPlainOpen::Failed, EFolderOpen::ForeignLink, nullptr, "kept/their-link", 65534, 0777},

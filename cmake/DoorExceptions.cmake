@@ -313,9 +313,6 @@ ds_door_exception(platform/klibxml/KXsltLibrary.cpp
 ds_door_exception(platform/klibxml/klibxml.cpp
   [=[std::ifstream file(path, std::ios::binary);]=]
   [=[reads a schema file by its path, to compile and keep it]=])
-ds_door_exception(platform/klog/KLogCore.cpp
-  [=[const bool readable = !file.isEmpty() && QFileInfo(path).isFile() && QFileInfo(path).isReadable();]=]
-  [=[the log configuration file the program names and the log folder it writes to (made when missing), reached by path]=])
 ds_door_exception(platform/kzip/CZip.cpp
   [=[created = !QFileInfo::exists(path);]=]
   [=[makes, and on failure removes, the destination folder of an archive by its path]=])

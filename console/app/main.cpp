@@ -11,6 +11,7 @@
 #include "console/app/startup/StartupCommandLine.h"
 #include "console/app/style/ZELStyle.h"
 
+#include "platform/klog/CKLog.h"
 #include "platform/process/CMiddlewareSettings.h"
 #include "platform/process/CStopRequest.h"
 #include "platform/process/CStopSignals.h"
@@ -49,9 +50,13 @@ int main(int argc, char** argv)
         return 0;
     }
     instance.Listen();
-    // Without the message log, Qt's debug lines go to the trace, not to the terminal.
+    // Without the message log, Qt's debug lines go to the trace, not to the terminal. With it, a
+    // log that is not written (its folder or its name fails the owner rule) is named there too,
+    // besides standard error and the system log.
     if (!messageLog)
         RouteQtDebugToTrace();
+    else
+        CKLog::SetRefusalNotice([](const char* text) { qWarning("%s", text); });
 
     CCommandLine::Instance()->Parse(QCoreApplication::arguments());
 

@@ -8,12 +8,18 @@
 #include <log4cxx/helpers/stringhelper.h>
 #include <log4cxx/helpers/transcoder.h>
 
+#include "CKTracer.h"
+
 #include "platform/sys/CFolder.h"
 #include "platform/sys/SystemError.h"
 
 #include <QFile>
+#include <QHash>
 
+#include <atomic>
 #include <cerrno>
+#include <mutex>
+#include <syslog.h>
 #include <unistd.h>
 
 using namespace log4cxx;
@@ -26,13 +32,54 @@ namespace
 // Readable by its owner and group: a log names the files that were moved.
 constexpr quint32 kLogMode = 0640;
 
-void Complain(const QString& text)
+// The account a refusal names as the one the program runs under.
+QString Account()
 {
-    LogString message;
-    Transcoder::decode(text.toStdString(), message);
-    LogLog::error(message);
+    return QStringLiteral("this program's account");
 }
 
+// Where a program wants to hear of a log it does not get (the console: its own trace); null: none.
+std::atomic<CKFolderFileAppender::FNotice> s_notice{nullptr};
+
+// Why each log of the process is not written, as said last: a cause is said once while it lasts,
+// however often the logging is configured anew.
+std::mutex s_refusalsMutex;
+QHash<QString, QString> s_refusals;
+
+QString NotWritten(const QString& log, const platform::SFolderOpening& opening)
+{
+    return QStringLiteral("The log %1 is not written: %2").arg(log, platform::OpeningFaultText(opening, Account()));
+}
+} // namespace
+
+// Said on standard error, in the system log (where an administrator looks, whatever folder the
+// logs were to go to) and to the program's own notice.
+void CKFolderFileAppender::Refuse(const QString& log, const QString& text)
+{
+    {
+        const std::lock_guard<std::mutex> lock(s_refusalsMutex);
+        const auto said = s_refusals.constFind(log);
+        if (said != s_refusals.cend() && *said == text)
+            return;
+        s_refusals.insert(log, text);
+    }
+    const QByteArray bytes = CKTracer::Printable(text);
+    LogString message;
+    Transcoder::decode(bytes.toStdString(), message);
+    LogLog::error(message);
+    ::syslog(LOG_ERR, "%s", bytes.constData());
+    if (const CKFolderFileAppender::FNotice notice = s_notice.load())
+        notice(bytes.constData());
+}
+
+void CKFolderFileAppender::Accept(const QString& log)
+{
+    const std::lock_guard<std::mutex> lock(s_refusalsMutex);
+    s_refusals.remove(log);
+}
+
+namespace
+{
 // The file of a log in its folder, opened there for appending and rolled over there.
 class CFolderLogStream : public OutputStream
 {
@@ -41,18 +88,21 @@ public:
         : m_folder(std::move(folder)), m_name(name), m_maxSize(maxSize), m_maxBackups(maxBackups)
     {}
 
-    // False, with why, when the file cannot be opened.
-    bool Open(QString& why)
+    // Opens the log in its folder for appending: made fresh there, or the program's own file of
+    // the name (CFolder::OpenOwnToAppend); false, with why said, when it is not written.
+    bool Open()
     {
-        const int error = m_folder.OpenToAppend(m_fd, m_name, kLogMode);
-        if (error != 0) {
-            why = platform::SystemErrorText(error);
+        platform::SFolderOpening opening;
+        if (m_folder.OpenOwnToAppend(m_fd, m_name, kLogMode, &opening) != 0) {
+            CKFolderFileAppender::Refuse(Path(), NotWritten(Path(), opening));
             return false;
         }
+        CKFolderFileAppender::Accept(Path());
         platform::SFileStatus status;
         m_size = platform::ReadDescriptorStatus(m_fd.Get(), status) ? status.size : 0;
         return true;
     }
+    QString Path() const { return m_folder.PathOf(m_name); }
 
     void close(Pool&) override { m_fd.Reset(); }
     void flush(Pool&) override {}
@@ -79,10 +129,17 @@ private:
     QString Numbered(int number) const { return m_name + QLatin1Char('.') + QString::number(number); }
 
     // "<log>.<n>" becomes "<log>.<n+1>" (the last one goes), the log "<log>.1", and a new log
-    // begins: renames between the names of the folder opened, never through a link.
+    // begins, made fresh: renames between the names of the folder opened, never through a link.
+    // A folder that another account may write by now is left as it is, and the log ends there:
+    // that account could take the names freed.
     void RollOver()
     {
         m_fd.Reset();
+        platform::SFolderOpening opening;
+        if (!m_folder.HoldsOwnFiles(&opening)) {
+            CKFolderFileAppender::Refuse(Path(), NotWritten(Path(), opening));
+            return;
+        }
         if (m_maxBackups > 0) {
             m_folder.Remove(Numbered(m_maxBackups));
             for (int number = m_maxBackups - 1; number >= 1; --number)
@@ -91,9 +148,7 @@ private:
         } else {
             m_folder.Remove(m_name);
         }
-        QString why;
-        if (!Open(why))
-            Complain(QStringLiteral("The log %1 cannot be begun again: %2").arg(m_folder.PathOf(m_name), why));
+        Open();
     }
 
     platform::CFolder m_folder;
@@ -150,37 +205,34 @@ void CKFolderFileAppender::activateOptions(Pool& pool)
 {
     const QString path = QFile::decodeName(QByteArray::fromStdString(GetFile()));
     if (path.isEmpty()) {
-        Complain(QStringLiteral("The log appender %1 names no file").arg(QString::fromStdString(getName())));
+        Refuse(QString::fromStdString(getName()),
+               QStringLiteral("The log appender %1 names no file").arg(QString::fromStdString(getName())));
         return;
     }
     QString folderPath;
     QString name;
     platform::SplitPath(path, folderPath, name);
+    // A folder of the program's own files: no other account may write it, sticky or not.
     platform::SFolderOpening opening;
     platform::CFolder folder = platform::CFolder::OpenHolding(folderPath, 0755, &opening);
     if (!folder.IsOpen()) {
-        Complain(opening.IsUntrusted()
-                     ? QStringLiteral("The log %1 is not written: %2 (%3, user id %4, mode %5) can be changed by "
-                                      "another account")
-                           .arg(path, opening.step, QLatin1String(platform::FileKindText(opening.kind)))
-                           .arg(opening.owner)
-                           .arg(opening.permissions, 4, 8, QLatin1Char('0'))
-                     : QStringLiteral("The log %1 is not written: %2: %3")
-                           .arg(path, opening.step, platform::SystemErrorText(opening.error)));
+        Refuse(path, NotWritten(path, opening));
         return;
     }
     // A log that begins anew: the old file of the name goes (whatever it is: a link goes as a name).
     if (!m_bAppend)
         folder.Remove(name);
     auto stream = std::make_shared<CFolderLogStream>(std::move(folder), name, m_maxFileSize, m_maxBackupIndex);
-    QString why;
-    if (!stream->Open(why)) {
-        Complain(QStringLiteral("The log %1 is not written: %2").arg(path, why));
+    if (!stream->Open())
         return;
-    }
     OutputStreamPtr output = stream;
     setWriter(createWriter(output));
     WriterAppender::activateOptions(pool);
+}
+
+void CKFolderFileAppender::SetNotice(FNotice notice)
+{
+    s_notice.store(notice);
 }
 
 // Last: the registration opens a namespace of log4cxx's own inside this one.

@@ -1,5 +1,6 @@
 #include "CKLog.h"
 
+#include "CKFolderFileAppender.h"
 #include "CKTracer.h"
 #include "KLogCore.h"
 
@@ -15,6 +16,11 @@ std::vector<std::string> CKLog::GetLogFiles()
 int CKLog::Initialize(const char* configFile, const char* configDir, const char* logDir)
 {
     return klog::Configure(configFile ? configFile : "", configDir ? configDir : "", logDir ? logDir : "");
+}
+
+void CKLog::SetRefusalNotice(void (*notice)(const char* text))
+{
+    klog::CKFolderFileAppender::SetNotice(notice);
 }
 
 void CKLog::RegisterErrorCategory(const char* category)

@@ -26,6 +26,12 @@ public:
     // The files the program's logs are written to as the configuration in force names them (in
     // the local 8-bit encoding of file names).
     static std::vector<std::string> GetLogFiles();
+    // A log that is not written (its folder, or what stands at its name, fails the owner rule:
+    // another account may write the folder, sticky or not, a link or another account's file
+    // has its name) is named once while it lasts, on standard error and in the system log; the
+    // program hears of it here too (the console writes it into its own trace). notice is called
+    // while the logging holds its locks: it must not log through this library.
+    static void SetRefusalNotice(void (*notice)(const char* text));
 
     // Names the log that receives a copy of every entry at error level and
     // above (traces and logged process events alike).

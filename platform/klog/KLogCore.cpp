@@ -4,9 +4,8 @@
 #include "CKQuietScope.h"
 
 #include <log4cxx/consoleappender.h>
-#include <log4cxx/file.h>
 #include <log4cxx/fileappender.h>
-#include <log4cxx/helpers/fileinputstream.h>
+#include <log4cxx/helpers/bytearrayinputstream.h>
 #include <log4cxx/helpers/pool.h>
 #include <log4cxx/helpers/properties.h>
 #include <log4cxx/helpers/transcoder.h>
@@ -38,6 +37,8 @@ namespace klog
 namespace
 {
 const char* const kDefaultPattern = "%d{yyyy-MM-dd HH:mm:ss.SSS} %-5p [%c] %m%n";
+// The longest logging configuration read.
+constexpr qsizetype kMaxProperties = 1024 * 1024;
 
 // Warnings and above to standard error: the state before (or without) a
 // readable configuration file.
@@ -60,7 +61,7 @@ struct CState
     // A configuration file named but not read yet: it is read when the first entry is
     // written or asked for, so that a program's start does not wait for it.
     std::atomic<bool> pending{false};
-    QString pendingFile;
+    QByteArray pendingProperties; // the file's octets, read when it was named
     std::string pendingConfigDir;
     std::string pendingLogDir;
 };
@@ -121,7 +122,31 @@ int Configure(const std::string& configFile, const std::string& configDir, const
     // CKFolderFileAppender).
     if (!logDir.empty())
         platform::CFolder::OpenHolding(QFile::decodeName(logDir.c_str()), 0755);
-    const bool readable = !file.isEmpty() && QFileInfo(path).isFile() && QFileInfo(path).isReadable();
+    // The configuration names the files the logs are written to: read, now and once, only where
+    // no other account can change it or its way (CFolder::OpenOwnFile).
+    QByteArray properties;
+    bool readable = false;
+    if (!file.isEmpty()) {
+        QFile opened;
+        platform::SFolderOpening opening;
+        switch (platform::CFolder::OpenOwnFile(opened, path, &opening)) {
+        case platform::EPlainOpen::Opened:
+            properties = opened.read(kMaxProperties + 1);
+            readable = opened.error() == QFileDevice::NoError && properties.size() <= kMaxProperties;
+            break;
+        case platform::EPlainOpen::Missing: break;
+        case platform::EPlainOpen::NotPlain:
+        case platform::EPlainOpen::Failed:
+            if (opening.IsUntrusted())
+                CKFolderFileAppender::Refuse(
+                    path,
+                    QStringLiteral("The logging configuration %1 is not read: %2")
+                        .arg(path, platform::OpeningFaultText(opening, QStringLiteral("this program's account"))));
+            break;
+        }
+        if (readable)
+            CKFolderFileAppender::Accept(path);
+    }
     if (!readable) {
         state.pending.store(false, std::memory_order_release);
         spi::LoggerRepositoryPtr repository = LogManager::getLoggerRepository();
@@ -129,7 +154,7 @@ int Configure(const std::string& configFile, const std::string& configDir, const
         ConfigureDefault(repository);
         return -1;
     }
-    state.pendingFile = path;
+    state.pendingProperties = properties;
     state.pendingConfigDir = configDir;
     state.pendingLogDir = logDir;
     state.pending.store(true, std::memory_order_release);
@@ -152,8 +177,8 @@ CState& Configured()
     helpers::Properties properties;
     bool read = true;
     try {
-        helpers::InputStreamPtr input = std::make_shared<helpers::FileInputStream>(
-            File(QFile::encodeName(state.pendingFile).toStdString()));
+        const helpers::ByteList bytes(state.pendingProperties.cbegin(), state.pendingProperties.cend());
+        helpers::InputStreamPtr input = std::make_shared<helpers::ByteArrayInputStream>(bytes);
         properties.load(input);
     } catch (const std::exception&) {
         read = false;

@@ -547,8 +547,10 @@ TEST_F(KLogTest, ALogIsOpenedInItsFolderAndNeverThroughALink)
     EXPECT_EQ(Lines("fine.log"), QStringList{QStringLiteral("ERROR|Test.Fine|kept entry")});
     if (::geteuid() == 0) {
         EXPECT_FALSE(QFileInfo::exists(open + QStringLiteral("/logs/open.log")));
-        EXPECT_NE(said.find((open + QStringLiteral(" (a folder, user id 0, mode 0777)")).toStdString()),
-                  std::string::npos)
+        EXPECT_NE(
+            said.find(
+                (open + QStringLiteral(" is a folder of mode 0777 that another account may write")).toStdString()),
+            std::string::npos)
             << said;
     }
     // Rolled over in its folder: the newest lines in the log, the older in .1 and .2, the oldest gone.
@@ -566,5 +568,109 @@ TEST_F(KLogTest, ALogIsOpenedInItsFolderAndNeverThroughALink)
     EXPECT_NE(std::find(logs.begin(), logs.end(),
                         QFile::encodeName(QDir(LogDir()).filePath(QStringLiteral("fine.log"))).toStdString()),
               logs.end());
+}
+
+// A log folder another account may write, sticky (1777) or a group's (2775), gets no log, and
+// what another account made at a log's name gets no line: each is named once, with the folder or
+// the file, its owner and its mode, however often the logging is configured anew; the other logs
+// go on. A folder that others may write by the time a log rolls over ends that log there, named
+// once: the names it would free are not left to another account.
+TEST_F(KLogTest, ALogFolderOrFileAnotherAccountCanChangeGetsNoLineAndIsNamedOnce)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root gives folders and files to another account";
+    const QString sticky = m_dir.filePath(QStringLiteral("sticky"));
+    const QString group = m_dir.filePath(QStringLiteral("group"));
+    for (const QString& folder : {sticky, group, LogDir()})
+        ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_EQ(::chmod(QFile::encodeName(sticky).constData(), 01777), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(group).constData(), 0, 65534), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(group).constData(), 02775), 0);
+    // What the other account made first: a file at a log's name in the sticky folder, and its
+    // link at a log's name (in a folder of root's: moved there, say).
+    const QString theirs = sticky + QStringLiteral("/theirs.log");
+    {
+        QFile file(theirs);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ASSERT_EQ(::chown(QFile::encodeName(theirs).constData(), 65534, 65534), 0);
+    const QString target = m_dir.filePath(QStringLiteral("target"));
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("root's own\n");
+    }
+    const QString link = QDir(LogDir()).filePath(QStringLiteral("link.log"));
+    ASSERT_TRUE(QFile::link(target, link));
+    ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), 65534, 65534), 0);
+    const QString body =
+        Route("Test.Sticky", "sticky", "unused.log").replace(QStringLiteral("${LogDir}/unused.log"), theirs)
+        + Route("Test.Group", "group", "unused.log")
+              .replace(QStringLiteral("${LogDir}/unused.log"), group + QStringLiteral("/group.log"))
+        + Route("Test.Link", "link", "link.log") + Route("Test.Kept", "kept", "kept.log")
+        + Route("Test.Rolled", "rolled", "rolled.log")
+              .replace(QStringLiteral("org.apache.log4j.FileAppender"),
+                       QStringLiteral("org.apache.log4j.RollingFileAppender"))
+        + QStringLiteral("log4j.appender.rolled.MaxFileSize=1KB\n"
+                         "log4j.appender.rolled.MaxBackupIndex=2\n");
+    ::testing::internal::CaptureStderr();
+    for (int configured = 0; configured < 3; ++configured) {
+        ASSERT_EQ(Configure(body), 0);
+        for (const char* category : {"Test.Sticky", "Test.Group", "Test.Link", "Test.Kept"})
+            CKLog::GetCategory(category).Error("line %d of %s", configured, category);
+    }
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    const auto count = [&said](const QString& text) {
+        const std::string wanted = text.toStdString();
+        int found = 0;
+        for (size_t at = said.find(wanted); at != std::string::npos; at = said.find(wanted, at + 1))
+            ++found;
+        return found;
+    };
+    EXPECT_EQ(count(QStringLiteral("The log %1 is not written: %2 is a folder of mode 1777 that another account may "
+                                   "write (sticky is not enough for a folder of the program's own files) (it belongs "
+                                   "to the user id 0)")
+                        .arg(theirs, sticky)),
+              1)
+        << said;
+    EXPECT_EQ(count(QStringLiteral("The log %1/group.log is not written: %1 is a folder of mode 2775 that another "
+                                   "account may write (it belongs to the user id 0)")
+                        .arg(group)),
+              1)
+        << said;
+    EXPECT_EQ(count(QStringLiteral("The log %1 is not written: %1 is a symbolic link of mode 0777 that neither this "
+                                   "program's account nor root made (it belongs to the user id 65534)")
+                        .arg(link)),
+              1)
+        << said;
+    EXPECT_EQ(said.find("too many"), std::string::npos) << said;
+    QFile file(theirs);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.size(), 0);
+    EXPECT_FALSE(QFileInfo::exists(group + QStringLiteral("/group.log")));
+    QFile kept(target);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("root's own\n"));
+    EXPECT_EQ(Lines("kept.log").size(), 3);
+
+    // The log folder is made writable by others while the log is written: at its rollover the
+    // log ends there, named once, and nothing is renamed or made.
+    ::testing::internal::CaptureStderr();
+    const CKTracer& rolled = CKLog::GetCategory("Test.Rolled");
+    rolled.Error("first %s", std::string(80, 'x').c_str());
+    ASSERT_EQ(::chmod(QFile::encodeName(LogDir()).constData(), 01777), 0);
+    for (int line = 0; line < 40; ++line)
+        rolled.Error("line %02d %s", line, std::string(80, 'x').c_str());
+    const std::string rolling = ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(::chmod(QFile::encodeName(LogDir()).constData(), 0755), 0);
+    const std::string ended = QStringLiteral("The log %1 is not written: %2 is a folder of mode 1777")
+                                  .arg(QDir(LogDir()).filePath(QStringLiteral("rolled.log")), LogDir())
+                                  .toStdString();
+    const size_t first = rolling.find(ended);
+    EXPECT_NE(first, std::string::npos) << rolling;
+    EXPECT_EQ(rolling.find(ended, first + 1), std::string::npos) << rolling;
+    EXPECT_FALSE(QFileInfo::exists(QDir(LogDir()).filePath(QStringLiteral("rolled.log.1"))));
+    EXPECT_FALSE(Lines("rolled.log").isEmpty());
+    EXPECT_LE(QFileInfo(QDir(LogDir()).filePath(QStringLiteral("rolled.log"))).size(), 1024 + 128);
 }
 }

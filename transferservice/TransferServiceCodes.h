@@ -132,4 +132,13 @@ inline constexpr int PDF_FOLDER_REFUSED = 310039;
 // unpacked; its archive stays on the instrument and in the local directory, and it is not
 // downloaded again until the instrument lists it changed (error, logged once per change).
 inline constexpr int ARCHIVE_REFUSED = 310040;
+// p1 the file, p2 what it is ("the configuration file", "the memory of refused pages"), p3 its
+// owner, p4 what it is with its mode ("a plain file of mode 0666 that another account may write",
+// ...): a file the service reads to run is used only where its own account or root owns it and
+// no other account may write it; this one is not read (error, logged once until it changes).
+inline constexpr int OWN_FILE_REFUSED = 310041;
+// p1 the data root, p2 why its lock cannot be taken ("process 4711 of the user id 65534 holds
+// it", or the system's words): one agent works on a data root at a time, and this one does not
+// start without the lock (error).
+inline constexpr int DATA_ROOT_NOT_LOCKED = 310042;
 } // namespace TransferServiceEvents

@@ -1,8 +1,10 @@
 #include "CPidFile.h"
 
+#include "platform/sys/CFolderLock.h"
 #include "platform/sys/SystemError.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <sys/file.h>
@@ -17,12 +19,15 @@ CPidFile::~CPidFile()
 
 bool CPidFile::Acquire(const QString& path, QString& error)
 {
+    Release();
+    QString folderPath;
     QString name;
+    SplitPath(QFileInfo(path).absoluteFilePath(), folderPath, name);
     SFolderOpening opening;
-    const CFolder folder = OpenFolderOf(path, name, &opening);
+    const CFolder folder = CFolder::OpenHolding(folderPath, 0, &opening);
     if (!folder.IsOpen()) {
-        Release();
-        error = QStringLiteral("cannot open %1: %2").arg(path, SystemErrorText(opening.error));
+        error =
+            QStringLiteral("cannot open %1: %2").arg(path, OpeningFaultText(opening, QStringLiteral("its account")));
         return false;
     }
     return Acquire(folder, name, error);
@@ -37,10 +42,18 @@ bool CPidFile::Acquire(const CFolder& from, const QString& name, QString& error)
         error = QStringLiteral("cannot open %1: %2").arg(path, SystemErrorText(errno));
         return false;
     }
+    SFolderOpening refused;
+    if (!folder.HoldsOwnFiles(&refused)) {
+        error =
+            QStringLiteral("cannot open %1: %2").arg(path, OpeningFaultText(refused, QStringLiteral("its account")));
+        return false;
+    }
     for (int attempt = 0; attempt < 3; ++attempt) {
         CDescriptor fd;
-        if (const int opened = folder.OpenOrCreate(fd, name, 0644)) {
-            error = QStringLiteral("cannot open %1: %2").arg(path, SystemErrorText(opened));
+        SFolderOpening opening;
+        if (folder.OpenOwnToWrite(fd, name, 0644, &opening) != 0) {
+            error = QStringLiteral("cannot open %1: %2")
+                        .arg(path, OpeningFaultText(opening, QStringLiteral("its account")));
             return false;
         }
         if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) {
@@ -88,18 +101,18 @@ qint64 CPidFile::RunningProcessId(const QString& path)
 
 qint64 CPidFile::RunningProcessId(const CFolder& folder, const QString& name)
 {
+    SFileStatus status;
+    if (!folder.ReadStatus(name, status) || !status.IsPlain())
+        return 0;
+    // The holder as the system lists it: no lock of the look's own that could keep the program
+    // from taking the file at the same moment.
+    bool listed = false;
+    const std::vector<SLockHolder> holders = FileLockHolders(status, &listed);
+    if (listed)
+        return !holders.empty() && holders.front().exclusive ? holders.front().process : 0;
     QFile file;
     if (folder.OpenPlainFile(file, name) != EPlainOpen::Opened)
         return 0;
-    qint64 pid = 0;
-    if (::flock(file.handle(), LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        char buffer[32] = {};
-        const ssize_t read = ::pread(file.handle(), buffer, sizeof(buffer) - 1, 0);
-        pid = read > 0 ? QByteArray(buffer, int(read)).trimmed().toLongLong() : 0;
-        // Locked while the service writes its id: it runs all the same.
-        if (pid <= 0)
-            pid = -1;
-    }
-    return pid;
+    return ::flock(file.handle(), LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK ? -1 : 0;
 }
 }

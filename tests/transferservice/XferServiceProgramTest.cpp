@@ -417,7 +417,6 @@ TEST(XferServiceProgram, OneAgentWorksOnADataRootAtATime)
     ASSERT_NO_FATAL_FAILURE(InstallWithSilentInstrument(installation));
     // The installation's root is the data root of a service without "RootDir".
     const QString root = QDir::cleanPath(installation.Path(QString()));
-    const QString lock = installation.Path(QLatin1String(TransferServiceNames::DATA_ROOT_LOCK));
 
     QProcess first;
     EndWithTest(first);
@@ -454,7 +453,6 @@ TEST(XferServiceProgram, OneAgentWorksOnADataRootAtATime)
 
     first.terminate();
     ASSERT_TRUE(first.waitForFinished(30000));
-    EXPECT_FALSE(QFileInfo::exists(lock));
     QProcess asked;
     asked.setProcessEnvironment(installation.Environment());
     asked.start(installation.Program(), {QStringLiteral("-v")});

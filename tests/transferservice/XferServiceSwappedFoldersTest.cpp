@@ -393,7 +393,8 @@ TEST(XferServiceProgram, ADataRootAnotherAccountCanChangeIsNotUsed)
 // configuration names its listener; a key of its own), or with a link of root's moved there. The
 // service reads none of them: it names the file and the step (310038 at the start for its own
 // settings; 250004 and 250005, once, instead of the passwords), logs in nowhere and transfers
-// nothing; root's key in a sticky folder, which that account cannot exchange, works as before.
+// nothing. A sticky folder is no place for them either: there that account could make the name
+// first; root's key in one is not read, named with the folder and its mode.
 TEST(XferServiceProgram, TheSettingsAndTheKeyAnotherAccountCouldChangeAreNotRead)
 {
     if (::geteuid() != 0)
@@ -422,7 +423,7 @@ TEST(XferServiceProgram, TheSettingsAndTheKeyAnotherAccountCouldChangeAreNotRead
          "settings/KELMORA GmbH"},
         {"the settings file naming the key file", EFile::KeySettings, 0777, true, "250004", "settings/KELMORA"},
         {"the key file", EFile::Key, 0777, true, "250005", "keys"},
-        {"the key file in a sticky folder", EFile::Key, 01777, true, nullptr, nullptr},
+        {"the key file in a sticky folder", EFile::Key, 01777, true, "250005", "keys"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -522,9 +523,14 @@ TEST(XferServiceProgram, TheSettingsAndTheKeyAnotherAccountCouldChangeAreNotRead
         const QStringList lines = named.split(QLatin1Char('\n')).filter(QLatin1String(c.code));
         EXPECT_FALSE(lines.isEmpty()) << qPrintable(said) << ReadFile(installation.EventLog()).constData();
         EXPECT_LE(lines.size(), 2) << qPrintable(lines.join(QLatin1Char('\n')));
+        // The folder that holds the file, as a folder of the program's own files: sticky or not.
         const QString step = installation.Path(QLatin1String(c.step))
-                             + QStringLiteral(" is a folder of mode 0777 that another account may write and that is "
-                                              "not sticky (it belongs to the user id 0)");
+                             + (c.holder == 0777
+                                    ? QStringLiteral(" is a folder of mode 0777 that another account may "
+                                                     "write (it belongs to the user id 0)")
+                                    : QStringLiteral(" is a folder of mode 1777 that another account may "
+                                                     "write (sticky is not enough for a folder of the "
+                                                     "program's own files) (it belongs to the user id 0)"));
         EXPECT_TRUE(named.contains(target)) << qPrintable(lines.join(QLatin1Char('\n')));
         EXPECT_TRUE(named.contains(step)) << qPrintable(lines.join(QLatin1Char('\n')));
     }

@@ -19,10 +19,6 @@ inline constexpr const char* PRINT_SIZE_LIMIT_KEY = "PrintSizeLimit";
 // Optional (system scope): the bound of the data memory of the child that lays out and prints one
 // HTML file, in octets; a file whose layout takes more is not printed.
 inline constexpr const char* PRINT_MEMORY_LIMIT_KEY = "PrintMemoryLimit";
-// The lock file in the data root: the transfer agent that works on the root (the installed
-// service, or one run in the foreground) holds it locked, with its process id, while it runs;
-// a second agent on the same root does not start (platform::CPidFile).
-inline constexpr const char* DATA_ROOT_LOCK = "XferService.lock";
 // The service program in the program folder.
 inline constexpr const char* PROGRAM_NAME = "XferService";
 inline constexpr const char* DESCRIPTION = "Service for automatic file transfer to Ondrivo instruments";

@@ -82,11 +82,7 @@ CFileTransferAgent::CFileTransferAgent(const QString& configurationPath)
     m_pLocalFactory = std::make_unique<CLocalDirectoryJobFactory>(GetTracer(), m_log, m_pendingMoves, m_folders);
     m_pRemoteFactory = std::make_unique<CRemoteDirectoryJobFactory>(GetTracer(), m_log, m_folders, m_bundles);
 
-    QString error;
-    if (!m_refusedPrints.Load(&error))
-        GetTracer().Warn("The refused HTML files kept in '%s' cannot be read, all are tried again: %s",
-                         CKTracer::Printable(m_refusedPrints.GetStateFile()).constData(),
-                         CKTracer::Printable(error).constData());
+    LoadRefusedPrints();
 }
 
 CFileTransferAgent::~CFileTransferAgent() = default;
@@ -166,7 +162,9 @@ bool CFileTransferAgent::LoadConfiguration(const QString& path)
     const platform::SFolderOpening opening = CTransferFolders::OpenDataFile(path, m_followedLinkOwners, file);
     if (opening.IsUntrusted()) {
         bool reported = false;
-        ReportErrorCondition(CTransferFolders::UntrustedStepEvent(QFileInfo(path).absolutePath(), opening), reported);
+        ReportErrorCondition(CTransferFolders::RefusalEvent(QFileInfo(path).absolutePath(),
+                                                            QStringLiteral("the configuration file"), opening),
+                             reported);
         return false;
     }
     platform::SFileStatus status;

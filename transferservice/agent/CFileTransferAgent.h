@@ -205,6 +205,9 @@ private:
     // but a folder (a FIFO, a socket, a plain file, a device), more links than the system follows.
     bool CheckDirectory(const QString& path, bool& reported, bool* pInTheWay = nullptr,
                         EFolderRole role = ConfiguredFolder);
+    // Reads the memory of refused pages; one that cannot be read is traced, one that another
+    // account can change named with its owner and mode (310041).
+    void LoadRefusedPrints();
     // Names what stands in the place of the folder at path as the opening found it (a step another
     // account can change, anything but a folder, too many links): false when nothing did.
     bool ReportInTheWay(const QString& path, const platform::SFolderOpening& opening, bool& reported);

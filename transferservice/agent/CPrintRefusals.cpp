@@ -83,7 +83,7 @@ void CPrintRefusals::Prune()
     });
 }
 
-bool CPrintRefusals::Load(QString* pError)
+bool CPrintRefusals::Load(QString* pError, platform::SFolderOpening* pRefused)
 {
     m_refused.Clear();
     m_bChanged = false;
@@ -93,19 +93,26 @@ bool CPrintRefusals::Load(QString* pError)
     // Only a plain file is read, opened without blocking in its folder reached under the owner
     // rule: a link, a FIFO or a device at the name is not believed (nor written through,
     // CSafeSaveFile) and holds nothing up.
+    // The file itself only where the service's account or root owns it and no other account may
+    // write it: what another account put there is not believed either.
     QFile file;
     QString error;
     QString name;
-    const platform::CFolder folder = OpenStateFolder(name, error);
+    platform::SFolderOpening opening;
+    const platform::CFolder folder = OpenStateFolder(name, error, &opening);
     if (!folder.IsOpen() && error.isEmpty())
         return true;
-    const platform::EPlainOpen opened = folder.IsOpen() ? folder.OpenPlainFile(file, name, &error)
+    const platform::EPlainOpen opened = folder.IsOpen() ? folder.OpenOwnPlainFile(file, name, &opening)
                                                         : platform::EPlainOpen::Failed;
     if (opened == platform::EPlainOpen::Missing)
         return true;
     if (opened != platform::EPlainOpen::Opened) {
+        if (folder.IsOpen())
+            error = platform::OpeningFaultText(opening, QStringLiteral("the service's account"));
         if (pError)
             *pError = error;
+        if (pRefused && opening.IsUntrusted())
+            *pRefused = opening;
         return false;
     }
     if (file.size() > MaxFileSize) {
@@ -157,7 +164,9 @@ bool CPrintRefusals::Save(QString* pError)
             *pError = error.isEmpty() ? platform::SystemErrorText(ENOENT) : error;
         return false;
     }
+    // Made fresh, writable by the service's account alone, whatever mode the file it replaces had.
     platform::CSafeSaveFile file(folder, name);
+    file.SetPermissions(0644);
     if (file.Open() && platform::CSafeSaveFile::WriteAll(file.Device(), text) && file.Commit()) {
         m_bChanged = false;
         return true;
@@ -167,17 +176,16 @@ bool CPrintRefusals::Save(QString* pError)
     return false;
 }
 
-platform::CFolder CPrintRefusals::OpenStateFolder(QString& name, QString& error) const
+platform::CFolder CPrintRefusals::OpenStateFolder(QString& name, QString& error,
+                                                  platform::SFolderOpening* pOpening) const
 {
     QString path;
     platform::SplitPath(QFileInfo(m_strStateFile).absoluteFilePath(), path, name);
-    platform::SFolderOpening opening;
+    platform::SFolderOpening ignored;
+    platform::SFolderOpening& opening = pOpening ? *pOpening : ignored;
     platform::CFolder folder = platform::CFolder::OpenHolding(path, 0, &opening);
     if (!folder.IsOpen() && opening.result != platform::EFolderOpen::Missing)
-        error = opening.IsUntrusted() ? QStringLiteral("%1 (user id %2, mode %3) can be changed by another account")
-                                            .arg(opening.step)
-                                            .arg(opening.owner)
-                                            .arg(opening.permissions, 4, 8, QLatin1Char('0'))
+        error = opening.IsUntrusted() ? platform::OpeningFaultText(opening, QStringLiteral("the service's account"))
                                       : platform::SystemErrorText(opening.error);
     return folder;
 }

@@ -27,8 +27,11 @@ public:
     explicit CPrintRefusals(const QString& stateFile = QString());
 
     // Reads the state file (a missing one is no refusal); false with the reason when it cannot be
-    // read or is not a plain file (then nothing is remembered). Malformed lines are left out.
-    bool Load(QString* pError = nullptr);
+    // read or is not a plain file (then nothing is remembered). Malformed lines are left out. The
+    // file is read only where the service's account or root owns it and no other account may
+    // write it (platform::CFolder::OpenOwnPlainFile); pRefused: the opening, where the owner rule
+    // refused the file or a step on its way.
+    bool Load(QString* pError = nullptr, platform::SFolderOpening* pRefused = nullptr);
     // Whether the file, as it is now (its status given, or looked at by its path), was refused.
     bool IsRefusedUnchanged(const QString& path, const platform::SFileStatus& status) const;
     bool IsRefusedUnchanged(const QString& path) const;
@@ -60,7 +63,8 @@ public:
 private:
     // The state file's folder, under the owner rule, and its name there; error: why it cannot be
     // used (empty when it is missing).
-    platform::CFolder OpenStateFolder(QString& name, QString& error) const;
+    platform::CFolder OpenStateFolder(QString& name, QString& error,
+                                      platform::SFolderOpening* pOpening = nullptr) const;
     QString m_strStateFile;
     // path (its octets) -> "size modification time" of the file refused, oldest first.
     platform::CReportedOnce m_refused{platform::CReportedOnce::EPolicy::UntilItChanges};

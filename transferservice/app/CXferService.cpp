@@ -18,6 +18,8 @@
 #include <QDir>
 #include <QTimer>
 
+#include <cerrno>
+
 CXferService::CXferService(int argc, char** argv)
     : platform::CService<CFileTransferApplication>(argc, argv, QString::fromLatin1(TransferServiceNames::SERVICE_NAME))
 {
@@ -55,8 +57,7 @@ QString CXferService::RootDirectory(const platform::SOwnSettings& settings)
 
 qint64 CXferService::DataRootAgent(const QString& root)
 {
-    return platform::CPidFile::RunningProcessId(platform::CFolder::Open(root),
-                                                QLatin1String(TransferServiceNames::DATA_ROOT_LOCK));
+    return platform::CFolderLock::Holder(platform::CFolder::Open(root)).process;
 }
 
 qint64 CXferService::GetWorkingProcess(QString* pWhere) const
@@ -67,32 +68,42 @@ qint64 CXferService::GetWorkingProcess(QString* pWhere) const
     return DataRootAgent(root);
 }
 
-bool CXferService::TakeDataRoot(const QString& root)
+bool CXferService::TakeDataRoot(const platform::CFolder& root, const QString& rootPath)
 {
-    const QString lockName = QLatin1String(TransferServiceNames::DATA_ROOT_LOCK);
-    platform::SFolderOpening opening;
-    const platform::CFolder folder = platform::CFolder::Open(root, &opening);
-    QString error;
-    // Twice: the holder may end between the refused lock and the look at its id.
-    for (int attempt = 0; folder.IsOpen() && attempt < 2; ++attempt) {
-        if (m_dataRootLock.Acquire(folder, lockName, error))
+    const QString where = QDir::cleanPath(rootPath);
+    CProcEvent refused;
+    // Twice: the holder may end between the refused lock and the look at it.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int error = m_dataRootLock.Take(root);
+        if (error == 0)
             return true;
-        const qint64 holder = platform::CPidFile::RunningProcessId(folder, lockName);
-        if (holder == 0)
+        if (error != EWOULDBLOCK) {
+            refused = CProcEvent(
+                TransferServiceEvents::DATA_ROOT_NOT_LOCKED, ERROR, where,
+                QStringLiteral("the folder cannot be locked: %1").arg(platform::SystemErrorText(error)));
+            break;
+        }
+        const platform::SLockHolder holder = platform::CFolderLock::Holder(root);
+        if (holder.process == 0)
             continue;
-        const CProcEvent refused(TransferServiceEvents::DATA_ROOT_IN_USE, ERROR, QDir::cleanPath(root),
-                                 holder > 0 ? QString::number(holder) : QStringLiteral("?"));
-        CKLogger log("Log.FileTransferAgent");
-        LogEvent(log, refused);
-        LogMessage(refused.GetLogText(false, 0), MESSAGE_ERROR);
-        return false;
+        // A process of the service's account or root is an agent; one of another account, which
+        // may merely read the root, is named as what it is.
+        if (holder.process < 0 || holder.account < 0 || platform::CTrustedOwners::Own().Trusts(quint32(holder.account)))
+            refused = CProcEvent(TransferServiceEvents::DATA_ROOT_IN_USE, ERROR, where,
+                                 holder.process > 0 ? QString::number(holder.process) : QStringLiteral("?"));
+        else
+            refused = CProcEvent(
+                TransferServiceEvents::DATA_ROOT_NOT_LOCKED, ERROR, where,
+                QStringLiteral("process %1 of the user id %2 holds it").arg(holder.process).arg(holder.account));
+        break;
     }
-    if (!folder.IsOpen())
-        error = QStringLiteral("%1: %2").arg(opening.step, platform::SystemErrorText(opening.error));
-    LogMessage(QStringLiteral("The data root %1 cannot be locked for this agent (%2); it works on without the lock")
-                   .arg(root, error),
-               MESSAGE_WARNING);
-    return true;
+    if (refused.GetCode() == 0)
+        refused = CProcEvent(TransferServiceEvents::DATA_ROOT_NOT_LOCKED, ERROR, where,
+                             QStringLiteral("it is held by a process that the system does not list"));
+    CKLogger log("Log.FileTransferAgent");
+    LogEvent(log, refused);
+    LogMessage(refused.GetLogText(false, 0), MESSAGE_ERROR);
+    return false;
 }
 
 bool CXferService::LoadTranslator(QTranslator& translator, const QString& fileName, const QString& directory)
@@ -143,12 +154,13 @@ void CXferService::start()
     // of its own on the way, a folder on the way it may write) is not used at all, neither read
     // nor logged into; the service names the step, its owner and its mode, and waits.
     platform::SFolderOpening opening;
-    const platform::CFolder rootFolder = platform::CFolder::OpenHolding(root, 0755, &opening);
+    const QString rootPath = QDir::cleanPath(root);
+    const platform::CFolder rootFolder = platform::CFolder::OpenHolding(rootPath, 0755, &opening);
     if (!rootFolder.IsOpen()) {
         const QString cause = opening.IsUntrusted()
-                                  ? CTransferFolders::UntrustedStepEvent(root, opening).GetLogText(false, 0)
+                                  ? CTransferFolders::UntrustedStepEvent(rootPath, opening).GetLogText(false, 0)
                                   : QStringLiteral("The data root %1 cannot be opened at %2: %3")
-                                        .arg(root, opening.step, platform::SystemErrorText(opening.error));
+                                        .arg(rootPath, opening.step, platform::SystemErrorText(opening.error));
         LogMessage(cause, MESSAGE_ERROR);
         LogMessage(QStringLiteral("service started without its data root (%1)").arg(ProcessText()));
         return;
@@ -161,7 +173,7 @@ void CXferService::start()
         LogMessage(QStringLiteral("Could not initialize the logging component, logging may be incomplete."));
     CKLogger::RegisterCategory("Log.FileTransferAgent");
 
-    if (!TakeDataRoot(root)) {
+    if (!TakeDataRoot(rootFolder, root)) {
         // Nothing of this agent's runs; the program ends once its event loop runs.
         QMetaObject::invokeMethod(
             QCoreApplication::instance(), [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);

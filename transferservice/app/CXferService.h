@@ -2,8 +2,8 @@
 
 #include "CApplication.h"
 
-#include "platform/service/CPidFile.h"
 #include "platform/service/CServiceBase.h"
+#include "platform/sys/CFolderLock.h"
 #include "platform/sys/SettingsFile.h"
 
 #include <QObject>
@@ -18,8 +18,11 @@ class QTimer;
 // The transfer service: starts the logging, loads its translations, creates the transfer agent
 // and drives it with a single-shot timer, re-armed after every cycle with the agent's sleep
 // time. Pausing lets a running cycle finish and arms no timer; stopping deletes agent and timer.
-// One agent works on a data root at a time: it holds the root's lock file while it runs, and a
-// second one, however started, does not start and names the first (310035).
+// One agent works on a data root at a time: it holds the lock of the data root itself (the
+// folder as opened, platform::CFolderLock) while it runs, and a second one, however started and
+// by whatever path it reaches the root, does not start and names the first (310035); a lock that
+// cannot be taken otherwise (held by a process of an account the service does not trust, a root
+// it may not read) keeps it from starting too, named (310042).
 class CXferService : public QObject, public platform::CService<CFileTransferApplication>
 {
     Q_OBJECT
@@ -42,7 +45,8 @@ public:
     // empty where the settings file is refused. With forward slashes.
     static QString RootDirectory(const platform::SOwnSettings& settings);
     // The process id of the transfer agent that holds the lock of the data root (the installed
-    // service, or one run with -e), 0 when none does, -1 while it is writing its id.
+    // service, or one run with -e), found by the root's device and number in the system's list of
+    // locks; 0 when none does, -1 when it is held by a process that cannot be named.
     static qint64 DataRootAgent(const QString& root);
 
 public slots:
@@ -59,12 +63,13 @@ private:
     // "process <id>", which the start messages name.
     QString ProcessText() const;
     void ArmTimer();
-    // Locks the data root for this agent; false, with the event logged, when another agent holds
-    // it. A root that cannot be locked otherwise (missing, not writable) is said and worked on.
-    bool TakeDataRoot(const QString& root);
+    // Locks the data root, as opened, for this agent; false, with the event logged, when its lock
+    // cannot be taken: another agent holds it (310035), or another account's process, or the
+    // root cannot be locked (310042).
+    bool TakeDataRoot(const platform::CFolder& root, const QString& rootPath);
 
     // Held while this agent works on the data root.
-    platform::CPidFile m_dataRootLock;
+    platform::CFolderLock m_dataRootLock;
     std::unique_ptr<IServiceTask> m_pAgent;
     std::unique_ptr<QTimer> m_pTimer;
     bool m_bRunning = false;

@@ -151,6 +151,19 @@ platform::SFolderOpening CTransferFolders::OpenDataFile(const QString& path, con
     platform::SFolderOpening opening;
     const platform::CFolder folder = platform::CFolder::OpenHolding(folderPath, 0, &opening, owners);
     if (folder.IsOpen())
-        folder.OpenPlainFile(file, name);
+        folder.OpenOwnPlainFile(file, name, &opening, owners);
     return opening;
+}
+
+CProcEvent CTransferFolders::OwnFileRefusedEvent(const QString& what, const platform::SFolderOpening& opening)
+{
+    const QString why = platform::UntrustedStepText(opening, QStringLiteral("the service's account"));
+    return CProcEvent(TransferServiceEvents::OWN_FILE_REFUSED, ERROR, opening.step, what, opening.owner, why);
+}
+
+CProcEvent CTransferFolders::RefusalEvent(const QString& folder, const QString& what,
+                                          const platform::SFolderOpening& opening)
+{
+    return opening.kind == platform::EFileKind::Plain ? OwnFileRefusedEvent(what, opening)
+                                                      : UntrustedStepEvent(folder, opening);
 }

@@ -70,15 +70,24 @@ public:
     // place.
     void SetFileBeingPrinted(const platform::SFileStatus* status);
 
-    // Opens the plain file at path in its folder (the service's data folder), reached under the
-    // owner rule from "/" and holding its names safely itself: the file as opened there, never
-    // through a link (file stays closed when it is not there or not plain). The opening of the
-    // folder: IsUntrusted when another account can change a step (named in it).
+    // Opens the plain file at path that the service reads to run, in its folder (the service's
+    // data folder) reached under the owner rule from "/", a folder of the service's own files
+    // (platform::CFolder::OpenHolding): the file as opened there, never through a link, and only
+    // where the service's account or root owns it and no other account may write it
+    // (platform::CFolder::OpenOwnPlainFile; file stays closed otherwise). The opening: IsUntrusted
+    // when another account can change a step or the file itself (named in it).
     static platform::SFolderOpening OpenDataFile(const QString& path, const platform::CTrustedOwners& owners,
                                                  QFile& file);
     // The event (310026) that names the folder left out and the step on its way another account
     // can change, as the opening found it: the step, its owner, and what it is with its mode.
     static CProcEvent UntrustedStepEvent(const QString& folder, const platform::SFolderOpening& opening);
+    // The event (310041) that names a file the service reads to run and does not read, as the
+    // opening refused it (the file, its owner, what it is with its mode); what: "the
+    // configuration file", ...
+    static CProcEvent OwnFileRefusedEvent(const QString& what, const platform::SFolderOpening& opening);
+    // The event of a refused opening of the file what at a path in folder: 310041 where the file
+    // itself is refused, else 310026 naming the step on its way.
+    static CProcEvent RefusalEvent(const QString& folder, const QString& what, const platform::SFolderOpening& opening);
 
 private:
     QHash<QString, std::shared_ptr<const platform::CFolder>> m_folders;

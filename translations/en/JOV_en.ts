@@ -627,6 +627,14 @@
         <translation>The archive %1 is not unpacked into %2: %3. It stays on the instrument and, as downloaded, in the folder, and is not downloaded again until it changes on the instrument.</translation>
     </message>
     <message>
+        <source>310041</source>
+        <translation>The transfer service does not read %2 %1: it is %4 (it belongs to the user id %3). A file the service reads to run is used only where its own account or root owns it and no other account may write it.</translation>
+    </message>
+    <message>
+        <source>310042</source>
+        <translation>The transfer agent does not start: the lock of the data root %1 cannot be taken, as %2. One agent works on a data root at a time, and none without its lock.</translation>
+    </message>
+    <message>
         <source>320003</source>
         <translation>No assay parameter set lists the panel %1.</translation>
     </message>

@@ -27,7 +27,6 @@
 
 #include <cerrno>
 #include <list>
-#include <sys/stat.h>
 
 namespace TransferConfig
 {
@@ -281,12 +280,14 @@ QString CConfigurationFiles::KeepNotReadWhole(const QString& path, QString& erro
     const platform::SFreeName free = platform::TakeFirstFreeName(KeepNameAttempts, [&](int number) {
         const QString target = stem + (number > 1 ? QStringLiteral("-%1").arg(number) : QString()) + suffix;
         platform::CSafeSaveFile copy(target, platform::CSafeSaveFile::EMode::KeepExisting);
+        // The copy holds the stored passwords the file holds: readable by its owner alone from
+        // its first octet on, whatever the file's mode (one an earlier version wrote readable by
+        // all, say).
+        copy.SetPermissions((status.permissions & 0600) | 0400);
         if (!copy.Open()) {
             error = copy.ErrorString();
             return taken(copy.Error()) ? EEXIST : EIO;
         }
-        // The copy holds what the file holds, readable by whom the file is.
-        ::fchmod(copy.Device().handle(), mode_t(status.permissions));
         bool copied = source.seek(0);
         while (copied && !source.atEnd()) {
             const QByteArray chunk = source.read(CopyChunkSize);

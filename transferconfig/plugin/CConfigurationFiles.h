@@ -82,8 +82,9 @@ public:
 
     // Copies the plain file, as it is, beside itself under the name
     // "<name>.not-read-whole-<yyyyMMdd-HHmmss>[-<n>].xml" (the local time), never over anything
-    // of that name and never through a link (written under a temporary name and renamed). The
-    // path of the copy, or an empty text with the reason in error.
+    // of that name and never through a link (written under a temporary name and renamed),
+    // readable by its owner alone (it holds the stored passwords). The path of the copy, or an
+    // empty text with the reason in error.
     static QString KeepNotReadWhole(const QString& path, QString& error,
                                     const QDateTime& now = QDateTime::currentDateTime());
 

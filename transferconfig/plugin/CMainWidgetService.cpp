@@ -4,9 +4,9 @@
 
 #include "ZELGUIControls/CZELMessageBox.h"
 #include "core/procevent/CProcEvent.h"
-#include "platform/service/CPidFile.h"
 #include "platform/service/ServiceRecord.h"
 #include "platform/sys/CFolder.h"
+#include "platform/sys/CFolderLock.h"
 #include "transferconfig/model/TransferConfigCodes.h"
 #include "transferconfig/model/TransferServiceNames.h"
 
@@ -35,8 +35,8 @@ bool CMainWidget::IsServiceRunning() const
 
 qint64 CMainWidget::DataRootAgent() const
 {
-    return platform::CPidFile::RunningProcessId(platform::CFolder::Open(m_strHomeDirectory),
-                                                QLatin1String(TransferServiceNames::DATA_ROOT_LOCK));
+    // The holder of the root's own lock, by the root's device and number, whatever stands in it.
+    return platform::CFolderLock::Holder(platform::CFolder::Open(m_strHomeDirectory)).process;
 }
 
 void CMainWidget::CheckServiceInstalled()

@@ -306,7 +306,9 @@ TEST_F(NotReadWhole, TheCopyTakesAFreeNameBesideTheFile)
     QString error;
     EXPECT_EQ(CConfigurationFiles::KeepNotReadWhole(ConfigurationPath(), error, now), third) << qPrintable(error);
     EXPECT_EQ(Content(third), QByteArray("not read whole"));
-    EXPECT_EQ(QFileInfo(third).permissions(), QFileInfo(ConfigurationPath()).permissions());
+    // Readable by its owner alone, whatever the file's mode: it holds the stored passwords.
+    EXPECT_EQ(QFileInfo(third).permissions(),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
     EXPECT_EQ(Content(first), QByteArray("an earlier copy"));
     EXPECT_TRUE(QFileInfo(second).isSymLink());
     EXPECT_FALSE(QFileInfo::exists(linked));
@@ -316,6 +318,42 @@ TEST_F(NotReadWhole, TheCopyTakesAFreeNameBesideTheFile)
     // Nothing but a plain file is copied.
     EXPECT_TRUE(CConfigurationFiles::KeepNotReadWhole(data, error, now).isEmpty());
     EXPECT_FALSE(error.isEmpty());
+}
+
+// A configuration an earlier version wrote readable by all (0644) that cannot be read whole, saved
+// by the page: the copy kept of it and the file written, each holding the stored passwords, are
+// readable by their owner alone, and nothing else beside them holds one.
+TEST_F(NotReadWhole, EveryFileBesideItThatHoldsAStoredPasswordIsReadableByItsOwnerAlone)
+{
+    QByteArray content = FileOfTwo();
+    const QByteArray stored = m_strStoredSecret.toLatin1();
+    ASSERT_FALSE(stored.isEmpty());
+    content.replace(content.indexOf(kSecondStart), kSecondStart.indexOf('\n'),
+                    "<InstrumentConfiguration Type=\"Object\" Class =\"CInstrument\">");
+    // The stored password of A stays in what the page reads and writes.
+    ASSERT_TRUE(content.contains("<Password Type=\"String\">"));
+    Write(ConfigurationPath(), content);
+    ASSERT_EQ(::chmod(QFile::encodeName(ConfigurationPath()).constData(), 0644), 0);
+
+    Activate();
+    ASSERT_EQ(m_boxes.Titled(QStringLiteral("Configuration not read whole")).size(), 1u);
+    Page().m_cbPrintingLoadingInformationEnabled->click();
+    Page().m_pbSaveConfiguration->click();
+    ASSERT_EQ(KeptCopies().size(), 1);
+
+    const QDir data(Home() + QStringLiteral("/data"));
+    int holding = 0;
+    for (const QString& name : data.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        SCOPED_TRACE(qPrintable(name));
+        const QByteArray held = Content(data.filePath(name));
+        if (!held.contains(stored) && !held.contains("<Password Type=\"String\">"))
+            continue;
+        ++holding;
+        struct stat status = {};
+        ASSERT_EQ(::stat(QFile::encodeName(data.filePath(name)).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0600u);
+    }
+    EXPECT_EQ(holding, 2);
 }
 
 // The box as the user sees it: over the console's main window at its own size, its text whole.

@@ -4,9 +4,10 @@
 
 #include "PageFixture.h"
 
-#include "platform/service/CPidFile.h"
 #include "platform/service/CServiceController.h"
 #include "platform/service/ServiceRecord.h"
+#include "platform/sys/CFolder.h"
+#include "platform/sys/CFolderLock.h"
 
 #include "tests/support/TestPaths.h"
 #include "tests/support/consolehost/CConsoleHost.h"
@@ -157,10 +158,9 @@ TEST_F(ServiceControl, AnAgentRunApartFromTheServiceIsSeenAndNoSecondOneStarts)
     QCoreApplication::installTranslator(&codes);
     const std::unique_ptr<QTranslator, bool (*)(QTranslator*)> installed(&codes, QCoreApplication::removeTranslator);
     m_boxes.AnswerTitled(QStringLiteral("Service not installed"), QMessageBox::Yes);
-    platform::CPidFile apart;
-    QString error;
-    ASSERT_TRUE(apart.Acquire(Home() + QLatin1Char('/') + QLatin1String(TransferServiceNames::DATA_ROOT_LOCK), error))
-        << qPrintable(error);
+    // The lock an agent holds: the root's own.
+    platform::CFolderLock apart;
+    ASSERT_EQ(apart.Take(platform::CFolder::Open(Home())), 0);
     Activate();
     ASSERT_TRUE(Controller().IsInstalled());
     const QString process = QString::number(QCoreApplication::applicationPid());
@@ -199,10 +199,9 @@ TEST_F(ServiceControl, ARefusedStartNamesItsCauseAloneAndTheFooterFollowsTheAgen
     QCoreApplication::installTranslator(&codes);
     const std::unique_ptr<QTranslator, bool (*)(QTranslator*)> installed(&codes, QCoreApplication::removeTranslator);
     m_boxes.AnswerTitled(QStringLiteral("Service not installed"), QMessageBox::Yes);
-    platform::CPidFile apart;
-    QString error;
-    ASSERT_TRUE(apart.Acquire(Home() + QLatin1Char('/') + QLatin1String(TransferServiceNames::DATA_ROOT_LOCK), error))
-        << qPrintable(error);
+    // The lock an agent holds: the root's own.
+    platform::CFolderLock apart;
+    ASSERT_EQ(apart.Take(platform::CFolder::Open(Home())), 0);
     Activate();
     ASSERT_TRUE(Controller().IsInstalled());
     const QString process = QString::number(QCoreApplication::applicationPid());

@@ -38,6 +38,10 @@ QStringList Names(const CFileTransferAgentConfiguration& configuration)
 class ConfigurationRead : public TransferAgent
 {
 protected:
+    // A test that captured the traces left the logging at its default: the next one reads the
+    // events from the suite's event log again.
+    void TearDown() override { ConfigureLogs(); }
+
     // The configuration of the fixture and a second instrument B with a stored password, as the
     // writer makes it; the stored text of B's password in storedSecret.
     QByteArray FileOfTwo(QString& storedSecret)

@@ -127,6 +127,12 @@ protected:
 
         s_logs = new QTemporaryDir;
         ASSERT_TRUE(WriteFile(s_logs->filePath(QStringLiteral("klog.properties")), LogProperties()));
+        ConfigureLogs();
+    }
+    // The suite's logging: the agent's events and traces into their files of the suite's folder
+    // (again after a test that routed the traces elsewhere).
+    static void ConfigureLogs()
+    {
         ASSERT_EQ(CKLog::Initialize("klog.properties", QFile::encodeName(s_logs->path()).constData(),
                                     QFile::encodeName(s_logs->path()).constData()),
                   0);

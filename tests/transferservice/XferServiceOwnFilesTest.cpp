@@ -129,6 +129,17 @@ int SaidLines(const QString& said, const QString& wanted)
     return lines;
 }
 
+// What the program says when asked with the command (-v, -t) beside the agent.
+QString Asked(const CServiceInstallation& installation, const char* command)
+{
+    QProcess asked;
+    asked.setProcessEnvironment(installation.Environment());
+    asked.start(installation.Program(), {QLatin1String(command)});
+    if (!asked.waitForFinished(30000))
+        return QStringLiteral("(no answer)");
+    return QString::fromLocal8Bit(asked.readAllStandardOutput());
+}
+
 // The events of the code: in the event log, and, where the logging is not configured (its
 // configuration refused), as the event log's category goes to standard error.
 QStringList Events(const CServiceInstallation& installation, const QString& said, const QString& code)
@@ -214,6 +225,14 @@ TEST(XferServiceOwnFiles, AFolderOfTheServicesOwnFilesThatAnotherAccountMayWrite
             break;
         }
         const bool works = c.folder == EFolder::Log;
+        // The name the account made in the root is taken for no agent's.
+        if (c.folder == EFolder::DataRoot) {
+            for (const char* command : {"-v", "-t"}) {
+                SCOPED_TRACE(command);
+                const QString answer = Asked(installation, command);
+                EXPECT_FALSE(answer.contains(QStringLiteral("Process "))) << qPrintable(answer);
+            }
+        }
         // Until the work list arrives, or the refusal is said; then a few cycles more.
         const auto until = [&](const QString& said) {
             if (works)
@@ -413,16 +432,19 @@ TEST(XferServiceOwnFiles, NoNameStandsInForTheDataRootsLock)
         EXPECT_TRUE(
             refused.front().contains(QStringLiteral("process %1, works on the data root %2").arg(firstId, root)))
             << qPrintable(refused.front());
-        QProcess asked;
-        asked.setProcessEnvironment(installation.Environment());
-        asked.start(installation.Program(), {QStringLiteral("-v")});
-        ASSERT_TRUE(asked.waitForFinished(30000));
-        const QString version = QString::fromLocal8Bit(asked.readAllStandardOutput());
-        EXPECT_TRUE(version.contains(QStringLiteral("Process %1 of the program").arg(firstId))) << qPrintable(version);
+        for (const char* command : {"-v", "-t"}) {
+            SCOPED_TRACE(command);
+            const QString answer = Asked(installation, command);
+            EXPECT_TRUE(answer.contains(QStringLiteral("Process %1 of the program").arg(firstId)))
+                << qPrintable(answer);
+        }
         EXPECT_EQ(first.state(), QProcess::Running);
         bool ended = false;
         Terminate(first, ended);
         EXPECT_TRUE(ended);
+        // Once it ends, no agent is named, whatever stands at the name.
+        const QString after = Asked(installation, "-v");
+        EXPECT_FALSE(after.contains(QStringLiteral("Process "))) << qPrintable(after);
 
         EXPECT_EQ(ReadFile(victim), QByteArray("root's own\n"));
         EXPECT_EQ(KindAt(name), at == EAtName::Link ? mode_t(S_IFLNK) : at == EAtName::Fifo ? S_IFIFO : S_IFREG);
@@ -498,6 +520,7 @@ TEST(XferServiceOwnFiles, TheDataRootIsLockedWhereTheServiceMayNotWriteItAndAFor
     const QString temporary = installation.Path(QStringLiteral("tmp-other"));
     ASSERT_TRUE(QDir().mkpath(temporary));
     ASSERT_EQ(::chown(QFile::encodeName(temporary).constData(), kOther, kOther), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(temporary).constData(), 0700), 0);
     environment.insert(QStringLiteral("TMPDIR"), temporary);
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), temporary);
     QProcess first;
@@ -508,11 +531,8 @@ TEST(XferServiceOwnFiles, TheDataRootIsLockedWhereTheServiceMayNotWriteItAndAFor
     asOther(second);
     ASSERT_TRUE(StartService(installation, second, environment));
     ASSERT_TRUE(second.waitForFinished(30000));
-    QProcess asked;
-    asked.setProcessEnvironment(installation.Environment());
-    asked.start(installation.Program(), {QStringLiteral("-v")});
-    ASSERT_TRUE(asked.waitForFinished(30000));
-    const QString version = QString::fromLocal8Bit(asked.readAllStandardOutput());
+    const QString version = Asked(installation, "-v");
+    const QString terminate = Asked(installation, "-t");
     const QString firstId = QString::number(first.processId());
     bool ended = false;
     Terminate(first, ended);
@@ -523,5 +543,6 @@ TEST(XferServiceOwnFiles, TheDataRootIsLockedWhereTheServiceMayNotWriteItAndAFor
     EXPECT_TRUE(refused.front().contains(QStringLiteral("process %1, works on the data root %2").arg(firstId, root)))
         << qPrintable(refused.front());
     EXPECT_TRUE(version.contains(QStringLiteral("Process %1 of the program").arg(firstId))) << qPrintable(version);
+    EXPECT_TRUE(terminate.contains(QStringLiteral("Process %1 of the program").arg(firstId))) << qPrintable(terminate);
     EXPECT_FALSE(QFileInfo::exists(installation.Path(QStringLiteral("XferService.lock"))));
 }

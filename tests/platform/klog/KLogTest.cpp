@@ -673,4 +673,48 @@ TEST_F(KLogTest, ALogFolderOrFileAnotherAccountCanChangeGetsNoLineAndIsNamedOnce
     EXPECT_FALSE(Lines("rolled.log").isEmpty());
     EXPECT_LE(QFileInfo(QDir(LogDir()).filePath(QStringLiteral("rolled.log"))).size(), 1024 + 128);
 }
+// A refused log reaches the program's own notice too (the console writes it into its message
+// log), once while its cause lasts, however often the logging is configured anew; once the folder
+// is fit again the log is written, and a refusal after that is named again.
+TEST_F(KLogTest, ARefusedLogIsHandedToTheProgramsNoticeOncePerCause)
+{
+    static QStringList s_heard;
+    s_heard.clear();
+    CKLog::SetRefusalNotice([](const char* text) { s_heard << QString::fromUtf8(text); });
+    struct CUnset
+    {
+        ~CUnset() { CKLog::SetRefusalNotice(nullptr); }
+    } unset;
+    const QString shared = m_dir.filePath(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir().mkpath(shared));
+    const QString log = shared + QStringLiteral("/shared.log");
+    const QString body =
+        Route("Test.Shared", "shared", "unused.log").replace(QStringLiteral("${LogDir}/unused.log"), log);
+    const QString refused = QStringLiteral(
+                                "The log %1 is not written: %2 is a folder of mode 0777 that another account "
+                                "may write")
+                                .arg(log, shared);
+    const auto configureWithMode = [&](mode_t mode) {
+        ::testing::internal::CaptureStderr();
+        const bool changed = ::chmod(QFile::encodeName(shared).constData(), mode) == 0;
+        const int configured = Configure(body);
+        CKLog::GetCategory("Test.Shared").Error("an entry");
+        ::testing::internal::GetCapturedStderr();
+        return changed && configured == 0;
+    };
+    for (int configured = 0; configured < 3; ++configured)
+        ASSERT_TRUE(configureWithMode(0777));
+    ASSERT_EQ(s_heard.size(), 1) << qPrintable(s_heard.join(QLatin1Char('\n')));
+    EXPECT_TRUE(s_heard.front().startsWith(refused)) << qPrintable(s_heard.front());
+    EXPECT_FALSE(QFileInfo::exists(log));
+
+    ASSERT_TRUE(configureWithMode(0755));
+    EXPECT_EQ(s_heard.size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(log));
+    ASSERT_TRUE(configureWithMode(0777));
+    ASSERT_TRUE(configureWithMode(0777));
+    ASSERT_EQ(s_heard.size(), 2) << qPrintable(s_heard.join(QLatin1Char('\n')));
+    EXPECT_TRUE(s_heard.back().startsWith(refused)) << qPrintable(s_heard.back());
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 0755), 0);
+}
 }

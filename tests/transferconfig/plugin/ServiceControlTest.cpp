@@ -20,6 +20,9 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace ServiceControlTests
 {
 class ServiceControl : public CPageFixture
@@ -187,6 +190,56 @@ TEST_F(ServiceControl, AnAgentRunApartFromTheServiceIsSeenAndNoSecondOneStarts)
     apart.Release();
     Page().UpdateButtons();
     EXPECT_EQ(Footer(), QStringLiteral("Service is NOT running"));
+}
+
+// Whatever stands at the name of the lock file earlier versions kept in the root (a link, a FIFO,
+// a hard link of root's file, a file that names process 1) says nothing of an agent: the footer
+// follows the root's own lock alone, held or not, and what stands at the name stays as it was.
+TEST_F(ServiceControl, TheFooterFollowsTheRootsOwnLockWhateverStandsAtTheOldLocksName)
+{
+    m_boxes.AnswerTitled(QStringLiteral("Service not installed"), QMessageBox::No);
+    const QString name = Home() + QLatin1Char('/') + QLatin1String("XferService.lock");
+    const QString victim = Path(QStringLiteral("victim.txt"));
+    const QString process = QString::number(QCoreApplication::applicationPid());
+    enum class EAtName
+    {
+        Link,
+        Fifo,
+        HardLink,
+        File
+    };
+    for (const EAtName at : {EAtName::Link, EAtName::Fifo, EAtName::HardLink, EAtName::File}) {
+        SCOPED_TRACE(int(at));
+        QFile::remove(name);
+        QFile::remove(victim);
+        {
+            QFile file(victim);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("1\n");
+        }
+        const QByteArray native = QFile::encodeName(name);
+        switch (at) {
+        case EAtName::Link: ASSERT_TRUE(QFile::link(victim, name)); break;
+        case EAtName::Fifo: ASSERT_EQ(::mkfifo(native.constData(), 0644), 0); break;
+        case EAtName::HardLink: ASSERT_EQ(::link(QFile::encodeName(victim).constData(), native.constData()), 0); break;
+        case EAtName::File: ASSERT_TRUE(QFile::copy(victim, name)); break;
+        }
+        Activate();
+        EXPECT_EQ(Footer(), QStringLiteral("Service is NOT running"));
+
+        platform::CFolderLock held;
+        ASSERT_EQ(held.Take(platform::CFolder::Open(Home())), 0);
+        Page().UpdateButtons();
+        EXPECT_EQ(Footer(), QStringLiteral("Service is NOT running; process %1 works on the root").arg(process));
+        held.Release();
+        Page().UpdateButtons();
+        EXPECT_EQ(Footer(), QStringLiteral("Service is NOT running"));
+
+        QFile kept(victim);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), QByteArray("1\n"));
+    }
+    QFile::remove(name);
 }
 
 // Start refused because an agent run apart from the service works on the root (510020): the box

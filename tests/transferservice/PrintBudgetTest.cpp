@@ -16,6 +16,7 @@
 
 #include <QElapsedTimer>
 #include <QThread>
+#include <QTranslator>
 
 #include <csignal>
 #include <memory>
@@ -394,8 +395,95 @@ TEST_F(TransferAgent, APrintingChildThatEndsBeforeItHasThePageIsNoRefusalOfThePa
         ASSERT_TRUE(agent.WaitForPrinting(kPrintingWaitMs));
     }
     EXPECT_EQ(Traced(QStringLiteral("Printing '") + reports + QStringLiteral("/report.html' within")).size(), 2);
-    EXPECT_EQ(Logged(TransferServiceEvents::PRINT_FAILED), 2);
+    // Named once: the page and the cause stay the same.
+    EXPECT_EQ(Logged(TransferServiceEvents::PRINT_FAILED), 1);
     EXPECT_EQ(Files(reports), QStringList{QStringLiteral("report.html")});
+}
+
+// A printer that refuses every job: each page is tried again in every cycle, and named once
+// (310014, its cause traced with it) while it and the cause stay the same; again once the cause
+// or the page changes, and once a page of the name printed comes back and is refused.
+TEST_F(TransferAgent, APageThePrinterRefusesIsNamedOnceWhileItAndTheCauseStayTheSame)
+{
+    // The events with their English texts, which name the page.
+    QTranslator catalogue;
+    ASSERT_TRUE(InstallCatalogue(catalogue));
+    const std::unique_ptr<QTranslator, bool (*)(QTranslator*)> installed(&catalogue,
+                                                                         QCoreApplication::removeTranslator);
+    Install(Configuration(
+        {Directory(QStringLiteral("reports"), FT_RESULT_AS, false, QStringLiteral("*.zip"), false, false, true)}));
+    const QString reports = Local(QStringLiteral("Ondrivo-1"), QStringLiteral("reports"));
+    const QString first = reports + QStringLiteral("/first.html");
+    const QString second = reports + QStringLiteral("/second.html");
+    ASSERT_TRUE(WriteFile(first, PagedHtml(1)));
+    ASSERT_TRUE(WriteFile(second, PagedHtml(1)));
+    // The printer's answer, as the printing child hands it on: refused with the cause written in
+    // the file, printed while it is empty.
+    QTemporaryDir tools;
+    const QString cause = tools.filePath(QStringLiteral("cause"));
+    const QString child = tools.filePath(QStringLiteral("refusing-child"));
+    ASSERT_TRUE(WriteChildScript(child, "cat > /dev/null\ncause=$(cat '" + QFile::encodeName(cause)
+                                            + "')\n[ -z \"$cause\" ] && exit 0\n"
+                                              "echo \"print error: $cause\" >&2\nexit 1\n"));
+    const QByteArray forbidden = "The printer refused the job (Forbidden)";
+    ASSERT_TRUE(WriteFile(cause, forbidden));
+    QTemporaryDir pdf;
+    CFileTransferAgent agent(ConfigurationPath());
+    agent.SetPdfOutputDirectory(pdf.path());
+    agent.SetPrintProgram(child);
+    const auto cycles = [&agent](int count) {
+        for (int cycle = 0; cycle < count; ++cycle) {
+            if (!agent.Execute() || !agent.WaitForPrinting(kPrintingWaitMs))
+                return false;
+        }
+        return true;
+    };
+    const auto events = [this](const QString& page) {
+        const QString text = QString::fromUtf8(ReadFile(EventLog()).mid(m_logOffset));
+        return int(text.split(QLatin1Char('\n'))
+                       .filter(QString::number(TransferServiceEvents::PRINT_FAILED))
+                       .filter(page + QLatin1Char(' '))
+                       .size());
+    };
+    const auto warned = [this](const QByteArray& text) {
+        int lines = 0;
+        for (const QString& line : Traced(QString::fromUtf8(text)))
+            lines += line.contains(QStringLiteral("WARN")) ? 1 : 0;
+        return lines;
+    };
+
+    ASSERT_TRUE(cycles(3));
+    EXPECT_EQ(Traced(QStringLiteral("Printing '%1' within").arg(first)).size(), 3);
+    EXPECT_EQ(Traced(QStringLiteral("Printing '%1' within").arg(second)).size(), 3);
+    EXPECT_EQ(Logged(TransferServiceEvents::PRINT_FAILED), 2);
+    EXPECT_EQ(events(first), 1);
+    EXPECT_EQ(events(second), 1);
+    EXPECT_EQ(warned(forbidden), 2);
+
+    // Another cause: each page named once more.
+    const QByteArray offline = "The printer is offline";
+    ASSERT_TRUE(WriteFile(cause, offline));
+    ASSERT_TRUE(cycles(2));
+    EXPECT_EQ(Logged(TransferServiceEvents::PRINT_FAILED), 4);
+    EXPECT_EQ(warned(offline), 2);
+
+    // The first page changed: it alone is named once more.
+    ASSERT_TRUE(WriteFile(first, PagedHtml(2)));
+    ASSERT_TRUE(cycles(2));
+    EXPECT_EQ(Logged(TransferServiceEvents::PRINT_FAILED), 5);
+    EXPECT_EQ(events(first), 3);
+    EXPECT_EQ(events(second), 2);
+
+    // Printed, and a page of the name refused anew: named again.
+    ASSERT_TRUE(WriteFile(cause, ""));
+    ASSERT_TRUE(cycles(1));
+    EXPECT_EQ(Files(reports), QStringList());
+    ASSERT_TRUE(WriteFile(cause, forbidden));
+    ASSERT_TRUE(WriteFile(first, PagedHtml(2)));
+    ASSERT_TRUE(cycles(2));
+    EXPECT_EQ(events(first), 4);
+    EXPECT_EQ(Logged(TransferServiceEvents::PRINT_FAILED), 6);
+    EXPECT_EQ(Files(reports), QStringList{QStringLiteral("first.html")});
 }
 
 TEST_F(TransferAgent, PagesBeingLaidOutHoldNoTransferAndEndWithTheAgent)

@@ -531,6 +531,10 @@ void CFileTransferAgent::Print(const SPrintRequest& request, const std::atomic<b
         platform::SFileStatus status;
         return look(path, status) == CPrintRefusals::ELook::Gone;
     });
+    m_printFailures.ForgetUnless([&look](const QByteArray& path, const QByteArray&) {
+        platform::SFileStatus status;
+        return look(QString::fromUtf8(path), status) != CPrintRefusals::ELook::Gone;
+    });
     // A PDF folder the cycle could not open (named as it was opened) gets nothing: every page
     // waits as it is, without an event of its own.
     if (!request.pdfOutputDirectory.isEmpty() && !request.pdfFolder) {
@@ -559,10 +563,14 @@ bool CFileTransferAgent::PrintDirectory(const SPrintRequest& request, const SPri
         if (m_refusedPrints.IsRefusedUnchanged(file, entry.status))
             continue;
         EPrintResult result = PRINT_FAILED;
-        if (PrintFile(request, *directory.folder, name, directory.orientation, cancel, &result)) {
+        QString failure;
+        if (PrintFile(request, *directory.folder, name, directory.orientation, cancel, &result, &failure)) {
+            m_printFailures.Forget(file);
             // Moved into the printed folder opened, never replacing a file there.
             const int moved = directory.printed ? directory.folder->Rename(name, *directory.printed, name) : ENOENT;
             if (moved == 0) {
+                // Gone from the folder: a page of the name that comes later is another page.
+                m_printedFiles.remove(file);
                 GetTracer().Info("File %s successfully printed.", CKTracer::Printable(file).constData());
             } else {
                 LogEvent(m_log, CProcEvent(TransferServiceEvents::MOVE_FAILED, ERROR, file, printed));
@@ -583,9 +591,16 @@ bool CFileTransferAgent::PrintDirectory(const SPrintRequest& request, const SPri
                 KeepRefusals();
             continue;
         }
+        // Tried again in the next cycle; named once while the file and the cause stay the same.
+        if (!m_printFailures.Note(file, platform::ChangeStamp(entry.status) + '\n' + failure.toUtf8())) {
+            GetTracer().Debug("'%s' is still not printed: %s", CKTracer::Printable(file).constData(),
+                              CKTracer::Printable(failure).constData());
+            continue;
+        }
         LogEvent(m_log, CProcEvent(TransferServiceEvents::PRINT_FAILED, ERROR, file));
         GetTracer().Warn("CFileTransferAgent::PrintHTMLInDirectory: printing %s failed",
                          CKTracer::Printable(file).constData());
+        GetTracer().Warn("%s", CKTracer::Printable(failure).constData());
     }
     KeepRefusals();
     return !IsStopping() && !cancel;
@@ -661,11 +676,14 @@ std::shared_ptr<const platform::CFolder> CFileTransferAgent::OpenPdfFolder()
 }
 
 bool CFileTransferAgent::PrintFile(const SPrintRequest& request, const platform::CFolder& folder, const QString& name,
-                                   int orientation, const std::atomic<bool>& cancel, EPrintResult* pResult)
+                                   int orientation, const std::atomic<bool>& cancel, EPrintResult* pResult,
+                                   QString* pFailure)
 {
     const QString path = folder.PathOf(name);
     EPrintResult ignored = PRINT_FAILED;
     EPrintResult& result = pResult ? *pResult : ignored;
+    QString unused;
+    QString& failure = pFailure ? *pFailure : unused;
     result = PRINT_DONE;
     if (m_printedFiles.contains(path))
         return true;
@@ -693,13 +711,12 @@ bool CFileTransferAgent::PrintFile(const SPrintRequest& request, const platform:
     QString error;
     platform::SFileStatus status;
     if (folder.OpenPlainFile(file, name, &error) != platform::EPlainOpen::Opened) {
-        GetTracer().Warn("Cannot read '%s': %s", CKTracer::Printable(path).constData(),
-                         CKTracer::Printable(error).constData());
+        failure = QStringLiteral("Cannot read '%1': %2").arg(path, error);
         return false;
     }
     if (!platform::ReadFileStatus(file, status) || !CTransferFolders::OwnFileOf(request.ownFiles, status).isEmpty()) {
-        GetTracer().Warn("'%s' is not printed: it is one of the service's own files, or cannot be examined",
-                         CKTracer::Printable(path).constData());
+        failure = QStringLiteral("'%1' is not printed: it is one of the service's own files, or cannot be examined")
+                      .arg(path);
         return false;
     }
     CHtmlPrintProcess::EOutcome outcome = CHtmlPrintProcess::TOO_LARGE;
@@ -760,9 +777,7 @@ bool CFileTransferAgent::PrintFile(const SPrintRequest& request, const platform:
         LogEvent(m_log, outOfMemory);
         return false;
     }
-    case CHtmlPrintProcess::FAILED:
-        GetTracer().Warn("%s", CKTracer::Printable(printer.GetLastError()).constData());
-        return false;
+    case CHtmlPrintProcess::FAILED: failure = printer.GetLastError(); return false;
     }
     result = PRINT_DONE;
     if (printer.GetPageCount() > request.pageLimit) {

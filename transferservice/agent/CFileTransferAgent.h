@@ -72,7 +72,8 @@ class CStoragePlugIn;
 // each stays where it is and is not tried again until it changes,
 // also after a restart of the service (the refusals are kept beside the configuration file,
 // CPrintRefusals). A file that could not be printed otherwise (310014), the child ended from
-// outside (by the out-of-memory killer, say) among them, is tried again in the next cycle. A
+// outside (by the out-of-memory killer, say) among them, is tried again in the next cycle, and
+// named once while it and the cause stay the same (a printer refusing every job, say). A
 // child that cannot start at all is no failure of a file's: printing ends for the hand-over, the
 // files wait unmarked, and the cause is reported once (310031) until it changes; once a child
 // starts they are printed. So with a PDF folder that the cycle cannot open (named as a transfer
@@ -187,9 +188,9 @@ public:
         PRINT_NO_PDF_FILE  // no PDF file can be made in the PDF folder: nothing is printed until one can
     };
     // On the printing thread: prints the file of the name in the folder as the request says;
-    // cancel ends the child.
+    // cancel ends the child. pFailure: why the file could not be printed (PRINT_FAILED).
     bool PrintFile(const SPrintRequest& request, const platform::CFolder& folder, const QString& name, int orientation,
-                   const std::atomic<bool>& cancel, EPrintResult* pResult = nullptr);
+                   const std::atomic<bool>& cancel, EPrintResult* pResult = nullptr, QString* pFailure = nullptr);
 
 private:
     // What a folder checked is to the cycle.
@@ -293,6 +294,10 @@ private:
     CTransferFolderLister m_printLister;
     CPrintRefusals m_refusedPrints;
     int m_nUnkeptRefusals = 0;
+    // The files that could not be printed (310014), each with its status and why: named once while
+    // the file and the cause stay the same (a printer that refuses every job fills no log), and
+    // again once either changes or the file was printed. They are tried again in every cycle.
+    platform::CReportedOnce m_printFailures{platform::CReportedOnce::EPolicy::UntilItChanges};
     // Why the printing child could not start, as reported last; empty once a child started.
     QString m_strPrintStartFault;
     // Why no PDF file could be made in the PDF folder, as reported last; empty once a page printed.

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -21,19 +23,27 @@ template<typename Units>
 class CXmlBoundsScanner
 {
 public:
-    // The look at a document, or (with the names of the document and the work its declarations
-    // may take) at the text of one of its entities.
+    // The look at a document, or (with the names of the document and the most work the document
+    // may take beyond its reading) at the text of one of its entities.
     CXmlBoundsScanner(const Units& units, const SXmlBounds& bounds, SXmlBoundsCheck& check,
-                      CNameSet* documentNames = nullptr, std::size_t documentWorkBudget = 0)
+                      CNameSet* documentNames = nullptr, const SReaderValues* documentMostWork = nullptr)
         : m_units(units)
         , m_bounds(bounds)
         , m_check(check)
         , m_nStepBudget(Multiply(bounds.maxNamespaceStepsPerByte, units.Size() * Units::kWidth))
-        , m_nDeclarationWorkBudget(documentNames ? documentWorkBudget
-                                                 : DeclarationWorkBudget(bounds, units.Size() * Units::kWidth))
         , m_nBytesPerUnit(Utf8BytesPerUnit(check.encoding))
         , m_names(documentNames ? *documentNames : m_ownNames)
-    {}
+    {
+        const double bytes = double(units.Size() * Units::kWidth);
+        for (std::size_t reader = 0; reader < kXmlReaders; ++reader) {
+            const SXmlReaderWork& work = bounds.work.readers[reader];
+            m_mostReadingPerByte[reader] = 1 + std::max(work.element / 4, work.attribute / 5);
+            m_mostWork[reader] = documentMostWork ? (*documentMostWork)[reader]
+                                                  : AllowedWork(bytes * m_mostReadingPerByte[reader]);
+            if (!documentNames)
+                m_check.reading[reader] = bytes;
+        }
+    }
 
     // The whole document; false at the first bound it passes.
     bool ScanDocument()
@@ -41,6 +51,11 @@ public:
         // The names met after the last element (in instructions) count as well.
         if (!ScanContent() || !CheckTotals(Size()))
             return false;
+        // The work is weighed against the whole document's reading.
+        for (std::size_t reader = 0; reader < kXmlReaders; ++reader) {
+            if (m_check.work[reader] > AllowedWork(m_check.reading[reader]))
+                return RefuseWork(std::min(m_nFirstOverWork, Size()));
+        }
         m_check.bytesLooked = m_units.Size() * Units::kWidth;
         return true;
     }
@@ -64,19 +79,59 @@ public:
 private:
     std::size_t Size() const { return m_units.Size(); }
 
-    // The work the declarations of a document of that many bytes may take besides the reading of
-    // its bytes: the document's reading may take maxWorkPerByte times a comment of its size, and
-    // at least the floor.
-    static std::size_t DeclarationWorkBudget(const SXmlBounds& bounds, std::size_t bytes)
+    // The work beyond its reading a document may take when its reading is 'reading': its whole
+    // reading may take maxWorkPerByte times the reading, and its bytes and that work the floor at
+    // least.
+    double AllowedWork(double reading) const
     {
-        const std::size_t budget = std::max(Multiply(bounds.maxWorkPerByte, bytes), bounds.workFloor);
-        return budget > bytes ? budget - bytes : 0;
+        const double bytes = double(m_units.Size() * Units::kWidth);
+        return std::max(double(m_bounds.maxWorkPerByte - std::min<std::size_t>(m_bounds.maxWorkPerByte, 1)) * reading,
+                        double(m_bounds.workFloor) - bytes);
     }
 
-    // The work of that many comparisons of tokens, of that many bytes in all.
-    std::size_t ComparisonWork(std::size_t comparisons, std::size_t bytes) const
+    // Whether that many comparisons of tokens, of that many bytes in all, take every reader more
+    // work than the most a document of this size could take.
+    bool ComparisonsPastMostWork(std::size_t comparisons, std::size_t bytes) const
     {
-        return Add(Multiply(comparisons, m_bounds.workPerComparison), Multiply(bytes, m_bounds.workPerComparedByte));
+        for (std::size_t reader = 0; reader < kXmlReaders; ++reader) {
+            const SXmlReaderWork& work = m_bounds.work.readers[reader];
+            if (double(comparisons) * work[EXmlWork::TokenComparison] + double(bytes) * work[EXmlWork::ComparedByte]
+                <= m_mostWork[reader])
+                return false;
+        }
+        return true;
+    }
+
+    // That much work of the kind, in the counts of a piece of the document type.
+    static void Count(SWorkCounts& counts, EXmlWork kind, std::size_t count)
+    {
+        counts[std::size_t(kind)] = Add(counts[std::size_t(kind)], count);
+    }
+
+    // That much work of the kind, done where the look stands in the document.
+    void Work(EXmlWork kind, std::size_t count)
+    {
+        if (count == 0)
+            return;
+        Count(m_check.workCounts, kind, count);
+        for (std::size_t reader = 0; reader < kXmlReaders; ++reader)
+            m_check.work[reader] += double(count) * m_bounds.work.readers[reader][kind];
+    }
+
+    // The reading of that many of the document's own elements and attributes.
+    void Read(std::size_t elements, std::size_t attributes)
+    {
+        for (std::size_t reader = 0; reader < kXmlReaders; ++reader) {
+            const SXmlReaderWork& work = m_bounds.work.readers[reader];
+            m_check.reading[reader] += double(elements) * work.element + double(attributes) * work.attribute;
+        }
+    }
+
+    // The work of every kind of a piece of the document type, done where it stands.
+    void Work(const SWorkCounts& counts)
+    {
+        for (std::size_t kind = 0; kind < kXmlWorkKinds; ++kind)
+            Work(EXmlWork(kind), counts[kind]);
     }
 
     // The most bytes a code unit of the encoding takes in UTF-8, in which libxml2 compares tokens.
@@ -106,6 +161,14 @@ private:
     }
 
     bool RefuseUnknown(std::size_t at) { return Refuse(at, "a reference to an entity whose content is not known"); }
+
+    bool RefuseWork(std::size_t at)
+    {
+        return Refuse(at, "a document type that makes the document cost more than "
+                              + (m_bounds.maxWorkPerByte == 2 ? std::string("twice")
+                                                              : std::to_string(m_bounds.maxWorkPerByte) + " times")
+                              + " as much to read");
+    }
 
     std::string NameAt(std::size_t from, std::size_t end) const
     {
@@ -203,7 +266,7 @@ private:
             const std::size_t markup = m_units.Find('<', m_pos);
             // Entities are declared before the root element: only their references count.
             if (EntitiesDeclared() && !ScanReferences(m_pos, markup, [this](std::string name, std::size_t at) {
-                    return Reference(std::move(name), at);
+                    return Reference(std::move(name), at, false);
                 }))
                 return false;
             if (markup >= Size())
@@ -244,34 +307,62 @@ private:
         return true;
     }
 
-    // A reference to a general entity in content or in an attribute value.
-    bool Reference(std::string name, std::size_t at)
+    // A reference to a general entity in content or (inValue) in an attribute value.
+    bool Reference(std::string name, std::size_t at, bool inValue)
     {
         if (m_pFragment) {
+            ++m_pFragment->own.references;
             m_pFragment->references.push_back({std::move(name), std::size_t(m_nDepth)});
             return true;
         }
         const auto entity = m_entities.find(name);
-        if (entity != m_entities.end())
+        if (entity != m_entities.end()) {
+            Work(inValue ? EXmlWork::ValueEntityReference : EXmlWork::EntityReference, 1);
             return Bring(entity->second.total, at);
+        }
         if (m_bUnknownEntities)
             return RefuseUnknown(at);
         return true;
     }
 
-    // What a reference to a general entity brings, counted where it stands.
+    // What a reference to a general entity brings, counted where it stands. Its elements are
+    // given as many defaults as the element of the most defaults the document type gives.
     bool Bring(const SCounts& brought, std::size_t at)
     {
-        if (Add(brought.mostAttributes, m_nDefaults) > static_cast<std::size_t>(m_bounds.maxAttributesPerElement))
-            return RefuseAttributesPerElement(brought.mostAttributes, at);
+        if (Add(brought.mostAttributes, m_nMostDefaults) > static_cast<std::size_t>(m_bounds.maxAttributesPerElement))
+            return RefuseAttributesPerElement(brought.mostAttributes, m_nMostDefaults, at);
         m_check.elements = Add(m_check.elements, brought.elements);
-        m_check.attributes = Add(m_check.attributes, Add(brought.attributes, Multiply(brought.elements, m_nDefaults)));
+        m_check.attributes = Add(m_check.attributes,
+                                 Add(brought.attributes, Multiply(brought.elements, m_nMostDefaults)));
         m_check.entityText = Add(m_check.entityText, brought.text);
+        Work(EXmlWork::EntityReference, brought.references);
+        Work(EXmlWork::EntityCharacter, brought.text);
+        Work(EXmlWork::BroughtElement, brought.elements);
+        Work(EXmlWork::BroughtAttribute, brought.attributes);
+        ElementWork(brought.elements, m_nMostDefaults, brought.mostAttributes);
+        if (m_nDeclaredAttributes > 0)
+            Work(EXmlWork::AttributeLookup, brought.attributes);
         // Its names are looked up where it stands, through the namespaces in scope there and those
         // it declares, and the elements it is nested in there and in itself.
-        CountLookups(Add(brought.lookups, Multiply(brought.elements, m_nDefaults)),
-                     Add(brought.declarations, Multiply(brought.elements, m_nDefaultDeclarations)), brought.depth);
+        CountLookups(Add(brought.lookups, Multiply(brought.elements, m_nMostDefaults)),
+                     Add(brought.declarations, Multiply(brought.elements, m_nMostNamespaceDefaults)), brought.depth);
         return CheckTotals(at);
+    }
+
+    // The work of that many elements of that many defaults and written attributes each, beyond
+    // their reading: their look-up among the elements given defaults, the attributes the
+    // document type declares passed, the defaults applied and compared with the other attributes.
+    void ElementWork(std::size_t elements, std::size_t defaults, std::size_t written)
+    {
+        if (m_bDefaultsDeclared)
+            Work(EXmlWork::DefaultsLookup, elements);
+        Work(EXmlWork::DeclaredAttributePassed, Multiply(elements, m_nDeclaredAttributes));
+        Work(EXmlWork::DeclaredDefaultPassed, Multiply(elements, m_nDeclaredDefaults));
+        Work(EXmlWork::DefaultApplied, Multiply(elements, defaults));
+        // Each default against the attributes before it when it is added, and every attribute
+        // against those before it once all are there.
+        Work(EXmlWork::DefaultComparison, Multiply(elements, Multiply(defaults, defaults > 0 ? defaults - 1 : 0)));
+        Work(EXmlWork::WrittenComparison, Multiply(elements, Multiply(2, Multiply(defaults, written))));
     }
 
     // Counts the steps of that many look-ups of names through the namespaces in scope with those
@@ -345,11 +436,42 @@ private:
         return colon < end ? NameAt(from, colon) : std::string();
     }
 
+    // The defaults the document type gives an element, by the hash of its name.
+    struct SDefaults
+    {
+        std::size_t attributes = 0;
+        std::size_t namespaces = 0;
+    };
+
+    // The hash of the name from 'from' to 'end' as a whole.
+    std::uint64_t NameHash(std::size_t from, std::size_t end) const
+    {
+        CNameHash hash;
+        for (std::size_t i = from; i < end; ++i)
+            hash.Add(m_units[i]);
+        return hash.Value();
+    }
+
+    // The hash of an element's and an attribute's name together.
+    static std::uint64_t PairHash(std::uint64_t element, std::uint64_t attribute)
+    {
+        return element * 0x9E3779B97F4A7C15ULL ^ attribute;
+    }
+
     bool StartTag()
     {
         const std::size_t start = m_pos++;
         SkipName([](char32_t c) { return IsSpace(c) || c == '>' || c == '/'; });
         const std::size_t nameEnd = m_pos;
+        // The defaults the document type gives the element (in an entity's text, counted where a
+        // reference brings it).
+        SDefaults defaults;
+        if (!m_pFragment && !m_defaults.empty()) {
+            const auto found = m_defaults.find(NameHash(start + 1, nameEnd));
+            if (found != m_defaults.end())
+                defaults = found->second;
+        }
+        m_elementDefaults = defaults;
         if (!CountElement(start))
             return false;
         std::size_t attributes = 0;
@@ -358,16 +480,16 @@ private:
         while (true) {
             SkipSpaces();
             if (m_pos >= Size())
-                return StartTagRead(start, nameEnd, declarations, prefixed);
+                return StartTagRead(start, nameEnd, declarations, prefixed, attributes);
             const char32_t c = m_units[m_pos];
             if (c == '>') {
                 ++m_pos;
-                return StartTagRead(start, nameEnd, declarations, prefixed);
+                return StartTagRead(start, nameEnd, declarations, prefixed, attributes);
             }
             if (c == '/') {
                 if (m_units.Is(++m_pos, ">")) {
                     ++m_pos;
-                    if (!StartTagRead(start, nameEnd, declarations, prefixed))
+                    if (!StartTagRead(start, nameEnd, declarations, prefixed, attributes))
                         return false;
                     CloseElement();
                     return true;
@@ -376,7 +498,7 @@ private:
             }
             // Not well-formed: a parser stops here; the markup that follows is looked at anew.
             if (c == '<')
-                return StartTagRead(start, nameEnd, declarations, prefixed);
+                return StartTagRead(start, nameEnd, declarations, prefixed, attributes);
             const std::size_t name = m_pos;
             const bool hasPrefix = SkipName(
                 [](char32_t u) { return IsSpace(u) || u == '=' || u == '>' || u == '/' || u == '<'; });
@@ -394,7 +516,7 @@ private:
                     const std::size_t end = LiteralEnd(m_pos);
                     if (EntitiesDeclared()
                         && !ScanReferences(m_pos + 1, end, [this](std::string reference, std::size_t at) {
-                               return Reference(std::move(reference), at);
+                               return Reference(std::move(reference), at, true);
                            }))
                         return false;
                     // The namespace a declaration names is kept as a name too.
@@ -419,23 +541,26 @@ private:
         m_check.elements = Add(m_check.elements, 1);
         if (m_nDepth > m_bounds.maxDepth)
             return Refuse(at, "elements nested deeper than " + std::to_string(m_bounds.maxDepth));
-        m_check.attributes = Add(m_check.attributes, m_nDefaults);
-        if (m_nDefaults > static_cast<std::size_t>(m_bounds.maxAttributesPerElement))
-            return RefuseAttributesPerElement(0, at);
+        Read(1, 0);
+        m_check.attributes = Add(m_check.attributes, m_elementDefaults.attributes);
+        if (m_elementDefaults.attributes > static_cast<std::size_t>(m_bounds.maxAttributesPerElement))
+            return RefuseAttributesPerElement(0, m_elementDefaults.attributes, at);
         return CheckTotals(at);
     }
 
     // The start tag at 'start' is read, with the namespaces it declares and its prefixed
     // attributes: its names are looked up through the namespaces in scope (its own included),
     // which stay in scope until it ends.
-    bool StartTagRead(std::size_t start, std::size_t nameEnd, std::size_t declarations, std::size_t prefixed)
+    bool StartTagRead(std::size_t start, std::size_t nameEnd, std::size_t declarations, std::size_t prefixed,
+                      std::size_t written)
     {
         if (m_pFragment) {
             m_pFragment->own.lookups = Add(m_pFragment->own.lookups, 1 + prefixed);
             m_pFragment->own.declarations = Add(m_pFragment->own.declarations, declarations);
             return true;
         }
-        declarations = Add(declarations, m_nDefaultDeclarations);
+        ElementWork(1, m_elementDefaults.attributes, written);
+        declarations = Add(declarations, m_elementDefaults.namespaces);
         m_nDeclarationsInScope = Add(m_nDeclarationsInScope, declarations);
         if (declarations > 0)
             m_scopes.emplace_back(m_nDepth, declarations);
@@ -450,8 +575,8 @@ private:
         const bool parentAlike = m_runs.back().first < m_nDepth;
         m_check.namespaceSteps = Add(m_check.namespaceSteps,
                                      Add(m_nDeclarationsInScope, parentAlike ? 1 : std::size_t(m_nDepth)));
-        // Its prefixed attributes, and those the document type may default (which may be prefixed).
-        CountLookups(Add(prefixed, m_nDefaults), 0, 0);
+        // Its prefixed attributes, and those the document type defaults (which may be prefixed).
+        CountLookups(Add(prefixed, m_elementDefaults.attributes), 0, 0);
         return CheckTotals(start);
     }
 
@@ -463,19 +588,22 @@ private:
             return true;
         }
         m_check.attributes = Add(m_check.attributes, 1);
-        if (Add(attributes, m_nDefaults) > static_cast<std::size_t>(m_bounds.maxAttributesPerElement))
-            return RefuseAttributesPerElement(attributes, at);
+        Read(0, 1);
+        if (m_nDeclaredAttributes > 0)
+            Work(EXmlWork::AttributeLookup, 1);
+        if (Add(attributes, m_elementDefaults.attributes) > static_cast<std::size_t>(m_bounds.maxAttributesPerElement))
+            return RefuseAttributesPerElement(attributes, m_elementDefaults.attributes, at);
         return CheckTotals(at);
     }
 
     // An element over the bound of attributes, of which 'written' are its own: the others are
-    // those the document type defaults, and the refusal says so.
-    bool RefuseAttributesPerElement(std::size_t written, std::size_t at)
+    // the 'defaulted' its document type gives it, and the refusal says so.
+    bool RefuseAttributesPerElement(std::size_t written, std::size_t defaulted, std::size_t at)
     {
         std::string reason = "an element with more than " + std::to_string(m_bounds.maxAttributesPerElement)
                              + " attributes";
         if (written <= static_cast<std::size_t>(m_bounds.maxAttributesPerElement))
-            reason += ", counting the " + std::to_string(m_nDefaults) + " the document type defaults";
+            reason += ", counting the " + std::to_string(defaulted) + " the document type defaults";
         return Refuse(at, std::move(reason));
     }
 
@@ -494,17 +622,31 @@ private:
         m_check.names = m_names.Size();
         if (m_check.names > m_bounds.maxNames)
             return Refuse(at, "more than " + std::to_string(m_bounds.maxNames) + " distinct names");
+        return CheckWork(at);
+    }
+
+    // The work beyond the reading against what the document may take: refused once it is more
+    // than the document could take whatever follows (the rest of its bytes read at the most each
+    // can cost: an element of four bytes, an attribute of five), or at the end; the refusal stands
+    // at the first place at which it was more than the document up to there could take.
+    bool CheckWork(std::size_t at)
+    {
+        const double rest = double((Size() - std::min(Size(), at)) * Units::kWidth);
+        for (std::size_t reader = 0; reader < kXmlReaders; ++reader) {
+            const double work = m_check.work[reader];
+            const double reading = m_check.reading[reader];
+            if (work <= AllowedWork(reading))
+                continue;
+            m_nFirstOverWork = std::min(m_nFirstOverWork, at);
+            if (work > AllowedWork(reading + rest * (m_mostReadingPerByte[reader] - 1)))
+                return RefuseWork(m_nFirstOverWork);
+        }
         return true;
     }
 
-    // Every element may be given every attribute the document type declares: a reader goes
-    // through all of them at every element. Every declaration is kept, whether anything uses it
-    // or not.
+    // Every declaration is kept, whether anything uses it or not.
     bool CheckDeclarations(std::size_t at)
     {
-        if (m_nDefinitions > static_cast<std::size_t>(m_bounds.maxDeclaredAttributes))
-            return Refuse(at, "a document type declaring more than " + std::to_string(m_bounds.maxDeclaredAttributes)
-                                  + " attributes");
         if (!CheckTotals(at))
             return false;
         if (m_check.declarations > m_bounds.maxDeclarations)
@@ -513,28 +655,24 @@ private:
         if (m_check.declarationText > m_bounds.maxDeclarationText)
             return Refuse(at, "a document type whose declarations take more than "
                                   + std::to_string(m_bounds.maxDeclarationText) + " characters");
-        if (m_check.declarationWork > m_nDeclarationWorkBudget)
-            return Refuse(at, "a document type whose reading costs more than "
-                                  + (m_bounds.maxWorkPerByte == 2 ? std::string("twice")
-                                                                  : std::to_string(m_bounds.maxWorkPerByte) + " times")
-                                  + " a comment of the document's size");
         return true;
     }
 
     // The document type and its declarations (XmlDeclarationScan.h).
     bool DocumentType();
     bool InternalSubset();
-    bool CountDeclaration(std::size_t at, std::size_t names = 0);
-    bool CountWork(std::size_t at, std::size_t work);
+    bool CountDeclaration(std::size_t at, SDeclarationCounts& declared);
     void Declaration();
-    std::size_t NamedDeclaration();
-    std::size_t ElementDeclaration();
-    std::size_t TokenGroup(bool keepNames, SDeclarationCounts& declared);
+    void NameCharacters(std::size_t from, std::size_t end, SDeclarationCounts& declared) const;
+    bool NamedDeclaration(std::size_t at);
+    bool ElementDeclaration(std::size_t at);
+    void TokenGroup(bool keepNames, SDeclarationCounts& declared);
     bool AttributeListDeclaration(std::size_t at);
     bool DefaultValueReferences(std::size_t from, std::size_t end);
-    bool Declare(const SDeclarationCounts& declared, std::size_t at);
+    bool Declare(const SDeclarationCounts& declared, std::size_t at, bool redeclarationsCount = true);
+    void DeclareAttribute(const SAttributeDeclared& attribute);
     bool ParameterReference(std::string name, std::size_t at);
-    std::size_t EntityDeclaration();
+    bool EntityDeclaration(std::size_t at);
     std::size_t ReplacementText(std::size_t from, std::size_t end, std::string& text) const;
     template<typename Entity>
     Entity EntityOf(std::size_t from, std::size_t end);
@@ -543,23 +681,38 @@ private:
     const Units& m_units;
     const SXmlBounds& m_bounds;
     SXmlBoundsCheck& m_check;
-    // The steps the namespace look-ups of the whole document may take, the work its declarations
-    // may take besides the reading of its bytes, and the bytes of UTF-8 a unit of its text takes
-    // at most.
+    // The steps the namespace look-ups of the whole document may take, and the bytes of UTF-8 a
+    // unit of its text takes at most; for each reader, the most reading a byte of it can bring
+    // (its own, and an element of four bytes or an attribute of five) and the most work beyond its
+    // reading it could take.
     const std::size_t m_nStepBudget;
-    const std::size_t m_nDeclarationWorkBudget;
     const std::size_t m_nBytesPerUnit;
+    SReaderValues m_mostReadingPerByte{};
+    SReaderValues m_mostWork{};
     // The distinct names of the document (the document's own when this looks at an entity's
     // text).
     CNameSet m_ownNames;
     CNameSet& m_names;
     std::size_t m_pos = 0;
     int m_nDepth = 0;
-    // The attributes the document type declares, those it may default on every element, and of
-    // these the namespace declarations.
-    std::size_t m_nDefinitions = 0;
-    std::size_t m_nDefaults = 0;
-    std::size_t m_nDefaultDeclarations = 0;
+    // The distinct attributes the document type declares (by the hashes of their element's and
+    // their own names), whether it gives any a default value, and the defaults it gives each
+    // element by the hash of its name: the most any element gets, and of those the most that
+    // declare namespaces; and the element and notation names it declares. The defaults of the
+    // element being read.
+    std::unordered_set<std::uint64_t> m_declaredAttributes;
+    std::size_t m_nDeclaredAttributes = 0;
+    std::size_t m_nDeclaredDefaults = 0;
+    bool m_bDefaultsDeclared = false;
+    std::unordered_map<std::uint64_t, SDefaults> m_defaults;
+    std::size_t m_nMostDefaults = 0;
+    std::size_t m_nMostNamespaceDefaults = 0;
+    std::unordered_set<std::uint64_t> m_declaredElements;
+    std::unordered_set<std::uint64_t> m_declaredNotations;
+    SDefaults m_elementDefaults;
+    // The first place at which the work beyond the reading was more than the document up to
+    // there could take.
+    std::size_t m_nFirstOverWork = std::size_t(-1);
     // The namespace declarations in scope, and for every element that declares some, its depth
     // and how many.
     std::size_t m_nDeclarationsInScope = 0;

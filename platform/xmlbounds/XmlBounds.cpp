@@ -102,3 +102,45 @@ SXmlBoundsCheck ReadXmlFileWithinBounds(const char* path, std::string& text, con
     }
     return CheckXmlBounds(text, bounds);
 }
+
+const char* XmlWorkName(EXmlWork kind)
+{
+    static constexpr const char* kNames[kXmlWorkKinds] = {"element declarations",
+                                                          "attribute lists",
+                                                          "attribute definitions",
+                                                          "default values",
+                                                          "entity declarations",
+                                                          "notation declarations",
+                                                          "elements and attributes declared again",
+                                                          "notations declared again",
+                                                          "parameter entity references",
+                                                          "elements and attributes of parameter entities of several",
+                                                          "comments and instructions among declarations",
+                                                          "characters of declared names",
+                                                          "characters of entity values",
+                                                          "character references in entity values",
+                                                          "characters of default values",
+                                                          "names of content models",
+                                                          "groups of content models",
+                                                          "tokens",
+                                                          "characters of tokens",
+                                                          "characters of NOTATION tokens",
+                                                          "token comparisons",
+                                                          "bytes compared",
+                                                          "pairs of declared attributes",
+                                                          "elements looked up for defaults",
+                                                          "declared attributes passed at elements",
+                                                          "declared defaults passed at elements",
+                                                          "defaults applied",
+                                                          "comparisons of defaults",
+                                                          "comparisons of defaults with written attributes",
+                                                          "written attributes looked up",
+                                                          "entity references",
+                                                          "entity references in values",
+                                                          "characters entities bring",
+                                                          "elements entities bring",
+                                                          "attributes entities bring",
+                                                          "characters of parameter entities read again"};
+    const auto index = std::size_t(kind);
+    return index < kXmlWorkKinds ? kNames[index] : "";
+}

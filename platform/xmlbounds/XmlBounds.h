@@ -1,18 +1,157 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
+// The kinds of work a reader of a document does beyond what reading a comment of the document's
+// size asks of it: what the declarations of its document type, the defaults they give its
+// elements and the references to its entities take. Each is weighed by what it costs a reader
+// (SXmlWork).
+enum class EXmlWork
+{
+    // A declaration of an element, an attribute list, an entity or a notation; an attribute an
+    // attribute list defines, and its default value; an element or attribute, and a notation,
+    // declared again (libxml2 formats a message for it); a reference to a parameter entity among
+    // the declarations (whose declarations count again at every reference), and an element or
+    // attribute it declares when its text holds several declarations (libxml2 spends more on each
+    // of those than on one of its own); a comment or instruction among them.
+    ElementDeclaration,
+    AttributeList,
+    AttributeDefinition,
+    DefaultValue,
+    EntityDeclaration,
+    NotationDeclaration,
+    Redeclaration,
+    NotationRedeclaration,
+    ParameterReference,
+    ParameterDeclaration,
+    DeclarationMarkup,
+    // A character of a name a declaration gives, of an entity's value (a character reference
+    // counts as one, and as a reference besides), of a default value.
+    NameCharacter,
+    EntityValueCharacter,
+    CharacterReference,
+    DefaultValueCharacter,
+    // A name and a group of a content model.
+    ContentModelName,
+    ContentModelGroup,
+    // A token of an enumeration or NOTATION type, a character of a token of an enumeration and of
+    // a NOTATION type (a name libxml2 keeps); a comparison of two of them (libxml2 compares every
+    // token with each distinct one before it) and a byte it compares (their shared prefix and the
+    // byte that differs).
+    Token,
+    TokenCharacter,
+    NotationTokenCharacter,
+    TokenComparison,
+    ComparedByte,
+    // Two attributes the document type declares compared with each other (Qt's stream reader
+    // compares every attribute declared with each one before it).
+    AttributePair,
+    // An element looked up among those the document type gives default values (while it gives
+    // any); an attribute the document type declares passed at an element, and one of a default
+    // value (Qt's stream reader goes through all of them at every element, and compares the
+    // element's name with those of a default); a default applied at an element; a comparison of a
+    // defaulted attribute with another defaulted one and with a written one of its element
+    // (libxml2 compares each with every one before it, twice); a written attribute looked up among
+    // those declared (libxml2's tree, while the document type declares any).
+    DefaultsLookup,
+    DeclaredAttributePassed,
+    DeclaredDefaultPassed,
+    DefaultApplied,
+    DefaultComparison,
+    WrittenComparison,
+    AttributeLookup,
+    // A reference to a general entity in content (and in an entity's text), and in an attribute
+    // value or default value; a character of a general entity, an element and an attribute a
+    // reference brings; a character of a parameter entity's text, read again at every reference.
+    EntityReference,
+    ValueEntityReference,
+    EntityCharacter,
+    BroughtElement,
+    BroughtAttribute,
+    ParameterCharacter,
+    Count
+};
+
+inline constexpr std::size_t kXmlWorkKinds = std::size_t(EXmlWork::Count);
+
+// The kind of work in words ("element declarations", "token comparisons" ...).
+const char* XmlWorkName(EXmlWork kind);
+
+// The readers whose work the bounds weigh: libxml2 (into its tree, and behind the reader library's
+// klibxml) and Qt's stream reader (behind the protocol catalogue).
+enum class EXmlReader
+{
+    Libxml2,
+    StreamReader,
+    Count
+};
+
+inline constexpr std::size_t kXmlReaders = std::size_t(EXmlReader::Count);
+
+// What one reader spends on each kind of work, and on reading an element (its start and end) and
+// an attribute besides their own bytes, in bytes of a comment (what it spends on a byte of a
+// comment is one).
+struct SXmlReaderWork
+{
+    std::array<double, kXmlWorkKinds> weights{};
+    double element = 0;
+    double attribute = 0;
+
+    double operator[](EXmlWork kind) const { return weights[std::size_t(kind)]; }
+};
+
+// What the readers spend: measured with libxml2 2.9.14 and Qt 6.4 in instructions retired
+// (callgrind) on documents of every shape at sizes from 20 KB to 16 MB against their twins (the
+// same documents with their document type replaced by a comment), by xmlbounds_weigh; its table
+// bench/platform/xmlbounds/XmlWorkCosts.tsv is what they were derived from ("xmlbounds_weigh fit").
+struct SXmlWork
+{
+    std::array<SXmlReaderWork, kXmlReaders> readers = {
+        // libxml2.
+        SXmlReaderWork{{// Declarations of elements, attribute lists, attributes and default values, entities and
+                        // notations; elements and attributes, and notations, declared again; parameter references
+                        // and the elements and attributes of those of several declarations; comments and
+                        // instructions among declarations.
+                        150, 80.8, 223, 110, 208, 176, 371, 236, 66.9, 393, 68.5,
+                        // Characters of names, of entity values and their character references, of default values.
+                        4.98, 9.06, 22.2, 5.1,
+                        // Names and groups of content models.
+                        82.6, 16.4,
+                        // Tokens, their characters (of enumerations, of NOTATION types), their comparisons and the
+                        // bytes compared.
+                        101, 4.45, 0.593, 0.888, 0.359,
+                        // Pairs of attributes declared.
+                        0,
+                        // At every element: the look-up of its defaults, the attributes and defaults declared
+                        // passed, a default applied, its comparisons with defaults and with written attributes, a
+                        // written attribute looked up.
+                        18.7, 0, 0.00895, 7.42, 0.299, 0, 32,
+                        // References, and the characters, elements and attributes they bring; a character of a
+                        // parameter entity read again.
+                        108, 133, 0.00111, 0, 0, 0.688},
+                       70.6,
+                       97},
+        // Qt's stream reader, in the same order.
+        SXmlReaderWork{{9.99,  48,   59,    7.15, 39.8,  14.2,   0,    0,  13.4, 0,    19.4,  0,
+                        2.17,  13.1, 0.131, 6.48, 5.65,  3.15,   0,    0,  0,    0,    0.618, 23.1,
+                        0.142, 0,    4.92,  0,    0.132, 0.0474, 18.5, 19, 1.12, 38.1, 18.7,  1.08},
+                       33.9,
+                       15.4}};
+
+    const SXmlReaderWork& operator[](EXmlReader reader) const { return readers[std::size_t(reader)]; }
+};
+
 // The bounds of what an outside XML document may hold before a parser is given it. The parsers the
 // suite reads with (libxml2, Qt's stream reader) spend time with the square of the attributes of
 // one element and of the nesting depth, look every name up through the namespace declarations in
-// scope (libxml2's tree also through the elements it is nested in), go through every attribute the
-// document type declares for every element, keep every declaration of the document type (at a
-// cost that grows faster than their number), and copy the text of an entity at every reference;
-// they spend time in proportion to the elements and attributes of the document. Within these
-// bounds every document is read in time linear in its size and quickly, and a document over them
-// is refused after one cheap pass over its text.
+// scope (libxml2's tree also through the elements it is nested in), keep every declaration of the
+// document type, apply the defaults it gives at every element, and copy the text of an entity at
+// every reference; they spend time in proportion to the elements and attributes of the document.
+// Within these bounds every document is read in time linear in its size and quickly, and a
+// document over them is refused after one cheap pass over its text.
 struct SXmlBounds
 {
     // The largest document taken, in bytes.
@@ -20,11 +159,8 @@ struct SXmlBounds
     // The deepest element nesting taken (the root is depth 1), as libxml2 allows by default.
     int maxDepth = 256;
     // The most attributes one element may carry (written ones and those its document type
-    // defaults).
+    // defaults for it).
     int maxAttributesPerElement = 128;
-    // The most attributes the document type may declare in all (with a default value or without):
-    // a reader goes through every one of them at every element.
-    int maxDeclaredAttributes = 128;
     // The most elements and attributes of the whole document, with those its entity references bring.
     std::size_t maxElements = 1000000;
     std::size_t maxAttributes = 1000000;
@@ -35,47 +171,35 @@ struct SXmlBounds
     std::size_t maxNamespaceStepsPerByte = 4;
     // The most text (in characters) that references to entities may bring in all: in content, in
     // attribute values and in the document type, the text of every entity they refer to in turn
-    // included.
-    std::size_t maxEntityText = 1024 * 1024;
-    // The most declarations the document type may hold (of entities, elements, attribute lists
-    // and notations, those a reference to a parameter entity brings counted at every reference,
-    // and the references themselves), and the most characters they may take together. A reader
-    // keeps every declaration, used or not, and its cost grows faster than their number; documents
-    // people write declare none or a few.
-    std::size_t maxDeclarations = 10000;
-    std::size_t maxDeclarationText = 1024 * 1024;
-    // The work the document type may take a reader, counted in bytes of a comment (what a reader
-    // spends on a byte of a comment is one byte of work): a document's reading may take at most
-    // maxWorkPerByte times the work of a comment of the document's size, so that no document
-    // costs a reader more than twice its twin with a comment in place of its document type
-    // (xmlbounds_bench), and at least workFloor (what a reading may always take: a few milliseconds,
-    // what a reader takes for a comment of 1 MB, which nobody waiting for a file notices; from 1 MB
-    // on, twice a comment is more). Its bytes take a byte of work each. Every declaration,
-    // reference to a parameter entity, comment and instruction among the declarations takes
-    // workPerDeclaration more (a structure made, kept in a table and freed), every name a
-    // declaration gives workPerName (the name it declares, every attribute of an attribute list,
-    // every token of an enumeration or NOTATION type, every name and group of a content model:
-    // looked up in the dictionary, a node made or a string copied), and every character of a
-    // declaration workPerDeclarationCharacter (a parameter entity's text at every reference).
-    // libxml2 compares every token of an enumeration or NOTATION type with each distinct token
-    // before it, byte by byte up to the first byte that differs: every comparison takes
-    // workPerComparison (the node of its list of tokens it goes through) and workPerComparedByte
-    // for every byte it compares (a byte of each of the two tokens). Measured with libxml2 2.9.14 against comments of the same size;
-    // documents people write (hundreds of declarations, enumerations of hundreds of tokens) are
-    // within.
+    // included; and the most declarations the document type may hold (of entities, elements,
+    // attribute lists and notations, those a reference to a parameter entity brings counted at
+    // every reference, and the references themselves), and the most characters they may take
+    // together. What they cost a reader is weighed as work (below), which refuses them long before
+    // these bounds in a document of less than 16 MB; these keep what a reader holds of them
+    // within a few times the size of the largest document.
+    std::size_t maxEntityText = 16 * 1024 * 1024;
+    std::size_t maxDeclarations = 1000000;
+    std::size_t maxDeclarationText = 16 * 1024 * 1024;
+    // The work of reading the document, counted for each reader in bytes of a comment (what the
+    // reader spends on a byte of a comment is one byte of work): its reading (its bytes, and its
+    // elements and attributes: what reading it without its document type costs) and the work
+    // beyond it its document type makes (SXmlWork), which may take the reading to at most
+    // maxWorkPerByte times itself, so that no document costs a reader more than twice its twin
+    // with a comment in place of its document type; and to workFloor at least (what a reading
+    // may always take: a few milliseconds, what a reader takes for a comment of 2 MB, which
+    // nobody waiting for a file notices). Documents people write (hundreds of declarations,
+    // enumerations of a thousand tokens, a few defaults on elements that occur hundreds of times)
+    // are within.
     std::size_t maxWorkPerByte = 2;
     std::size_t workFloor = 2 * 1024 * 1024;
-    std::size_t workPerDeclaration = 600;
-    std::size_t workPerName = 250;
-    std::size_t workPerDeclarationCharacter = 4;
-    std::size_t workPerComparison = 1;
-    std::size_t workPerComparedByte = 2;
+    SXmlWork work{};
     // The most distinct names a document may hold: of elements and attributes (their prefixes and
     // local parts), of the namespaces it declares, of the targets of instructions, and those its
     // document type declares. libxml2 keeps every name in a dictionary of a few thousand lists,
-    // whose look-ups go through longer lists the more names there are (a reading of as many names
-    // takes about twice one of a few; of 65,536, five times).
-    std::size_t maxNames = 8192;
+    // whose look-ups go through longer lists the more names there are: a reading of 16,384 distinct
+    // names retires 1.06 times the instructions of one of a single name (of 32,768, 1.07 times),
+    // one of 65,536 took five times as long.
+    std::size_t maxNames = 16384;
 };
 
 // The encodings the bounds read a document in. A reader is handed the text in the one the look
@@ -126,12 +250,12 @@ struct SXmlBoundsCheck
     // answer.
     std::size_t declarations = 0;
     std::size_t declarationText = 0;
-    // The work the declarations take a reader besides the reading of the document's bytes
-    // (SXmlBounds::maxWorkPerByte), and of it the bytes libxml2 compares among the tokens of
-    // enumerations and NOTATION types (each comparison's shared prefix and one byte more); and the
-    // distinct names counted; until the answer.
-    std::size_t declarationWork = 0;
-    std::size_t comparedBytes = 0;
+    // For each reader (EXmlReader), the reading of the document (its bytes, its own elements and
+    // attributes: SXmlWork) and the work beyond it, in bytes of a comment; the work of each kind
+    // counted; and the distinct names counted; until the answer.
+    std::array<double, kXmlReaders> reading{};
+    std::array<double, kXmlReaders> work{};
+    std::array<std::size_t, kXmlWorkKinds> workCounts{};
     std::size_t names = 0;
     // The encoding the text is read in, and the bytes of the byte order mark it starts with (a
     // reader starts after them).
@@ -147,6 +271,8 @@ struct SXmlBoundsCheck
 
     // The refusal as an error text says it ("document out of bounds: " and the reason).
     std::string Message() const { return "document out of bounds: " + reason; }
+    // The work of the kind counted.
+    std::size_t Work(EXmlWork kind) const { return workCounts[std::size_t(kind)]; }
 };
 
 // Looks once over the text of a document, in time linear in its size, and tells whether it stays

@@ -51,7 +51,7 @@ bool CXmlBoundsScanner<Units>::DocumentType()
     ResolveEntities();
     // A reader expands the references of default values where they are declared.
     for (auto& [name, at] : m_defaultReferences) {
-        if (!Reference(std::move(name), at))
+        if (!Reference(std::move(name), at, true))
             return false;
     }
     m_defaultReferences.clear();
@@ -71,27 +71,29 @@ bool CXmlBoundsScanner<Units>::InternalSubset()
             return true;
         }
         bool counted = true;
-        if (m_units.Is(m_pos, "<!--")) {
-            m_pos = m_units.After("-->", m_pos + 4);
-            counted = CountWork(at, m_bounds.workPerDeclaration);
-        } else if (m_units.Is(m_pos, "<?")) {
-            Instruction();
-            counted = CountWork(at, m_bounds.workPerDeclaration);
+        if (m_units.Is(m_pos, "<!--") || m_units.Is(m_pos, "<?")) {
+            if (m_units.Is(m_pos, "<?"))
+                Instruction();
+            else
+                m_pos = m_units.After("-->", m_pos + 4);
+            SDeclarationCounts markup;
+            Count(markup.work, EXmlWork::DeclarationMarkup, 1);
+            if (m_pParameter)
+                m_pParameter->own.Include(markup, 0);
+            else
+                counted = Declare(markup, at);
         } else if (m_units.Is(m_pos, "<!ENTITY")) {
             m_pos += 8;
-            const std::size_t names = EntityDeclaration();
-            counted = CountDeclaration(at, names);
+            counted = EntityDeclaration(at);
         } else if (m_units.Is(m_pos, "<!ATTLIST")) {
             m_pos += 9;
-            counted = AttributeListDeclaration(at) && CountDeclaration(at);
+            counted = AttributeListDeclaration(at);
         } else if (m_units.Is(m_pos, "<!ELEMENT")) {
             m_pos += 9;
-            const std::size_t names = ElementDeclaration();
-            counted = CountDeclaration(at, names);
+            counted = ElementDeclaration(at);
         } else if (m_units.Is(m_pos, "<!")) {
             m_pos += 2;
-            const std::size_t names = NamedDeclaration();
-            counted = CountDeclaration(at, names);
+            counted = NamedDeclaration(at);
         } else if (c == '%') {
             const std::size_t nameEnd = NameEnd(m_pos + 1);
             const bool reference = m_units.Is(nameEnd, ";");
@@ -100,7 +102,11 @@ bool CXmlBoundsScanner<Units>::InternalSubset()
                 counted = ParameterReference(NameAt(m_pos + 1, nameEnd), at);
             }
             m_pos = reference ? nameEnd + 1 : nameEnd;
-            counted = counted && (!reference || CountDeclaration(at));
+            if (counted && reference) {
+                SDeclarationCounts declared;
+                Count(declared.work, EXmlWork::ParameterReference, 1);
+                counted = CountDeclaration(at, declared);
+            }
         } else {
             ++m_pos;
         }
@@ -110,31 +116,14 @@ bool CXmlBoundsScanner<Units>::InternalSubset()
     return true;
 }
 
-// A declaration (or a reference to a parameter entity) from 'at' up to the position, which gives
-// that many names, was read: it counts where it stands, or in the parameter entity whose text it
-// is.
+// A declaration (or a reference to a parameter entity) from 'at' up to the position, whose work is
+// counted in 'declared', was read: it counts where it stands, or in the parameter entity whose text
+// it is.
 template<typename Units>
-bool CXmlBoundsScanner<Units>::CountDeclaration(std::size_t at, std::size_t names)
+bool CXmlBoundsScanner<Units>::CountDeclaration(std::size_t at, SDeclarationCounts& declared)
 {
-    SDeclarationCounts declared;
     declared.declarations = 1;
     declared.declarationText = m_units.Characters(at, m_pos);
-    declared.work = Add(Add(m_bounds.workPerDeclaration, Multiply(names, m_bounds.workPerName)),
-                        Multiply(declared.declarationText, m_bounds.workPerDeclarationCharacter));
-    if (m_pParameter) {
-        m_pParameter->own.Include(declared, 0);
-        return true;
-    }
-    return Declare(declared, at);
-}
-
-// Something among the declarations that is no declaration itself (a comment, an instruction) was
-// read from 'at': it takes a reader that much work.
-template<typename Units>
-bool CXmlBoundsScanner<Units>::CountWork(std::size_t at, std::size_t work)
-{
-    SDeclarationCounts declared;
-    declared.work = work;
     if (m_pParameter) {
         m_pParameter->own.Include(declared, 0);
         return true;
@@ -158,29 +147,44 @@ void CXmlBoundsScanner<Units>::Declaration()
     }
 }
 
-// From after "<!" past the end of a declaration of a notation (or of another kind a reader
-// refuses): the name after its keyword is kept. The names it gives.
+// The characters of the name from 'from' to 'end', which a declaration gives.
 template<typename Units>
-std::size_t CXmlBoundsScanner<Units>::NamedDeclaration()
+void CXmlBoundsScanner<Units>::NameCharacters(std::size_t from, std::size_t end, SDeclarationCounts& declared) const
+{
+    Count(declared.work, EXmlWork::NameCharacter, m_units.Characters(from, end));
+}
+
+// From after "<!" (at 'at') past the end of a declaration of a notation (or of another kind a
+// reader refuses): the name after its keyword is kept, and the notation declared.
+template<typename Units>
+bool CXmlBoundsScanner<Units>::NamedDeclaration(std::size_t at)
 {
     while (m_pos < Size() && IsNameUnit(m_units[m_pos]))
         ++m_pos;
     SkipSpaces();
+    SDeclarationCounts declared;
+    Count(declared.work, EXmlWork::NotationDeclaration, 1);
     const std::size_t name = m_pos;
     SkipKeptName();
-    const std::size_t names = m_pos > name ? 1 : 0;
+    NameCharacters(name, m_pos, declared);
+    if (m_pos > name)
+        declared.notations.push_back(NameHash(name, m_pos));
     Declaration();
-    return names;
+    return CountDeclaration(at, declared);
 }
 
-// From after "<!ELEMENT" past its end: the element's name and its content model, whose every name
-// and group a reader keeps. The names it gives (the groups counted among them).
+// From after "<!ELEMENT" (at 'at') past its end: the element's name and its content model, whose
+// every name and group a reader keeps, and the element declared.
 template<typename Units>
-std::size_t CXmlBoundsScanner<Units>::ElementDeclaration()
+bool CXmlBoundsScanner<Units>::ElementDeclaration(std::size_t at)
 {
     SkipSpaces();
+    SDeclarationCounts declared;
+    Count(declared.work, EXmlWork::ElementDeclaration, 1);
+    const std::size_t name = m_pos;
     SkipKeptName();
-    std::size_t names = 1;
+    NameCharacters(name, m_pos, declared);
+    declared.elements.push_back(NameHash(name, m_pos));
     while (m_pos < Size()) {
         const char32_t c = m_units[m_pos];
         if (c == '"' || c == '\'') {
@@ -194,26 +198,28 @@ std::size_t CXmlBoundsScanner<Units>::ElementDeclaration()
             };
             if (!is("EMPTY") && !is("ANY") && !is("#PCDATA")) {
                 KeepName(token, m_pos);
-                ++names;
+                Count(declared.work, EXmlWork::ContentModelName, 1);
+                NameCharacters(token, m_pos, declared);
             }
         } else {
             ++m_pos;
             if (c == '>')
                 break;
             if (c == '(')
-                ++names;
+                Count(declared.work, EXmlWork::ContentModelGroup, 1);
         }
     }
-    return names;
+    return CountDeclaration(at, declared);
 }
 
 // From the "(" at the position past the ")" that ends the group of tokens of an enumeration or
-// of a NOTATION type (whose names the reader keeps): every token is a name of the declaration,
-// compared by the reader with every distinct token before it (SXmlBounds::workPerComparison and
-// workPerComparedByte). Once the comparisons alone pass the work the declarations may take, the tokens after are no longer compared: the document is
-// refused (or, in a parameter entity's text, at a reference to it).
+// of a NOTATION type (whose names the reader keeps): every token is compared by the reader with
+// every distinct token before it (EXmlWork::TokenComparison and ComparedByte). Once the
+// comparisons alone pass the most work a document of this size could take, the bytes of the
+// tokens after are no longer counted: the document is refused (or, in a parameter entity's text,
+// at a reference to it).
 template<typename Units>
-std::size_t CXmlBoundsScanner<Units>::TokenGroup(bool keepNames, SDeclarationCounts& declared)
+void CXmlBoundsScanner<Units>::TokenGroup(bool keepNames, SDeclarationCounts& declared)
 {
     ++m_pos;
     std::size_t tokens = 0;
@@ -230,15 +236,16 @@ std::size_t CXmlBoundsScanner<Units>::TokenGroup(bool keepNames, SDeclarationCou
         if (keepNames)
             KeepName(token, m_pos);
         ++tokens;
-        if (ComparisonWork(comparisons.Comparisons(), compared) <= m_nDeclarationWorkBudget)
+        if (!ComparisonsPastMostWork(comparisons.Comparisons(), compared))
             compared = Add(compared, Multiply(comparisons.Add(token, m_pos), m_nBytesPerUnit));
+        Count(declared.work, keepNames ? EXmlWork::NotationTokenCharacter : EXmlWork::TokenCharacter,
+              m_units.Characters(token, m_pos));
     }
     if (m_units.Is(m_pos, ")"))
         ++m_pos;
-    declared.compared = Add(declared.compared, compared);
-    declared.work = Add(declared.work, Add(Multiply(tokens, m_bounds.workPerName),
-                                           ComparisonWork(comparisons.Comparisons(), compared)));
-    return tokens;
+    Count(declared.work, EXmlWork::Token, tokens);
+    Count(declared.work, EXmlWork::TokenComparison, comparisons.Comparisons());
+    Count(declared.work, EXmlWork::ComparedByte, compared);
 }
 
 // From after "<!ATTLIST" (at 'at') past its end: the element's name, then for every attribute its
@@ -256,7 +263,14 @@ bool CXmlBoundsScanner<Units>::AttributeListDeclaration(std::size_t at)
         Default
     } expect = EExpect::ElementName;
     SDeclarationCounts declared;
-    bool namespaceAttribute = false;
+    Count(declared.work, EXmlWork::AttributeList, 1);
+    SAttributeDeclared attribute;
+    // The attribute whose name was read is declared with its default, or without one.
+    const auto define = [&](bool withDefault) {
+        attribute.withDefault = withDefault;
+        declared.attributes.push_back(attribute);
+        expect = EExpect::AttributeName;
+    };
     while (m_pos < Size()) {
         const char32_t c = m_units[m_pos];
         if (IsSpace(c)) {
@@ -268,13 +282,12 @@ bool CXmlBoundsScanner<Units>::AttributeListDeclaration(std::size_t at)
             const std::size_t end = LiteralEnd(m_pos);
             if (!DefaultValueReferences(m_pos + 1, end))
                 return false;
-            m_pos = std::min(Size(), end + 1);
             if (expect == EExpect::Default) {
-                ++declared.definitions;
-                ++declared.defaults;
-                declared.namespaceDefaults += namespaceAttribute ? 1 : 0;
-                expect = EExpect::AttributeName;
+                Count(declared.work, EXmlWork::DefaultValue, 1);
+                Count(declared.work, EXmlWork::DefaultValueCharacter, m_units.Characters(m_pos + 1, end));
+                define(true);
             }
+            m_pos = std::min(Size(), end + 1);
         } else if (c == '(') {
             TokenGroup(expect == EExpect::Notation, declared);
             if (expect == EExpect::Type || expect == EExpect::Notation)
@@ -290,32 +303,29 @@ bool CXmlBoundsScanner<Units>::AttributeListDeclaration(std::size_t at)
             switch (expect) {
             case EExpect::ElementName:
                 KeepName(token, m_pos);
-                declared.work = Add(declared.work, m_bounds.workPerName);
+                NameCharacters(token, m_pos, declared);
+                attribute.element = NameHash(token, m_pos);
                 expect = EExpect::AttributeName;
                 break;
             case EExpect::AttributeName:
                 KeepName(token, m_pos);
-                declared.work = Add(declared.work, m_bounds.workPerName);
-                namespaceAttribute = DeclaresNamespace(token, m_pos);
+                NameCharacters(token, m_pos, declared);
+                Count(declared.work, EXmlWork::AttributeDefinition, 1);
+                attribute.attribute = NameHash(token, m_pos);
+                attribute.namespaceDeclaration = DeclaresNamespace(token, m_pos);
                 expect = EExpect::Type;
                 break;
             case EExpect::Type: expect = is("NOTATION") ? EExpect::Notation : EExpect::Default; break;
             case EExpect::Notation: expect = EExpect::Default; break;
             case EExpect::Default:
                 // "#FIXED" comes before the value.
-                if (is("#REQUIRED") || is("#IMPLIED")) {
-                    ++declared.definitions;
-                    expect = EExpect::AttributeName;
-                }
+                if (is("#REQUIRED") || is("#IMPLIED"))
+                    define(false);
                 break;
             }
         }
     }
-    if (m_pParameter) {
-        m_pParameter->own.Include(declared, 0);
-        return true;
-    }
-    return Declare(declared, at);
+    return CountDeclaration(at, declared);
 }
 
 // The references to general entities in a default value, which a reader expands where the
@@ -333,20 +343,53 @@ bool CXmlBoundsScanner<Units>::DefaultValueReferences(std::size_t from, std::siz
     });
 }
 
-// What declarations bring where they stand in the internal subset.
+// What declarations bring where they stand in the internal subset; an element or notation
+// declared again counts as such where 'redeclarationsCount'.
 template<typename Units>
-bool CXmlBoundsScanner<Units>::Declare(const SDeclarationCounts& declared, std::size_t at)
+bool CXmlBoundsScanner<Units>::Declare(const SDeclarationCounts& declared, std::size_t at, bool redeclarationsCount)
 {
     m_check.entityText = Add(m_check.entityText, declared.text);
+    // The text of parameter entities is read again at every reference.
+    Work(EXmlWork::ParameterCharacter, declared.text);
     m_check.declarations = Add(m_check.declarations, declared.declarations);
     m_check.declarationText = Add(m_check.declarationText, declared.declarationText);
-    m_check.declarationWork = Add(m_check.declarationWork, declared.work);
-    m_check.comparedBytes = Add(m_check.comparedBytes, declared.compared);
-    m_nDefinitions = Add(m_nDefinitions, declared.definitions);
-    m_nDefaults = Add(m_nDefaults, declared.defaults);
-    m_nDefaultDeclarations = Add(m_nDefaultDeclarations, declared.namespaceDefaults);
+    Work(declared.work);
+    for (const SAttributeDeclared& attribute : declared.attributes)
+        DeclareAttribute(attribute);
+    // An element or notation declared again.
+    for (const std::uint64_t element : declared.elements) {
+        if (!m_declaredElements.insert(element).second && redeclarationsCount)
+            Work(EXmlWork::Redeclaration, 1);
+    }
+    for (const std::uint64_t notation : declared.notations) {
+        if (!m_declaredNotations.insert(notation).second && redeclarationsCount)
+            Work(EXmlWork::NotationRedeclaration, 1);
+    }
     m_bUnknownEntities = m_bUnknownEntities || declared.declares;
     return CheckDeclarations(at);
+}
+
+// An attribute an attribute list declares: a reader compares it with every attribute declared
+// before it; the first declaration of an attribute of an element is the one that counts (its
+// default is given to every element of that name), a later one is declared again.
+template<typename Units>
+void CXmlBoundsScanner<Units>::DeclareAttribute(const SAttributeDeclared& attribute)
+{
+    Work(EXmlWork::AttributePair, m_nDeclaredAttributes);
+    if (!m_declaredAttributes.insert(PairHash(attribute.element, attribute.attribute)).second) {
+        Work(EXmlWork::Redeclaration, 1);
+        return;
+    }
+    ++m_nDeclaredAttributes;
+    if (!attribute.withDefault)
+        return;
+    ++m_nDeclaredDefaults;
+    m_bDefaultsDeclared = true;
+    SDefaults& defaults = m_defaults[attribute.element];
+    ++defaults.attributes;
+    defaults.namespaces += attribute.namespaceDeclaration ? 1 : 0;
+    m_nMostDefaults = std::max(m_nMostDefaults, defaults.attributes);
+    m_nMostNamespaceDefaults = std::max(m_nMostNamespaceDefaults, defaults.namespaces);
 }
 
 // A reference to a parameter entity among the declarations: a reader reads its text there.
@@ -365,13 +408,23 @@ bool CXmlBoundsScanner<Units>::ParameterReference(std::string name, std::size_t 
     Resolve(m_parameterEntities, entity->second, missing);
     if (entity->second.total.unknown)
         return RefuseUnknown(at);
-    return Declare(entity->second.total, at);
+    // libxml2 spends on a declaration a parameter entity's text holds alone what it spends on one
+    // of the document type's own declared the first time, whether it declares it again or not; on
+    // the elements and attributes of a text of several declarations more, and more again on each
+    // declared again.
+    const SDeclarationCounts& total = entity->second.total;
+    const bool several = total.declarations > 1;
+    if (several) {
+        Work(EXmlWork::ParameterDeclaration,
+             Add(total.work[std::size_t(EXmlWork::ElementDeclaration)],
+                 total.work[std::size_t(EXmlWork::AttributeDefinition)]));
+    }
+    return Declare(total, at, several);
 }
 
-// From after "<!ENTITY" past its end: the entity is kept with what its text holds. The names the
-// declaration gives.
+// From after "<!ENTITY" (at 'at') past its end: the entity is kept with what its text holds.
 template<typename Units>
-std::size_t CXmlBoundsScanner<Units>::EntityDeclaration()
+bool CXmlBoundsScanner<Units>::EntityDeclaration(std::size_t at)
 {
     SkipSpaces();
     const bool parameter = m_units.Is(m_pos, "%");
@@ -379,28 +432,44 @@ std::size_t CXmlBoundsScanner<Units>::EntityDeclaration()
         ++m_pos;
         SkipSpaces();
     }
+    SDeclarationCounts declared;
+    Count(declared.work, EXmlWork::EntityDeclaration, 1);
     const std::size_t name = m_pos;
     while (m_pos < Size() && !IsSpace(m_units[m_pos]) && m_units[m_pos] != '"' && m_units[m_pos] != '\''
            && m_units[m_pos] != '>')
         ++m_pos;
     KeepName(name, m_pos, false);
+    NameCharacters(name, m_pos, declared);
     std::string entityName = NameAt(name, m_pos);
     SkipSpaces();
-    if (m_pParameter) {
-        // A parameter entity's text that declares entities: they are not known.
-        m_pParameter->own.declares = true;
-    } else if (m_units.Is(m_pos, "\"") || m_units.Is(m_pos, "'")) {
+    if (m_units.Is(m_pos, "\"") || m_units.Is(m_pos, "'")) {
         const std::size_t value = m_pos + 1;
         const std::size_t end = LiteralEnd(m_pos);
         m_pos = std::min(Size(), end + 1);
-        if (parameter)
+        // A character reference is one character of the value, and a reference besides.
+        std::size_t characters = m_units.Characters(value, end);
+        for (std::size_t at = m_units.Find('&', value, end); at < end; at = m_units.Find('&', at + 1, end)) {
+            const std::size_t semicolon = m_units.Find(';', at, end);
+            if (!m_units.Is(at + 1, "#") || semicolon >= end)
+                continue;
+            Count(declared.work, EXmlWork::CharacterReference, 1);
+            characters -= std::min(characters, m_units.Characters(at, semicolon));
+        }
+        Count(declared.work, EXmlWork::EntityValueCharacter, characters);
+        if (m_pParameter) {
+            // A parameter entity's text that declares entities: they are not known.
+            m_pParameter->own.declares = true;
+        } else if (parameter) {
             m_parameterEntities.emplace(std::move(entityName), EntityOf<SParameterEntity>(value, end));
-        else
+        } else {
             m_entities.emplace(std::move(entityName), EntityOf<SGeneralEntity>(value, end));
+        }
+    } else if (m_pParameter) {
+        m_pParameter->own.declares = true;
     }
     // An external entity is never loaded: the rest of the declaration names it.
     Declaration();
-    return 1;
+    return CountDeclaration(at, declared);
 }
 
 // An entity's replacement text into 'text', in UTF-8: character references resolved, what is not
@@ -454,8 +523,7 @@ Entity CXmlBoundsScanner<Units>::EntityOf(std::size_t from, std::size_t end)
     entity.own.text = ReplacementText(from, end, text);
     SXmlBoundsCheck unused;
     const CUnits<1, false> units(reinterpret_cast<const unsigned char*>(text.data()), text.size(), true);
-    CXmlBoundsScanner<CUnits<1, false>>(units, m_bounds, unused, &m_names, m_nDeclarationWorkBudget)
-        .ScanFragment(entity);
+    CXmlBoundsScanner<CUnits<1, false>>(units, m_bounds, unused, &m_names, &m_mostWork).ScanFragment(entity);
     return entity;
 }
 
@@ -466,7 +534,7 @@ void CXmlBoundsScanner<Units>::ResolveEntities()
 {
     SCounts missing;
     if (m_bUnknownEntities)
-        missing = {kSaturated, kSaturated, kSaturated, kSaturated, kSaturated, kSaturated, kSaturated};
+        missing = {kSaturated, kSaturated, kSaturated, kSaturated, kSaturated, kSaturated, kSaturated, kSaturated};
     for (auto& [name, entity] : m_entities)
         Resolve(m_entities, entity, missing);
 }

@@ -3,10 +3,13 @@
 // What the parts of an outside XML document bring where they stand (content, entities, the
 // declarations of its document type), and the resolution of what an entity brings in all.
 
+#include "XmlBounds.h"
 #include "XmlUnits.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -16,15 +19,16 @@
 namespace xmlbounds
 {
 // What a piece of content brings where it stands: its elements and attributes, the most
-// attributes of one of its elements, the text of the entities it is made of, the names it has
-// looked up through namespaces (element names and prefixed attribute names), the namespaces it
-// declares, and how deep its elements nest.
+// attributes of one of its elements, the text of the entities it is made of, the references to
+// entities it holds (at every level), the names it has looked up through namespaces (element names
+// and prefixed attribute names), the namespaces it declares, and how deep its elements nest.
 struct SCounts
 {
     std::size_t elements = 0;
     std::size_t attributes = 0;
     std::size_t mostAttributes = 0;
     std::size_t text = 0;
+    std::size_t references = 0;
     std::size_t lookups = 0;
     std::size_t declarations = 0;
     std::size_t depth = 0;
@@ -36,29 +40,50 @@ struct SCounts
         attributes = Add(attributes, other.attributes);
         mostAttributes = std::max(mostAttributes, other.mostAttributes);
         text = Add(text, other.text);
+        references = Add(references, other.references);
         lookups = Add(lookups, other.lookups);
         declarations = Add(declarations, other.declarations);
         depth = std::max(depth, Add(level, other.depth));
     }
 };
 
+// The work of each kind (EXmlWork) a piece of a document takes a reader.
+using SWorkCounts = std::array<std::size_t, kXmlWorkKinds>;
+
+// A value for each reader (EXmlReader).
+using SReaderValues = std::array<double, kXmlReaders>;
+
+inline void AddWork(SWorkCounts& counts, const SWorkCounts& other)
+{
+    for (std::size_t kind = 0; kind < kXmlWorkKinds; ++kind)
+        counts[kind] = Add(counts[kind], other[kind]);
+}
+
+// An attribute an attribute list declares: the hashes of its element's name and of its own (as
+// written), whether it has a default value, and whether it declares a namespace.
+struct SAttributeDeclared
+{
+    std::uint64_t element = 0;
+    std::uint64_t attribute = 0;
+    bool withDefault = false;
+    bool namespaceDeclaration = false;
+};
+
 // What a piece of the document type brings where it stands: the text of the entities it is made
 // of, its declarations and references to parameter entities, the characters they take, the work
-// they take a reader and of it the bytes libxml2 compares among tokens (SXmlBounds::maxWorkPerByte),
-// the attributes it declares (those
-// with a default value, and of these the namespace declarations), whether it declares entities,
-// and whether it refers to text that is not counted (an entity that is not declared, or a general
+// of each kind they take a reader, the attributes, elements and notations it declares (in order,
+// the elements and notations by the hashes of their names), whether it declares entities, and
+// whether it refers to text that is not counted (an entity that is not declared, or a general
 // entity in a default value).
 struct SDeclarationCounts
 {
     std::size_t text = 0;
     std::size_t declarations = 0;
     std::size_t declarationText = 0;
-    std::size_t work = 0;
-    std::size_t compared = 0;
-    std::size_t definitions = 0;
-    std::size_t defaults = 0;
-    std::size_t namespaceDefaults = 0;
+    SWorkCounts work{};
+    std::vector<SAttributeDeclared> attributes;
+    std::vector<std::uint64_t> elements;
+    std::vector<std::uint64_t> notations;
     bool declares = false;
     bool unknown = false;
 
@@ -67,11 +92,10 @@ struct SDeclarationCounts
         text = Add(text, other.text);
         declarations = Add(declarations, other.declarations);
         declarationText = Add(declarationText, other.declarationText);
-        work = Add(work, other.work);
-        compared = Add(compared, other.compared);
-        definitions = Add(definitions, other.definitions);
-        defaults = Add(defaults, other.defaults);
-        namespaceDefaults = Add(namespaceDefaults, other.namespaceDefaults);
+        AddWork(work, other.work);
+        attributes.insert(attributes.end(), other.attributes.begin(), other.attributes.end());
+        elements.insert(elements.end(), other.elements.begin(), other.elements.end());
+        notations.insert(notations.end(), other.notations.begin(), other.notations.end());
         declares = declares || other.declares;
         unknown = unknown || other.unknown;
     }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "tests/support/XmlWorkShapes.h"
+
 #include <QByteArray>
+#include <QByteArrayList>
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -239,25 +243,41 @@ inline QByteArray WithDocumentType(const QByteArray& document, const QByteArray&
     return document.left(at) + "<!DOCTYPE " + root + " [\n" + subset + "]>\n" + document.mid(at);
 }
 
-// The document with its document type replaced by a comment of the same size: what reading the
-// document would cost without the document type's declarations.
+// The document with its document type replaced by comments of the same size (each of at most 1 MB:
+// libxml2 refuses a comment of more than 10 MB): what reading the document would cost without the
+// document type's declarations.
 inline QByteArray CommentTwin(const QByteArray& document)
 {
     const qsizetype start = document.indexOf("<!DOCTYPE");
     const qsizetype end = document.indexOf("]>", start);
     if (start < 0 || end < 0)
         return document;
-    return document.left(start) + "<!--" + QByteArray(end + 2 - start - 7, 'x') + "-->" + document.mid(end + 2);
+    return document.left(start) + XmlWorkShapes::Comments(end + 2 - start) + document.mid(end + 2);
 }
 
-// The refusal of a document type whose reading would cost more than twice a comment of the
-// document's size.
+// The refusal of a document whose document type makes its reading cost more than twice its
+// reading without it.
 inline constexpr const char* kDeclarationWorkBound =
-    "a document type whose reading costs more than twice a comment of the document's size";
+    "a document type that makes the document cost more than twice as much to read";
+
+// The document with a comment after it that makes it up to 'bytes' bytes.
+inline QByteArray MadeUpTo(const QByteArray& document, qsizetype bytes)
+{
+    return document.size() + 8 < bytes ? document + "<!--" + QByteArray(bytes - document.size() - 8, ' ') + "-->\n"
+                                       : document;
+}
+
+// An attribute list of the element: an attribute of an enumeration of the tokens.
+inline QByteArray EnumerationOf(const QByteArray& element, const QByteArray& attribute, const QByteArrayList& tokens)
+{
+    return "<!ATTLIST " + element + " " + attribute + " (" + tokens.join('|') + ") #IMPLIED>\n";
+}
 
 // The document types people write, by file name: 22, 100 and 500 element declarations of a
 // sequence of two names, enumerations of 100 and 1,000 tokens, 100 notations, a content model of a
-// choice of 128 names (each document under 2 KB but the largest). Every reader reads them.
+// choice of 128 names (each document under 2 KB but the largest); a document of 20 KB under
+// enumerations of 500 tokens "sample_0000" ... and 1,000 tokens "S0000" ...; 43 elements declared
+// with 3 attributes each, two of them with a default value. Every reader reads them.
 inline std::vector<std::pair<QByteArray, QByteArray>> SmallDocumentTypes(const QByteArray& document)
 {
     const QByteArray root = RootName(document);
@@ -277,6 +297,26 @@ inline std::vector<std::pair<QByteArray, QByteArray>> SmallDocumentTypes(const Q
     types.emplace_back("notations100.xml", WithDocumentType(document, notations));
     types.emplace_back("choice128.xml",
                        WithDocumentType(document, DeclaredNames(root, EDeclaredNames::ContentModel, 128)));
+    QByteArrayList samples;
+    QByteArrayList states;
+    char token[16];
+    for (int i = 0; i < 1000; ++i) {
+        std::snprintf(token, sizeof(token), "sample_%04d", i);
+        if (i < 500)
+            samples.append(token);
+        std::snprintf(token, sizeof(token), "S%04d", i);
+        states.append(token);
+    }
+    types.emplace_back("samples20k.xml",
+                       MadeUpTo(WithDocumentType(document, EnumerationOf(root, "sample", samples)
+                                                               + EnumerationOf(root, "state", states)),
+                                20 * 1024));
+    QByteArray attributes;
+    for (int i = 0; i < 43; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        attributes += "<!ATTLIST e" + n + " a CDATA 'v' b CDATA 'w' c CDATA #IMPLIED>\n";
+    }
+    types.emplace_back("attributes43x3.xml", WithDocumentType(document, attributes));
     return types;
 }
 
@@ -294,9 +334,27 @@ inline QByteArray LongPrefixTokens(const QByteArray& element, EDeclaredNames kin
            + ") #IMPLIED>\n";
 }
 
+// The document with 'defaults' attributes of default values declared for an element that occurs
+// 'elements' times before the end of its root element.
+inline QByteArray DefaultsAtManyElements(const QByteArray& document, int defaults, int elements)
+{
+    QByteArray subset = "<!ATTLIST x";
+    for (int i = 0; i < defaults; ++i)
+        subset += " a" + QByteArray::number(i) + " CDATA 'v'";
+    const QByteArray text = WithDocumentType(document, subset + ">\n");
+    const QByteArray many = QByteArray("<x/>").repeated(elements);
+    const qsizetype end = text.lastIndexOf("</");
+    if (end >= 0)
+        return text.left(end) + many + text.mid(end);
+    // A root element without content.
+    const qsizetype empty = text.lastIndexOf("/>");
+    return empty < 0 ? text : text.left(empty) + ">" + many + "</" + RootName(document) + ">" + text.mid(empty + 2);
+}
+
 // The document with a document type that gives very many names in one declaration (one
-// enumeration, one NOTATION type, one content model of 10,000, 40,000 and 209,000 names, the
-// largest about 1 MB) or holds 10,000 declarations of about 100 bytes (about 1 MB), by file name.
+// enumeration, one NOTATION type, one content model of 20,000, 40,000 and 209,000 names, the
+// largest about 1 MB) or holds 10,000 declarations of about 100 bytes (about 1 MB), or that gives
+// 128 defaults to an element that occurs 7,800 times (about 33 KB), by file name.
 inline std::vector<std::pair<QByteArray, QByteArray>> DeclaredNameShapes(const QByteArray& document)
 {
     const QByteArray root = RootName(document);
@@ -305,11 +363,12 @@ inline std::vector<std::pair<QByteArray, QByteArray>> DeclaredNameShapes(const Q
                                                             {"notation", EDeclaredNames::NotationType},
                                                             {"content", EDeclaredNames::ContentModel}};
     for (const auto& [name, kind] : kinds) {
-        for (const int names : {10000, 40000, 209000})
+        for (const int names : {20000, 40000, 209000})
             shapes.emplace_back(name + QByteArray::number(names) + ".xml",
                                 WithDocumentType(document, DeclaredNames(root, kind, names)));
     }
     shapes.emplace_back("declarations10000.xml", WithDocumentType(document, HundredByteDeclarations(10000)));
+    shapes.emplace_back("defaults128x7800.xml", DefaultsAtManyElements(document, 128, 7800));
     return shapes;
 }
 
@@ -318,7 +377,7 @@ inline std::vector<std::pair<QByteArray, QByteArray>> DeclaredNameShapes(const Q
 // and many declarations take a reader too many steps.
 inline const char* DeclaredNamesBound(const QByteArray& fileName)
 {
-    return fileName.startsWith("notation") || fileName.startsWith("content") ? "more than 8192 distinct names"
+    return fileName.startsWith("notation") || fileName.startsWith("content") ? "more than 16384 distinct names"
                                                                              : kDeclarationWorkBound;
 }
 
@@ -335,14 +394,11 @@ inline std::vector<std::pair<QByteArray, QByteArray>> DeclarationShapes(const QB
     return shapes;
 }
 
-// The bound the look refuses a document of DeclarationShapes by, given its file name: the 129th
-// attribute declared; else 100,000 declarations take too many steps for the size of their
-// document, and of a million the first 8,192 names are as many as a reader may keep.
-inline const char* UnusedDeclarationsBound(const QByteArray& fileName)
+// The bound the look refuses a document of DeclarationShapes by, given its file name: the first
+// 16,384 names are as many as a reader may keep.
+inline const char* UnusedDeclarationsBound(const QByteArray& /*fileName*/)
 {
-    return fileName.startsWith("attlist")     ? "a document type declaring more than 128 attributes"
-           : fileName.endsWith("1000000.xml") ? "more than 8192 distinct names"
-                                              : DeclaredNamesBound("declarations");
+    return "more than 16384 distinct names";
 }
 
 // The documents whose reading grew faster than their size while the bounds did not count a

@@ -9,6 +9,7 @@
 #include "bench/support/BenchRun.h"
 #include "bench/support/SignedFile.h"
 #include "tests/support/HostileXml.h"
+#include "tests/support/XmlWorkShapes.h"
 
 #include "platform/xmlbounds/XmlBounds.h"
 
@@ -30,14 +31,29 @@ using HostileXml::EDeclaredNames;
 // The iterations of every row (one in a smoke run).
 inline const benchmark::IterationCount kIterations = BenchIterations(8);
 
-// The shapes of document types: each gives the internal subset of 'count' of its kind. Those of
-// tokens of long shared prefixes are read in larger documents.
+// The shapes of document types: each gives the internal subset of 'count' of its kind, and, for
+// those of defaults applied at elements, the elements at the end of the root element's content.
+// Those of tokens of long shared prefixes are read in larger documents; one is read at a given
+// count in a document of its own size, whether the bounds let it through or not.
 struct SShape
 {
     const char* name;
     std::function<QByteArray(const QByteArray& root, int count)> subset;
     bool large = false;
+    std::function<QByteArray(int count)> elements = {};
+    int fixedCount = 0;
 };
+
+// The internal subset of 128 attributes of a default value declared for the element "x", and
+// 'count' such elements.
+inline QByteArray DefaultedAttributes(const QByteArray&, int)
+{
+    return XmlWorkShapes::DefaultedAttributes("x", 128);
+}
+inline QByteArray DefaultedElements(int count)
+{
+    return QByteArray("<x/>").repeated(count);
+}
 
 // The characters of a token of the shapes of long shared prefixes, all but the last four shared.
 constexpr int kLongTokenLength = 1600;
@@ -67,6 +83,8 @@ inline const SShape kShapes[] = {
          return HostileXml::LongPrefixTokens(root, EDeclaredNames::NotationType, count, kLongTokenLength);
      },
      true},
+    {"128 defaults at many elements", DefaultedAttributes, false, DefaultedElements},
+    {"128 defaults at 7,800 elements", DefaultedAttributes, false, DefaultedElements, 7800},
 };
 
 // The documents each reader reads: its root element with what the reader looks for.
@@ -85,13 +103,19 @@ inline const SReaderDocument kControlSet{"AssayControlSet",
                                          " <AssayControlSetName>Bench</AssayControlSetName>\n</AssayControlSet>\n"};
 
 // The document of about 'bytes' bytes: the reader's document under the shape's document type of
-// 'count', then a comment that makes up the size.
+// 'count', then comments that make up the size (each of at most 1 MB: libxml2 refuses a comment
+// of more than 10 MB, which would make every reader refuse the document and its twin).
 inline QByteArray Document(const SReaderDocument& reader, const SShape& shape, int count, qsizetype bytes)
 {
     const QByteArray start = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    QByteArray text = HostileXml::WithDocumentType(start + reader.body, shape.subset(reader.root, count));
+    QByteArray body = reader.body;
+    if (shape.elements) {
+        const qsizetype end = body.lastIndexOf("</");
+        body = body.left(end) + shape.elements(count) + body.mid(end);
+    }
+    QByteArray text = HostileXml::WithDocumentType(start + body, shape.subset(reader.root, count));
     if (text.size() + 8 < bytes)
-        text += "<!--" + QByteArray(bytes - text.size() - 8, 'x') + "-->\n";
+        text += XmlWorkShapes::Comments(bytes - text.size() - 1) + "\n";
     return text;
 }
 
@@ -177,7 +201,8 @@ template<typename Reader>
 void ReaderRow(benchmark::State& state, const SReaderDocument& reader, Reader read)
 {
     const SShape& shape = kShapes[state.range(0)];
-    const QByteArray document = MostWithin(reader, shape, qsizetype(state.range(1)) * 1024);
+    const QByteArray document = shape.fixedCount > 0 ? Document(reader, shape, shape.fixedCount, 0)
+                                                     : MostWithin(reader, shape, qsizetype(state.range(1)) * 1024);
     const SFolder documentFolder(document);
     const SFolder twinFolder(HostileXml::CommentTwin(document));
     if (documentFolder.file.isEmpty() || twinFolder.file.isEmpty()) {
@@ -190,10 +215,14 @@ void ReaderRow(benchmark::State& state, const SReaderDocument& reader, Reader re
 
 // Every shape at 16 KB, 256 KB and 2 MB; those of long shared prefixes at 1, 16 and 63 MB (the
 // smoke run, which runs every row once, leaves out the two large sizes: their documents take
-// seconds to make and to read).
+// seconds to make and to read); the one of a given count at its own size.
 inline void Shapes(benchmark::internal::Benchmark* benchmark)
 {
     for (int shape = 0; shape < int(std::size(kShapes)); ++shape) {
+        if (kShapes[shape].fixedCount > 0) {
+            benchmark->Args({shape, 0});
+            continue;
+        }
         if (!kShapes[shape].large) {
             for (const int kilobytes : {16, 256, 2048})
                 benchmark->Args({shape, kilobytes});

@@ -607,13 +607,12 @@ TEST_F(IcCalcFolders, ProtocolsOfUnusedDeclarationsAreRefusedWithTheBound)
         EXPECT_EQ(traces.Count(QStringLiteral("WARN"), QLatin1String(name) + QStringLiteral(" -> failed")), 1)
             << name.constData();
     }
-    // The 100,000 of each kind take too many steps for their size, a million declare too many
-    // names first, the attribute lists declare too many attributes: two refusals by each bound.
+    // Each declares more names than a reader may keep first: eight refusals by that bound.
     std::map<QString, int> refusals;
     for (const auto& [name, text] : hostile)
         ++refusals[QStringLiteral("document out of bounds: ")
                    + QLatin1String(HostileXml::UnusedDeclarationsBound(name))];
-    ASSERT_EQ(refusals.size(), 3u);
+    ASSERT_EQ(refusals.size(), 1u);
     for (const auto& [refusal, count] : refusals)
         EXPECT_EQ(traces.Count(QStringLiteral("ERROR"), refusal), count) << refusal.toStdString();
     EXPECT_EQ(traces.Count(QStringLiteral("INFO"), QStringLiteral(" -> ok")), 2);
@@ -659,9 +658,9 @@ TEST_F(IcCalcFolders, ProtocolsInEveryEncodingAreReadWithTheirLettersOrRefusedBy
 }
 
 // Protocols whose document type gives very many names in one declaration (one enumeration, one
-// NOTATION type, one content model of 10,000, 40,000 and 209,000 names; before, the largest
+// NOTATION type, one content model of 20,000, 40,000 and 209,000 names; before, the largest
 // enumeration held the calculator for a minute at every reading) or holds 10,000 declarations of
-// about 100 bytes: each is refused and traced with the bound it passes, and the folder's usable
+// about 100 bytes, or gives 128 defaults to an element that occurs 7,800 times: each is refused and traced with the bound it passes, and the folder's usable
 // protocol is read.
 TEST_F(IcCalcFolders, ProtocolsOfManyDeclaredNamesAreRefusedWithTheBound)
 {

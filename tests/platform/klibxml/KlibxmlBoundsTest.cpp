@@ -110,9 +110,9 @@ TEST_F(KlibxmlBounds, DocumentsBeyondTheBoundsAreRefusedWithTheBoundTheyPass)
     EXPECT_TRUE(Reads(HostileXml::Siblings("R", 999998), errors)) << errors[0] << errors[1];
 }
 // A document type of as many declarations as the bounds allow a document of its size is read, one
-// of a declaration more is refused with the bound, from memory and from a file, at the line of that
-// declaration; a document type declaring more attributes than an element may carry names the
-// declarations, not an element.
+// of a declaration more is refused with the bound it passes (the work of the declarations, or the
+// names a reader keeps), from memory and from a file, at the line of that declaration; attribute
+// lists of more attributes in all than an element may carry, each element its own, are read.
 TEST_F(KlibxmlBounds, DeclarationsAreReadUpToTheBoundAndNoFurther)
 {
     std::string errors[2];
@@ -121,27 +121,32 @@ TEST_F(KlibxmlBounds, DeclarationsAreReadUpToTheBoundAndNoFurther)
     for (const QByteArray kind : {"ENTITY", "ELEMENT", "NOTATION"}) {
         const auto document = [&](int count) { return HostileXml::UnusedDeclarations("R", kind, count) + room; };
         int low = 0;
-        int high = 8192;
+        int high = 16384;
         while (high - low > 1) {
             const int middle = (low + high) / 2;
             (CheckXmlBounds(document(middle).toStdString()).within ? low : high) = middle;
         }
         const int most = low;
-        // Hundreds of declarations at least, in a document of 130 KB.
-        EXPECT_GE(most, 500) << kind.constData();
+        // Thousands of declarations at least, in a document of 130 KB.
+        EXPECT_GE(most, 5000) << kind.constData();
         EXPECT_TRUE(Reads(document(most), errors)) << kind.constData() << errors[0] << errors[1];
         EXPECT_FALSE(Reads(document(most + 1), errors)) << kind.constData();
-        for (const std::string& error : errors) {
-            EXPECT_EQ(error,
-                      std::to_string(most + 3) + ": document out of bounds: " + HostileXml::kDeclarationWorkBound)
+        const SXmlBoundsCheck over = CheckXmlBounds(document(most + 1).toStdString());
+        EXPECT_TRUE(over.reason == HostileXml::kDeclarationWorkBound || over.reason == "more than 16384 distinct names")
+            << over.reason;
+        // At the declaration past the bound, or at the first name of the root element past the
+        // names' bound.
+        EXPECT_GE(over.line, std::size_t(most + 3)) << kind.constData();
+        EXPECT_LE(over.line, std::size_t(most + 6)) << kind.constData();
+        for (const std::string& error : errors)
+            EXPECT_EQ(error, std::to_string(over.line) + ": document out of bounds: " + over.reason)
                 << kind.constData();
-        }
     }
-    // Attribute lists of one attribute each.
-    EXPECT_TRUE(Reads(HostileXml::UnusedDeclarations("R", "ATTLIST", 128), errors)) << errors[0] << errors[1];
-    EXPECT_FALSE(Reads(HostileXml::UnusedDeclarations("R", "ATTLIST", 129), errors));
-    for (const std::string& error : errors)
-        EXPECT_EQ(error, "131: document out of bounds: a document type declaring more than 128 attributes");
+    // Attribute lists of one attribute each, and 43 elements of 3 attributes each.
+    EXPECT_TRUE(Reads(HostileXml::UnusedDeclarations("R", "ATTLIST", 129), errors)) << errors[0] << errors[1];
+    const QByteArray declared = HostileXml::SmallDocumentTypes("<R/>").back().second;
+    ASSERT_TRUE(declared.contains("<!ATTLIST e42 "));
+    EXPECT_TRUE(Reads(declared, errors)) << errors[0] << errors[1];
 }
 
 // Beyond the bounds, a text that is not well-formed on a line before the refusal gets the
@@ -328,10 +333,13 @@ TEST_F(KlibxmlBounds, StyleSheetsAreReadAsFilesAre)
 
 // A value made of many references to entities is read whole, in memory and from a file (through
 // libxml2's tree), in time linear in its text: libxml2's own string of the references joins every
-// piece to the text so far, which took minutes for a value of a few hundred thousand references.
+// piece to the text so far, which took minutes for a value of a few hundred thousand references
+// (which the bounds now refuse as the work they are).
 TEST_F(KlibxmlBounds, AValueOfManyEntityReferencesIsReadWhole)
 {
-    const int references = 200000;
+    // As many as the bounds let a document of this size bring: each reference costs libxml2's tree a
+    // node of its own, a hundred times a byte of a comment.
+    const int references = 5000;
     const QByteArray text = "<!DOCTYPE R [<!ENTITY t 'x'><!ENTITY u '&t;y'>]><R a='"
                             + QByteArray("&u;").repeated(references) + "'/>";
     const std::string expected = "R=" + QByteArray("xy").repeated(references).toStdString();

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <functional>
 #include <random>
 #include <string>
@@ -26,7 +28,6 @@ SXmlBounds Small()
     bounds.maxBytes = 4096;
     bounds.maxDepth = 4;
     bounds.maxAttributesPerElement = 3;
-    bounds.maxDeclaredAttributes = 3;
     bounds.maxElements = 8;
     bounds.maxAttributes = 10;
     bounds.maxEntityText = 64;
@@ -39,6 +40,18 @@ std::string Repeat(const std::string& text, int times)
     for (int i = 0; i < times; ++i)
         repeated += text;
     return repeated;
+}
+
+// 43 elements declared with 3 attributes each (two with a default value), of which three occur:
+// each is given its own two defaults.
+std::string ManyElementsOfThreeAttributes()
+{
+    std::string xml = "<!DOCTYPE r [";
+    for (int i = 0; i < 43; ++i) {
+        const std::string e = "e" + std::to_string(i);
+        xml += "<!ATTLIST " + e + " a CDATA '1' b CDATA '2' c CDATA #IMPLIED>";
+    }
+    return xml + "]><r><e0/><e1/><e42 c=''/></r>";
 }
 
 struct SCase
@@ -73,12 +86,17 @@ TEST(XmlBounds, CountsElementsAndAttributesAsAParserSeesThem)
         {"elements over it", "<r>" + Repeat("<a/>\n", 8) + "</r>", false, 9, 0, "more than 8 elements", 8},
         {"attributes over the document's bound", "<r>" + Repeat("<a b='' c='' d=''/>", 4) + "</r>", false, 5, 11,
          "more than 10 attributes", 1},
-        {"defaulted attributes count on every element", dtd + "]><r><s/></r>", true, 2, 2, "", 0},
+        {"defaulted attributes count on their element only", dtd + "]><r><s/></r>", true, 2, 1, "", 0},
         {"defaulted and written attributes together", dtd + "]><r c='' d='' e=''/>", false, 1, 4,
          "an element with more than 3 attributes, counting the 1 the document type defaults", 1},
+        // The second reference declares the same attribute again: its default counts once.
         {"declarations brought by a parameter entity",
-         "<!DOCTYPE r [<!ENTITY % p '<!ATTLIST r a CDATA \"1\" b CDATA \"2\">'>%p;%p;]><r/>", false, 0, 0,
-         "a document type declaring more than 3 attributes", 1},
+         "<!DOCTYPE r [<!ENTITY % p '<!ATTLIST r a CDATA \"1\">'>%p;%p;]><r/>", true, 1, 1, "", 0},
+        {"defaults of an element declared by a parameter entity",
+         "<!DOCTYPE r [<!ENTITY % p '<!ATTLIST a a CDATA \"1\" b CDATA \"2\">'>%p;]><r><a c=''/>\n<a c='' d=''/></r>",
+         false, 3, 7, "an element with more than 3 attributes, counting the 2 the document type defaults", 2},
+        {"the attributes of many elements declared, each with its own", ManyElementsOfThreeAttributes(), true, 4, 7, "",
+         0},
         {"entity references bring their elements and attributes", entities + "<r>&f;&t;&amp;&#60;</r>", true, 5, 2, "",
          0},
         {"markup made of character references", entities + "<r>&c;&c;&c;</r>", true, 4, 0, "", 0},
@@ -153,8 +171,7 @@ TEST(XmlBounds, CountsTheWorkOfNamespacesAndEntitiesAsAReaderDoesIt)
          "<!DOCTYPE r [<!ENTITY t 'x'><!ENTITY % p '<!ATTLIST r a CDATA \"&t;\">'>%p;]><r/>", 0, 0,
          "a reference to an entity whose content is not known"},
         {"attributes the document type declares without a default",
-         "<!DOCTYPE r [<!ATTLIST r a CDATA #IMPLIED b CDATA #REQUIRED c CDATA #IMPLIED d ID #IMPLIED>]><r/>", 0, 0,
-         "a document type declaring more than 3 attributes"},
+         "<!DOCTYPE r [<!ATTLIST r a CDATA #IMPLIED b CDATA #REQUIRED c CDATA #IMPLIED d ID #IMPLIED>]><r/>", 0, 0, ""},
     };
     for (const auto& c : cases) {
         const SXmlBoundsCheck check = CheckXmlBounds(c.text, Small());
@@ -174,10 +191,10 @@ TEST(XmlBounds, TheWorkOfEveryShapeGrowsWithTheSizeOrItIsRefusedEarly)
     using HostileXml::WithoutDeclaration;
     const SXmlBounds bounds;
     const auto declaredAttributes = [](int attributes) {
-        QByteArray xml = "<!DOCTYPE BioScript [<!ATTLIST BioScript";
+        QByteArray xml = "<!DOCTYPE BioScript [";
         for (int i = 0; i < attributes; ++i)
-            xml += " a" + QByteArray::number(i) + " CDATA #IMPLIED";
-        return xml + ">]>\n<BioScript/>\n";
+            xml += "<!ATTLIST BioScript a" + QByteArray::number(i) + " CDATA #IMPLIED>";
+        return xml + "]>\n<BioScript/>\n";
     };
     const auto otherPrefixes = [](int siblings) {
         return "<p:r xmlns:p='u' xmlns:q='v'>" + QByteArray("<q:a>").repeated(200)
@@ -216,9 +233,9 @@ TEST(XmlBounds, TheWorkOfEveryShapeGrowsWithTheSizeOrItIsRefusedEarly)
     };
     const auto textEntities = [](int references) { return HostileXml::TextEntities("BioScript", references); };
     const std::string namespaceSteps = "namespace look-ups of more than 4 steps per byte";
-    const std::string distinctNames = "more than 8192 distinct names";
-    const std::string entityText = "entity references bringing more than 1048576 characters";
-    const std::string declarations = "a document type declaring more than 128 attributes";
+    const std::string distinctNames = "more than 16384 distinct names";
+    const std::string work = HostileXml::kDeclarationWorkBound;
+    const std::string entityText = "entity references bringing more than 16777216 characters";
     const auto notRead = [](const char* encoding, const char* cause) {
         return "a document in encoding " + std::string(encoding) + " that is not read (" + cause + ")";
     };
@@ -233,7 +250,7 @@ TEST(XmlBounds, TheWorkOfEveryShapeGrowsWithTheSizeOrItIsRefusedEarly)
         std::size_t mostLooked;
     } refused[] = {
         // Their 32,000 distinct prefixes pass the bound of names first.
-        {"namespaces declared over many levels", nestedNamespaces, {100000, 1000000}, distinctNames, 200000},
+        {"namespaces declared over many levels", nestedNamespaces, {100000, 1000000}, distinctNames, 300000},
         {"markup hidden in UTF-7",
          hiddenInUtf7,
          {20000, 100000},
@@ -244,10 +261,15 @@ TEST(XmlBounds, TheWorkOfEveryShapeGrowsWithTheSizeOrItIsRefusedEarly)
          {20000, 100000},
          notRead("EBCDIC", "its markup characters are other bytes than in ASCII"),
          0},
-        {"a text entity referenced many times", textEntities, {50000, 250000}, entityText, 6000},
-        {"a text entity referenced many times in a value", entityInAttribute, {50000, 250000}, entityText, 6000},
+        // Refused where what the references brought passes what a document of its size could take
+        // (its rest read at the most it could cost): after a part that grows with the size, a
+        // hundredth of it.
+        {"a text entity referenced many times", textEntities, {50000, 250000}, work, 12000},
+        {"a text entity referenced many times in a value", entityInAttribute, {50000, 250000}, work, 12000},
         {"parameter entities made of parameter entities", parameterLaughs, {6, 8}, entityText, 1200},
-        {"attributes the document type declares", declaredAttributes, {20000, 40000}, declarations, 100},
+        // Qt's stream reader compares every attribute declared with each one before it: refused
+        // after a part that grows with the square root of the size.
+        {"attributes the document type declares", declaredAttributes, {20000, 40000}, work, 300000},
         {"names under elements of another prefix", otherPrefixes, {100000, 400000}, namespaceSteps, 300000},
     };
     for (const auto& shape : refused) {
@@ -384,8 +406,6 @@ TEST(XmlBounds, EveryBoundTakesItsLimitAndRefusesOneMore)
         {"attributes of an element with defaulted ones", nullptr, &SXmlBounds::maxAttributesPerElement, 5,
          [&](int n) { return declared(2, "'1'") + "<r" + attributes(n - 2) + "/>"; },
          "an element with more than 5 attributes, counting the 2 the document type defaults"},
-        {"attributes the document type declares", nullptr, &SXmlBounds::maxDeclaredAttributes, 5,
-         [&](int n) { return declared(n, "#IMPLIED") + "<r/>"; }, "a document type declaring more than 5 attributes"},
         {"elements", &SXmlBounds::maxElements, nullptr, 6, [](int n) { return "<r>" + Repeat("<a/>", n - 1) + "</r>"; },
          "more than 6 elements"},
         {"attributes", &SXmlBounds::maxAttributes, nullptr, 6,
@@ -460,58 +480,201 @@ TEST(XmlBounds, CountsTheDeclarationsOfTheDocumentType)
     }
 }
 
-// The work every part of a document type takes a reader: for every declaration, reference to a
-// parameter entity, comment and instruction among the declarations, for every name a declaration
-// gives (of what it declares, of its attributes, of the tokens of an enumeration or NOTATION type,
-// of the names and groups of a content model), for every character of a declaration; and every
-// comparison and every byte libxml2 compares among the tokens of an enumeration or NOTATION type (each token with each
-// distinct one before it, up to the first byte that differs). And the distinct names a reader
-// keeps.
-TEST(XmlBounds, CountsTheWorkOfDeclarationsAndTheNamesAReaderKeeps)
+// The work every part of a document takes a reader beyond its reading, by kind: its declarations,
+// the names and characters they give, the tokens of enumerations and NOTATION types (each compared
+// with every distinct one before it, up to the first byte that differs), the attributes declared
+// again, the defaults given to each element where it occurs, the written attributes looked up, the
+// references to entities and what they bring. And the distinct names a reader keeps. The work of
+// each reader is the sum of the kinds at that reader's weights.
+TEST(XmlBounds, CountsTheWorkOfEveryPartOfADocumentAndTheNamesAReaderKeeps)
 {
-    const SXmlBounds bounds;
+    using enum EXmlWork;
     const struct
     {
         const char* name;
         std::string text;
-        std::size_t declarations; // and references and comments and instructions among them
-        std::size_t declaredNames;
-        std::size_t characters;
-        std::size_t comparisons;
-        std::size_t compared;
+        std::vector<std::pair<EXmlWork, std::size_t>> work;
         std::size_t names;
     } cases[] = {
-        {"no document type", "<p:r xmlns:p='u:p' a='1' p:b='2'><?t x?><c/></p:r>", 0, 0, 0, 0, 0, 8},
+        {"no document type", "<p:r xmlns:p='u:p' a='1' p:b='2'><?t x?><c/></p:r>", {}, 8},
         {"one of every kind",
-         "<!DOCTYPE r [<!ENTITY e 'x'><!ELEMENT r ANY><!ATTLIST r a CDATA #IMPLIED><!NOTATION n SYSTEM 'n'>]><r/>", 4,
-         1 + 1 + 2 + 1, 15 + 16 + 29 + 24, 0, 0, 4},
+         "<!DOCTYPE r [<!ENTITY e 'x'><!ELEMENT r ANY><!ATTLIST r a CDATA #IMPLIED><!NOTATION n SYSTEM 'n'>]><r/>",
+         {{EntityDeclaration, 1},
+          {ElementDeclaration, 1},
+          {AttributeList, 1},
+          {AttributeDefinition, 1},
+          {NotationDeclaration, 1},
+          {NameCharacter, 5},
+          {EntityValueCharacter, 1},
+          {DeclaredAttributePassed, 1}},
+         4},
         // y against x (one byte), z against x and y (one each).
-        {"an enumeration", "<!DOCTYPE r [<!ATTLIST r a (x|y|z) #IMPLIED>]><r/>", 1, 5, 31, 3, 3, 2},
+        {"an enumeration",
+         "<!DOCTYPE r [<!ATTLIST r a (x|y|z) #IMPLIED>]><r/>",
+         {{AttributeList, 1},
+          {AttributeDefinition, 1},
+          {NameCharacter, 2},
+          {Token, 3},
+          {TokenCharacter, 3},
+          {TokenComparison, 3},
+          {ComparedByte, 3},
+          {DeclaredAttributePassed, 1}},
+         2},
         // abd against abc (three bytes), ab against abc and abd (three each: the end against c, d).
-        {"an enumeration of a shared prefix", "<!DOCTYPE r [<!ATTLIST r a (abc|abd|ab) #IMPLIED>]><r/>", 1, 5, 36, 3, 9,
+        {"an enumeration of a shared prefix",
+         "<!DOCTYPE r [<!ATTLIST r a (abc|abd|ab) #IMPLIED>]><r/>",
+         {{AttributeList, 1},
+          {AttributeDefinition, 1},
+          {NameCharacter, 2},
+          {Token, 3},
+          {TokenCharacter, 8},
+          {TokenComparison, 3},
+          {ComparedByte, 9},
+          {DeclaredAttributePassed, 1}},
          2},
         // A duplicate is compared with every distinct token before it, and not kept.
-        {"an enumeration with a duplicate", "<!DOCTYPE r [<!ATTLIST r a (ab|ab|ac) #IMPLIED>]><r/>", 1, 5, 34, 2, 3 + 2,
+        {"an enumeration with a duplicate",
+         "<!DOCTYPE r [<!ATTLIST r a (ab|ab|ac) #IMPLIED>]><r/>",
+         {{AttributeList, 1},
+          {AttributeDefinition, 1},
+          {NameCharacter, 2},
+          {Token, 3},
+          {TokenCharacter, 6},
+          {TokenComparison, 2},
+          {ComparedByte, 3 + 2},
+          {DeclaredAttributePassed, 1}},
          2},
-        {"a NOTATION type", "<!DOCTYPE r [<!ATTLIST r a NOTATION (m|n) #IMPLIED>]><r/>", 1, 4, 38, 1, 1, 4},
-        {"a content model", "<!DOCTYPE r [<!ELEMENT r (a,(b|c)*,a?)>]><r/>", 1, 7, 26, 0, 0, 4},
-        {"mixed content", "<!DOCTYPE r [<!ELEMENT r (#PCDATA|a)*>]><r/>", 1, 3, 25, 0, 0, 2},
-        {"comments and instructions", "<!DOCTYPE r [<!-- c --><?t x?>]><r/>", 2, 0, 0, 0, 0, 2},
-        // The entity's declaration, and twice the reference and its text's declaration.
+        {"a NOTATION type",
+         "<!DOCTYPE r [<!ATTLIST r a NOTATION (m|n) #IMPLIED>]><r/>",
+         {{AttributeList, 1},
+          {AttributeDefinition, 1},
+          {NameCharacter, 2},
+          {Token, 2},
+          {NotationTokenCharacter, 2},
+          {TokenComparison, 1},
+          {ComparedByte, 1},
+          {DeclaredAttributePassed, 1}},
+         4},
+        {"a content model",
+         "<!DOCTYPE r [<!ELEMENT r (a,(b|c)*,a?)>]><r/>",
+         {{ElementDeclaration, 1}, {NameCharacter, 5}, {ContentModelName, 4}, {ContentModelGroup, 2}},
+         4},
+        {"mixed content",
+         "<!DOCTYPE r [<!ELEMENT r (#PCDATA|a)*>]><r/>",
+         {{ElementDeclaration, 1}, {NameCharacter, 2}, {ContentModelName, 1}, {ContentModelGroup, 1}},
+         2},
+        {"comments and instructions", "<!DOCTYPE r [<!-- c --><?t x?>]><r/>", {{DeclarationMarkup, 2}}, 2},
+        // The entity's declaration, and at every reference the reference, its text read again and
+        // the declaration it holds (which costs libxml2 no more when it declares the element again:
+        // it is the text's only one).
         {"a parameter entity's declarations at every reference",
-         "<!DOCTYPE r [<!ENTITY % p '<!ELEMENT a ANY>'>%p;%p;]><r/>", 1 + 2 * 2, 1 + 2, 32 + 2 * (3 + 16), 0, 0, 3},
-        {"names an entity brings", "<!DOCTYPE r [<!ENTITY e '<a b=\"1\"/>'>]><r>&e;&e;</r>", 1, 1, 24, 0, 0, 4},
+         "<!DOCTYPE r [<!ENTITY % p '<!ELEMENT a ANY>'>%p;%p;]><r/>",
+         {{EntityDeclaration, 1},
+          {NameCharacter, 1 + 2},
+          {EntityValueCharacter, 16},
+          {ParameterReference, 2},
+          {ParameterCharacter, 2 * 16},
+          {ElementDeclaration, 2}},
+         3},
+        {"declarations again",
+         "<!DOCTYPE r [<!ELEMENT r ANY><!ELEMENT r EMPTY><!NOTATION n SYSTEM 'n'><!NOTATION n SYSTEM 'm'>"
+         "<!ATTLIST r a CDATA #IMPLIED><!ATTLIST r a CDATA '1'>]><r/>",
+         {{ElementDeclaration, 2},
+          {NotationDeclaration, 2},
+          {AttributeList, 2},
+          {AttributeDefinition, 2},
+          {DefaultValue, 1},
+          {DefaultValueCharacter, 1},
+          {Redeclaration, 2},
+          {NotationRedeclaration, 1},
+          {AttributePair, 1},
+          {NameCharacter, 8},
+          {DeclaredAttributePassed, 1}},
+         3},
+        // Every element is looked up for its defaults and passes both attributes declared; the two
+        // a get their two defaults, compared with each other twice and, at the second, with its
+        // written attribute twice each.
+        {"defaults at the elements they are declared for",
+         "<!DOCTYPE r [<!ATTLIST a x CDATA '1' y CDATA '2'>]><r><a/><a z=''/><b/></r>",
+         {{AttributeList, 1},
+          {AttributeDefinition, 2},
+          {DefaultValue, 2},
+          {DefaultValueCharacter, 2},
+          {NameCharacter, 3},
+          {AttributePair, 1},
+          {DefaultsLookup, 4},
+          {DeclaredAttributePassed, 4 * 2},
+          {DeclaredDefaultPassed, 4 * 2},
+          {DefaultApplied, 2 * 2},
+          {DefaultComparison, 2 + 2},
+          {WrittenComparison, 2 * 2 * 1},
+          {AttributeLookup, 1}},
+         6},
+        {"references to an entity that brings an element",
+         "<!DOCTYPE r [<!ENTITY e '<a b=\"1\"/>'>]><r>&e;&e;</r>",
+         {{EntityDeclaration, 1},
+          {NameCharacter, 1},
+          {EntityValueCharacter, 10},
+          {EntityReference, 2},
+          {EntityCharacter, 2 * 10},
+          {BroughtElement, 2},
+          {BroughtAttribute, 2}},
+         4},
+        {"references in values and in a default value",
+         "<!DOCTYPE r [<!ENTITY t 'ab'><!ATTLIST r d CDATA '&t;'>]><r a='&t;&t;'/>",
+         {{EntityDeclaration, 1},
+          {NameCharacter, 3},
+          {EntityValueCharacter, 2},
+          {AttributeList, 1},
+          {AttributeDefinition, 1},
+          {DefaultValue, 1},
+          {DefaultValueCharacter, 3},
+          {ValueEntityReference, 3},
+          {EntityCharacter, 3 * 2},
+          {DefaultsLookup, 1},
+          {DeclaredAttributePassed, 1},
+          {DeclaredDefaultPassed, 1},
+          {DefaultApplied, 1},
+          {WrittenComparison, 2},
+          {AttributeLookup, 1}},
+         4},
+        // Its elements and attributes at every reference: its text holds several declarations.
+        {"a parameter entity of several declarations",
+         "<!DOCTYPE r [<!ENTITY % p '<!ELEMENT a ANY><!ATTLIST a b CDATA #IMPLIED c CDATA #IMPLIED>'>%p;]><r/>",
+         {{EntityDeclaration, 1},
+          {NameCharacter, 1 + 4},
+          {EntityValueCharacter, 62},
+          {ParameterReference, 1},
+          {ParameterCharacter, 62},
+          {ParameterDeclaration, 1 + 2},
+          {ElementDeclaration, 1},
+          {AttributeList, 1},
+          {AttributeDefinition, 2},
+          {AttributePair, 1},
+          {DeclaredAttributePassed, 2}},
+         5},
+        {"an entity value of character references",
+         "<!DOCTYPE r [<!ENTITY t 'a&#66;&#x43;'>]><r/>",
+         {{EntityDeclaration, 1}, {NameCharacter, 1}, {EntityValueCharacter, 3}, {CharacterReference, 2}},
+         2},
     };
+    const SXmlBounds bounds;
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         const SXmlBoundsCheck check = CheckXmlBounds(c.text);
-        EXPECT_TRUE(check.within) << c.name << ": " << check.reason;
-        EXPECT_EQ(check.comparedBytes, c.compared) << c.name;
-        EXPECT_EQ(check.declarationWork,
-                  c.declarations * bounds.workPerDeclaration + c.declaredNames * bounds.workPerName
-                      + c.characters * bounds.workPerDeclarationCharacter + c.comparisons * bounds.workPerComparison
-                      + c.compared * bounds.workPerComparedByte)
-            << c.name;
-        EXPECT_EQ(check.names, c.names) << c.name;
+        EXPECT_TRUE(check.within) << check.reason;
+        std::array<std::size_t, kXmlWorkKinds> expected{};
+        for (const auto& [kind, count] : c.work)
+            expected[std::size_t(kind)] = count;
+        for (std::size_t kind = 0; kind < kXmlWorkKinds; ++kind)
+            EXPECT_EQ(check.workCounts[kind], expected[kind]) << XmlWorkName(EXmlWork(kind));
+        for (std::size_t reader = 0; reader < kXmlReaders; ++reader) {
+            double work = 0;
+            for (std::size_t kind = 0; kind < kXmlWorkKinds; ++kind)
+                work += double(expected[kind]) * bounds.work.readers[reader].weights[kind];
+            EXPECT_NEAR(check.work[reader], work, 1e-9 * work) << "reader " << reader;
+        }
+        EXPECT_EQ(check.names, c.names);
     }
 }
 
@@ -547,7 +710,7 @@ TEST(XmlBounds, CountsTheBytesComparedAmongTokensToTheByte)
         bounds.workFloor = std::size_t(1) << 40;
         const SXmlBoundsCheck check = CheckXmlBounds(group_ + ") #IMPLIED>]><r/>", bounds);
         ASSERT_TRUE(check.within) << check.reason;
-        EXPECT_EQ(check.comparedBytes, compared) << group;
+        EXPECT_EQ(check.Work(EXmlWork::ComparedByte), compared) << group;
     }
 }
 
@@ -560,34 +723,71 @@ TEST(XmlBounds, TheDocumentTypesPeopleWriteAreWithin)
     for (const auto& [name, text] : HostileXml::SmallDocumentTypes(document)) {
         const SXmlBoundsCheck check = CheckXmlBounds(std::string_view(text.constData(), std::size_t(text.size())));
         EXPECT_TRUE(check.within) << name.constData() << ": " << check.reason;
-        EXPECT_GT(check.declarationWork, 0u) << name.constData();
+        EXPECT_GT(check.work[std::size_t(EXmlReader::Libxml2)], 0.0) << name.constData();
     }
 }
 
-// The work of the document type against the budget: the document may take maxWorkPerByte times a
-// comment of its size, and the floor at least; the declarations take what is left after a byte
-// of work for each of the document's bytes. At the budget it is within, a byte of work past it
-// refused, naming the bound.
+// The work beyond the reading against what the document may take: its reading may grow to
+// maxWorkPerByte times itself, and to the floor at least, for every reader. At the budget it is
+// within, a byte of work past it refused, naming the bound.
 TEST(XmlBounds, TheWorkOfTheDocumentTypeTakesItsBudgetAndRefusesAByteMore)
 {
     const std::string text = "<!DOCTYPE r [<!ATTLIST r a (ab|ac|ad) #IMPLIED><!ELEMENT r (a|b)*>]>\n<r/>";
+    const SXmlBoundsCheck counted = CheckXmlBounds(text);
+    double most = 0;
+    for (std::size_t reader = 0; reader < kXmlReaders; ++reader)
+        most = std::max(most, counted.reading[reader] + counted.work[reader]);
+    // libxml2 does the most work here.
+    ASSERT_GT(counted.work[0], counted.work[1]);
+    // With a byte of work per byte of reading, the document may take the floor only: its bytes and
+    // its work.
     SXmlBounds bounds;
     bounds.maxWorkPerByte = 1;
-    bounds.workFloor = text.size() + CheckXmlBounds(text).declarationWork;
+    bounds.workFloor = std::size_t(std::ceil(double(text.size()) + counted.work[0]));
     EXPECT_TRUE(CheckXmlBounds(text, bounds).within);
     --bounds.workFloor;
     const SXmlBoundsCheck over = CheckXmlBounds(text, bounds);
     EXPECT_FALSE(over.within);
-    EXPECT_EQ(over.reason, "a document type whose reading costs more than 1 times a comment of the document's size");
+    EXPECT_EQ(over.reason, "a document type that makes the document cost more than 1 times as much to read");
     EXPECT_EQ(over.line, 1u);
-    // By default, twice a comment of the document's size, and the floor at least.
+    // By default, twice the reading, and the floor at least.
     bounds = SXmlBounds();
-    const SXmlBoundsCheck within = CheckXmlBounds(text, bounds);
-    EXPECT_TRUE(within.within);
-    EXPECT_LE(text.size() + within.declarationWork, bounds.workFloor);
+    EXPECT_TRUE(CheckXmlBounds(text, bounds).within);
+    EXPECT_LE(most, double(bounds.workFloor));
     bounds.workFloor = 0;
-    bounds.workPerDeclaration = text.size() / 2 + 1;
+    bounds.work.readers[std::size_t(EXmlReader::Libxml2)].weights[std::size_t(EXmlWork::ElementDeclaration)] = double(
+        text.size());
     EXPECT_EQ(CheckXmlBounds(text, bounds).reason, HostileXml::kDeclarationWorkBound);
+}
+
+// Work the rest of a document could still pay for (its elements and attributes cost a reader
+// more than their bytes) is weighed at the document's end against all of its reading: a
+// document type of 100 element declarations is read under a comment long enough, refused under a
+// shorter one, at the declaration where its work passed what the document up to there could take.
+TEST(XmlBounds, WorkTheRestOfTheDocumentCouldPayForIsWeighedAtItsEnd)
+{
+    SXmlBounds bounds;
+    bounds.workFloor = 0;
+    std::string declarations = "<!DOCTYPE r [\n";
+    for (int i = 0; i < 100; ++i)
+        declarations += "<!ELEMENT e" + std::to_string(i) + " EMPTY>\n";
+    declarations += "]>\n<r/>\n";
+    SXmlBounds unbounded = bounds;
+    unbounded.maxWorkPerByte = std::size_t(1) << 20;
+    const double work = CheckXmlBounds(declarations, unbounded).work[std::size_t(EXmlReader::Libxml2)];
+    const auto withComment = [&](double bytes) {
+        return declarations + "<!--" + std::string(std::size_t(bytes) - declarations.size() - 7, 'x') + "-->";
+    };
+    const std::string within = withComment(work * 1.1);
+    EXPECT_TRUE(CheckXmlBounds(within, bounds).within);
+    const std::string refused = withComment(work * 0.8);
+    const SXmlBoundsCheck check = CheckXmlBounds(refused, bounds);
+    EXPECT_FALSE(check.within);
+    EXPECT_EQ(check.reason, HostileXml::kDeclarationWorkBound);
+    // Where 80 of the 100 declarations' work passed the document's bytes.
+    EXPECT_GT(check.line, 60u);
+    EXPECT_LT(check.line, 100u);
+    EXPECT_LT(check.bytesLooked, declarations.size());
 }
 
 // Enumerations and NOTATION types of long tokens that differ only at their end (650 tokens of 1,600
@@ -608,7 +808,7 @@ TEST(XmlBounds, TokensOfLongSharedPrefixesAreRefusedWithTheBound)
     }
 }
 
-// One declaration that gives 10,000, 40,000 or 209,000 names (the tokens of an enumeration or of a
+// One declaration that gives 20,000, 40,000 or 209,000 names (the tokens of an enumeration or of a
 // NOTATION type, the names of a content model; libxml2 compares every token with every one before
 // it) and 10,000 declarations of about 100 bytes are refused with the bound they pass, at the
 // declaration that passes it.
@@ -619,8 +819,12 @@ TEST(XmlBounds, DeclarationsOfManyNamesAreRefusedWithTheBound)
         const SXmlBoundsCheck check = CheckXmlBounds(std::string_view(text.constData(), std::size_t(text.size())));
         EXPECT_FALSE(check.within) << name.constData();
         EXPECT_EQ(check.reason, HostileXml::DeclaredNamesBound(name)) << name.constData();
-        EXPECT_LT(check.bytesLooked, name.startsWith("declarations") ? std::size_t(text.size()) / 4 : 100u)
-            << name.constData();
+        // One declaration is refused at its start; many where their work passed the document's
+        // reading; defaults at many elements where their work passes what the document could take.
+        const std::size_t most = name.startsWith("declarations") ? std::size_t(text.size())
+                                 : name.startsWith("defaults")   ? std::size_t(text.size()) / 4
+                                                                 : 100u;
+        EXPECT_LT(check.bytesLooked, most) << name.constData();
     }
 }
 

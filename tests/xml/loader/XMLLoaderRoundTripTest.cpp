@@ -132,24 +132,22 @@ TEST(XMLLoaderTraces, ASchemaViolationTracesTheLineButNotTheValue)
 
 // A document beyond a bound of outside documents is refused before it is parsed or checked against
 // a schema, and the trace and the error name the bound crossed: documents whose document type
-// holds 100,000 or 1,000,000 declarations that nothing uses, of every kind, and one declaring more
-// attributes than an element may carry.
+// holds 100,000 or 1,000,000 declarations that nothing uses, of every kind, and one giving 128
+// defaults to an element that occurs 7,800 times.
 TEST(XMLLoaderTraces, ADocumentBeyondABoundTracesTheBoundItCrosses)
 {
     auto documents = HostileXml::DeclarationShapes("SampleRecord");
-    QByteArray declared =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE SampleRecord [\n<!ATTLIST SampleRecord";
-    for (int i = 0; i < 129; ++i)
-        declared += " a" + QByteArray::number(i) + " CDATA #IMPLIED";
-    documents.emplace_back("declared.xml", declared + ">\n]>\n<SampleRecord Type=\"Object\"/>\n");
+    documents.emplace_back(
+        "defaults.xml",
+        HostileXml::DefaultsAtManyElements(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<SampleRecord Type=\"Object\"/>\n", 128, 7800));
     for (const bool validate : {false, true}) {
         CPersistenceLibraries libraries(validate);
         ASSERT_TRUE(libraries.IsReady());
         libraries.Loader().SetSchema(TestPaths::Fixtures() + QStringLiteral("/xml/loader/SampleRecord.xsd"));
         for (const auto& [name, text] : documents) {
-            const QString reason = QLatin1String(name == "declared.xml"
-                                                     ? "a document type declaring more than 128 attributes"
-                                                     : HostileXml::UnusedDeclarationsBound(name));
+            const QString reason = QLatin1String(name == "defaults.xml" ? HostileXml::kDeclarationWorkBound
+                                                                        : HostileXml::UnusedDeclarationsBound(name));
             CTraceCapture traces;
             CSampleRecord record;
             CProcEvent event;

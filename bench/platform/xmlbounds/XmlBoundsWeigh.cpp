@@ -1,0 +1,877 @@
+// xmlbounds_weigh: what the readers of outside XML documents spend on every shape of document
+// (tests/support/XmlWorkShapes.h) at sizes from 20 KB to 16 MB, against the shape's twin (the
+// same document with its document type replaced by a comment of the same size), and the bounds'
+// answer for each document. The table it writes (XmlWorkCosts.tsv) is what the weights of
+// SXmlWork were derived from (command "fit") and what the tests hold the bounds' answers against.
+//
+// The readers: libxml2 parsing into its tree with the reader library's options; klibxml reading
+// the text in memory (the reader library's path, with its own look at the bounds); Qt's stream
+// reader reading the decoded text (the protocol catalogue's). A reading's cost is the number of
+// instructions it retires, counted by valgrind's callgrind, which gives the same count on a busy
+// machine as on a quiet one (with --clock time: the shortest of several timed readings instead).
+//
+//   xmlbounds_weigh table [--sizes 20K,256K,1M,4M,16M] [--shapes text] [--jobs 3]
+//                         [--cache file] [--out XmlWorkCosts.tsv] [--readme rows.md]
+//   xmlbounds_weigh fit --table XmlWorkCosts.tsv [--table more.tsv ...]
+//   xmlbounds_weigh check FILE...        (the bounds' answer and the work they count)
+//   xmlbounds_weigh read READER FILE...  (one reading of each, as the table measures it)
+//
+// For every shape and size the rows are the documents of as many of the shape as the bounds let a
+// document of that size hold, of half, four fifths, five quarters and twice as many: the reading
+// of those read may cost each reader at most twice its twin (or a comment of the bounds' floor of
+// work, for a small document), and every document refused costs one of them more.
+
+#include "tests/support/KlibxmlLibrary.h"
+#include "tests/support/XmlWorkShapes.h"
+
+#include "platform/xmlbounds/XmlBounds.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QXmlStreamReader>
+
+#include <libxml/parser.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+using XmlWorkShapes::SShape;
+
+// The options the reader library parses documents with (klibxml.cpp).
+constexpr int kReaderParseOptions = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOCDATA | XML_PARSE_NOERROR
+                                    | XML_PARSE_NOWARNING | XML_PARSE_COMPACT;
+
+enum class EReader
+{
+    Libxml2,
+    Klibxml,
+    Qt
+};
+constexpr EReader kReaders[] = {EReader::Libxml2, EReader::Klibxml, EReader::Qt};
+
+const char* ReaderName(EReader reader)
+{
+    switch (reader) {
+    case EReader::Libxml2: return "libxml2";
+    case EReader::Klibxml: return "klibxml";
+    case EReader::Qt: return "qt";
+    }
+    return "";
+}
+
+std::optional<EReader> ReaderNamed(const QString& name)
+{
+    for (const EReader reader : kReaders) {
+        if (name == QLatin1String(ReaderName(reader)))
+            return reader;
+    }
+    return std::nullopt;
+}
+
+// One reading of the text by the reader; false when the reader refuses it.
+bool ReadOnce(EReader reader, const QByteArray& text)
+{
+    switch (reader) {
+    case EReader::Libxml2: {
+        xmlDocPtr document = xmlReadMemory(text.constData(), int(text.size()), nullptr, "UTF-8", kReaderParseOptions);
+        const bool read = document != nullptr;
+        xmlFreeDoc(document);
+        return read;
+    }
+    case EReader::Klibxml: {
+        static CKlibxmlLibrary klibxml;
+        static const bool loaded = klibxml.Load();
+        if (!loaded)
+            return false;
+        HKXMLDOC document = nullptr;
+        char error[256];
+        const bool read = klibxml.Api().ReadXMLMemory(text.constData(), int(text.size()), &document, nullptr, 0, error,
+                                                      int(sizeof(error)))
+                          != nullptr;
+        klibxml.Api().FreeXMLDocument(document);
+        return read;
+    }
+    case EReader::Qt: {
+        QXmlStreamReader stream(QString::fromUtf8(text));
+        stream.setEntityExpansionLimit(int(SXmlBounds().maxEntityText));
+        qsizetype characters = 0;
+        while (!stream.atEnd()) {
+            stream.readNext();
+            characters += stream.text().size();
+            for (const QXmlStreamAttribute& attribute : stream.attributes())
+                characters += attribute.value().size();
+        }
+        return !stream.hasError() && characters >= 0;
+    }
+    }
+    return false;
+}
+} // namespace
+
+// The reading callgrind counts (by this name): the one after a first, uncounted one.
+extern "C" __attribute__((noinline)) int DsWeighMeasuredRead(int reader, const QByteArray* text)
+{
+    return ReadOnce(EReader(reader), *text) ? 0 : 1;
+}
+
+namespace
+{
+// The exit status of a reading the reader refused.
+constexpr int kRefused = 3;
+} // namespace
+
+namespace
+{
+bool WriteFile(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// "20K", "1M", "16M" in bytes.
+qsizetype ParseSize(const QString& text)
+{
+    const QChar unit = text.isEmpty() ? QChar() : text.back().toUpper();
+    const qsizetype factor = unit == u'K' ? 1024 : unit == u'M' ? 1024 * 1024 : 1;
+    return (factor == 1 ? text : text.chopped(1)).toLongLong() * factor;
+}
+
+QString SizeName(qsizetype bytes)
+{
+    return bytes % (1024 * 1024) == 0 ? QStringLiteral("%1 MB").arg(bytes / (1024 * 1024))
+                                      : QStringLiteral("%1 KB").arg(bytes / 1024);
+}
+
+SXmlBoundsCheck Check(const QByteArray& text)
+{
+    return CheckXmlBounds(std::string_view(text.constData(), std::size_t(text.size())));
+}
+
+// The most of the shape a document of the size holds (its content without the padding within the
+// size), at most 'limit'.
+int MostThatFits(const SShape& shape, qsizetype bytes, int limit = 1 << 26)
+{
+    if (!XmlWorkShapes::Fits(shape, 1, bytes))
+        return 0;
+    int low = 1;
+    int high = 2;
+    while (high <= limit && XmlWorkShapes::Fits(shape, high, bytes))
+        low = high, high *= 2;
+    high = std::min(high, limit + 1);
+    while (high - low > 1) {
+        const int middle = low + (high - low) / 2;
+        (XmlWorkShapes::Fits(shape, middle, bytes) ? low : high) = middle;
+    }
+    return low;
+}
+
+// The most of the shape the bounds let a document of the size hold, at most 'most'.
+int MostWithin(const SShape& shape, qsizetype bytes, int most)
+{
+    if (most < 1 || !Check(XmlWorkShapes::Document(shape, 1, bytes)).within)
+        return 0;
+    int low = 1;
+    int high = 2;
+    while (high <= most && Check(XmlWorkShapes::Document(shape, high, bytes)).within)
+        low = high, high *= 2;
+    high = std::min(high, most + 1);
+    while (high - low > 1) {
+        const int middle = low + (high - low) / 2;
+        (Check(XmlWorkShapes::Document(shape, middle, bytes)).within ? low : high) = middle;
+    }
+    return low;
+}
+
+// The counts of the rows of a shape and size: around the most the bounds let through (in large
+// documents, whose readings take long to count, the most and the next a quarter more).
+std::vector<int> RowCounts(const SShape& shape, qsizetype bytes)
+{
+    const int fits = MostThatFits(shape, bytes);
+    const int most = MostWithin(shape, bytes, fits);
+    std::vector<int> counts;
+    if (most == 0) {
+        if (fits > 0)
+            counts.push_back(1);
+        return counts;
+    }
+    const std::vector<double> factors = bytes >= 16 * 1024 * 1024  ? std::vector<double>{1.0, 1.25}
+                                        : bytes >= 4 * 1024 * 1024 ? std::vector<double>{0.8, 1.0, 1.25}
+                                                                   : std::vector<double>{0.5, 0.8, 1.0, 1.25, 2.0};
+    for (const double factor : factors) {
+        const int count = std::max(1, int(std::lround(most * factor)));
+        if (count <= fits && (counts.empty() || counts.back() != count))
+            counts.push_back(count);
+    }
+    return counts;
+}
+
+// The measured costs, kept by reader and the hash of the text, so that a row measured once is not
+// measured again (a file of lines "reader hash cost").
+class CCostCache
+{
+public:
+    explicit CCostCache(QString path) : m_path(std::move(path))
+    {
+        QFile file(m_path);
+        if (m_path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return;
+        QTextStream in(&file);
+        while (!in.atEnd()) {
+            const QStringList fields = in.readLine().split(u'\t');
+            if (fields.size() == 3)
+                m_costs[Key(fields[0], fields[1].toLatin1())] = fields[2].toDouble();
+        }
+    }
+
+    std::optional<double> Find(EReader reader, const QByteArray& hash)
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto found = m_costs.find(Key(QLatin1String(ReaderName(reader)), hash));
+        return found == m_costs.end() ? std::nullopt : std::optional<double>(found->second);
+    }
+
+    void Keep(EReader reader, const QByteArray& hash, double cost)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_costs[Key(QLatin1String(ReaderName(reader)), hash)] = cost;
+        QFile file(m_path);
+        if (!m_path.isEmpty() && file.open(QIODevice::Append | QIODevice::Text))
+            file.write(QByteArray(ReaderName(reader)) + '\t' + hash + '\t' + QByteArray::number(cost, 'f', 0) + '\n');
+    }
+
+private:
+    static QString Key(const QString& reader, const QByteArray& hash) { return reader + u' ' + QLatin1String(hash); }
+
+    QString m_path;
+    std::mutex m_mutex;
+    std::map<QString, double> m_costs;
+};
+
+// How a reading is measured.
+struct SMeasure
+{
+    bool time = false;
+    QString self;
+    QString folder;
+};
+
+// The instructions of one reading of each file by the reader, under callgrind, in one run of it
+// (callgrind writes what each reading took at its end); -1 for a reading that was not counted.
+std::vector<double> CountInstructions(const SMeasure& measure, EReader reader, const QStringList& files)
+{
+    const QString output = files.front() + QStringLiteral(".callgrind");
+    const QString command = QStringLiteral("valgrind --tool=callgrind --callgrind-out-file=%1 --collect-atstart=no "
+                                           "--toggle-collect=DsWeighMeasuredRead --dump-after=DsWeighMeasuredRead "
+                                           "%2 read %3 %4 >/dev/null 2>&1")
+                                .arg(output, measure.self, QLatin1String(ReaderName(reader)), files.join(u' '));
+    const int status = std::system(command.toLocal8Bit().constData());
+    std::vector<double> costs(std::size_t(files.size()), -1);
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString part = output + u'.' + QString::number(i + 1);
+        for (const QByteArray& line : ReadFile(part).split('\n')) {
+            if (line.startsWith("totals:"))
+                costs[std::size_t(i)] = line.mid(line.indexOf(':') + 1).trimmed().toDouble();
+        }
+        QFile::remove(part);
+    }
+    QFile::remove(output);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        std::fprintf(stderr, "\n%s: a reading was refused or failed (status %d)\n", ReaderName(reader), status);
+    return costs;
+}
+
+// The shortest of several timed readings, in nanoseconds.
+double TimeReading(EReader reader, const QByteArray& text)
+{
+    using Clock = std::chrono::steady_clock;
+    ReadOnce(reader, text);
+    double best = 1e300;
+    const auto until = Clock::now() + std::chrono::milliseconds(300);
+    for (int i = 0; i < 5 || (i < 50 && Clock::now() < until); ++i) {
+        const auto start = Clock::now();
+        ReadOnce(reader, text);
+        best = std::min(best, std::chrono::duration<double, std::nano>(Clock::now() - start).count());
+    }
+    return best;
+}
+
+// One reading to measure: the text, and where its cost goes.
+struct STask
+{
+    EReader reader;
+    QByteArray text;
+    QByteArray hash;
+};
+
+// Measures every task not yet in the cache, on 'jobs' threads: callgrind runs the program once
+// for a batch of readings by one reader.
+void MeasureAll(const SMeasure& measure, CCostCache& cache, std::vector<STask> tasks, int jobs)
+{
+    std::erase_if(tasks, [&](const STask& task) { return cache.Find(task.reader, task.hash).has_value(); });
+    // Each text once per reader.
+    std::sort(tasks.begin(), tasks.end(), [](const STask& a, const STask& b) {
+        return std::pair(int(a.reader), a.hash) < std::pair(int(b.reader), b.hash);
+    });
+    tasks.erase(std::unique(tasks.begin(), tasks.end(),
+                            [](const STask& a, const STask& b) { return a.reader == b.reader && a.hash == b.hash; }),
+                tasks.end());
+    // Batches of one reader, of at most 48 readings and 48 MB.
+    std::vector<std::pair<std::size_t, std::size_t>> batches;
+    for (std::size_t at = 0; at < tasks.size();) {
+        std::size_t end = at;
+        qsizetype bytes = 0;
+        while (end < tasks.size() && tasks[end].reader == tasks[at].reader && end - at < 48
+               && (end == at || bytes + tasks[end].text.size() <= 48 << 20))
+            bytes += tasks[end++].text.size();
+        batches.emplace_back(at, end);
+        at = end;
+    }
+    std::fprintf(stderr, "%zu readings to measure in %zu runs\n", tasks.size(), batches.size());
+    std::atomic<std::size_t> next = 0;
+    std::atomic<std::size_t> done = 0;
+    const auto work = [&] {
+        for (std::size_t batch = next++; batch < batches.size(); batch = next++) {
+            const auto [from, to] = batches[batch];
+            const EReader reader = tasks[from].reader;
+            if (measure.time) {
+                for (std::size_t at = from; at < to; ++at)
+                    cache.Keep(reader, tasks[at].hash, TimeReading(reader, tasks[at].text));
+            } else {
+                QStringList files;
+                for (std::size_t at = from; at < to; ++at) {
+                    files.append(QDir(measure.folder)
+                                     .filePath(QString::fromLatin1(tasks[at].hash) + u'-'
+                                               + QLatin1String(ReaderName(reader)) + QStringLiteral(".xml")));
+                    WriteFile(files.back(), tasks[at].text);
+                }
+                const std::vector<double> costs = CountInstructions(measure, reader, files);
+                for (std::size_t at = from; at < to; ++at) {
+                    if (costs[at - from] >= 0)
+                        cache.Keep(reader, tasks[at].hash, costs[at - from]);
+                    QFile::remove(files[qsizetype(at - from)]);
+                }
+            }
+            done += to - from;
+            std::fprintf(stderr, "\r%zu of %zu measured", done.load(), tasks.size());
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int i = 0; i < std::max(1, measure.time ? 1 : jobs); ++i)
+        threads.emplace_back(work);
+    for (std::thread& thread : threads)
+        thread.join();
+    std::fprintf(stderr, "\n");
+}
+
+QByteArray Hash(const QByteArray& text)
+{
+    return QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex();
+}
+
+// A row of the table: a document of the shape, its answer and what each reader spent.
+struct SRow
+{
+    const SShape* shape;
+    qsizetype size;
+    int count;
+    qsizetype bytes;
+    SXmlBoundsCheck check;
+    // By reader: the document's cost and its twin's; -1 where not measured.
+    double cost[3] = {-1, -1, -1};
+    double twin[3] = {-1, -1, -1};
+};
+
+// The comment of the floor of work in a document: what a reading may always take.
+QByteArray FloorDocument()
+{
+    const qsizetype bytes = qsizetype(SXmlBounds().workFloor);
+    return "<r/><!--" + QByteArray(bytes - 11, 'x') + "-->";
+}
+
+// The most a reading of the row's document may cost the reader: twice its twin, or the floor.
+double Allowed(const SRow& row, int reader, const double floor[3])
+{
+    return std::max(2 * row.twin[reader], floor[reader]);
+}
+
+QString Answer(const SXmlBoundsCheck& check)
+{
+    return check.within ? QStringLiteral("read") : QString::fromStdString(check.reason);
+}
+
+QString Ratio(double cost, double twin)
+{
+    return cost < 0 || twin <= 0 ? QStringLiteral("-") : QString::number(cost / twin, 'f', 2);
+}
+
+// Whether the row agrees with the rule: read only where no reader the bounds weigh (libxml2, Qt's
+// stream reader) costs more than allowed, refused only where one does. (klibxml, which reads
+// through libxml2 after its own look at the bounds, is shown beside them.)
+bool Agrees(const SRow& row, const double floor[3])
+{
+    bool over = false;
+    for (const int reader : {int(EReader::Libxml2), int(EReader::Qt)}) {
+        if (row.cost[reader] >= 0 && row.twin[reader] > 0)
+            over = over || row.cost[reader] > Allowed(row, reader, floor);
+    }
+    return row.check.within != over;
+}
+
+int Table(const QStringList& arguments)
+{
+    QStringList sizes = {QStringLiteral("20K"), QStringLiteral("256K"), QStringLiteral("1M"), QStringLiteral("4M"),
+                         QStringLiteral("16M")};
+    QString shapesWanted;
+    QString cachePath;
+    QString outPath;
+    QString readmePath;
+    int jobs = 3;
+    SMeasure measure;
+    measure.self = QCoreApplication::applicationFilePath();
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        const QString value = i + 1 < arguments.size() ? arguments[i + 1] : QString();
+        if (argument == u"--sizes")
+            sizes = value.split(u','), ++i;
+        else if (argument == u"--shapes")
+            shapesWanted = value, ++i;
+        else if (argument == u"--cache")
+            cachePath = value, ++i;
+        else if (argument == u"--out")
+            outPath = value, ++i;
+        else if (argument == u"--readme")
+            readmePath = value, ++i;
+        else if (argument == u"--jobs")
+            jobs = value.toInt(), ++i;
+        else if (argument == u"--clock" && value == u"time")
+            measure.time = true, ++i;
+    }
+    QTemporaryDir folder;
+    measure.folder = folder.path();
+    CCostCache cache(cachePath);
+
+    // The counts of the rows of every shape and size, found on 'jobs' threads (a document of 16 MB
+    // takes a while to make and to look at).
+    std::vector<std::pair<const SShape*, qsizetype>> wanted;
+    for (const SShape& shape : XmlWorkShapes::kShapes) {
+        if (shapesWanted.isEmpty() || QString::fromLatin1(shape.name).contains(shapesWanted)) {
+            for (const QString& sizeName : sizes)
+                wanted.emplace_back(&shape, ParseSize(sizeName));
+        }
+    }
+    std::vector<std::vector<int>> counts(wanted.size());
+    {
+        std::atomic<std::size_t> next = 0;
+        std::vector<std::thread> threads;
+        for (int i = 0; i < std::max(1, jobs); ++i) {
+            threads.emplace_back([&] {
+                for (std::size_t at = next++; at < wanted.size(); at = next++)
+                    counts[at] = RowCounts(*wanted[at].first, wanted[at].second);
+            });
+        }
+        for (std::thread& thread : threads)
+            thread.join();
+    }
+    std::vector<SRow> rows;
+    std::vector<STask> tasks;
+    for (std::size_t at = 0; at < wanted.size(); ++at) {
+        const SShape& shape = *wanted[at].first;
+        {
+            const qsizetype size = wanted[at].second;
+            const QString sizeName = SizeName(size);
+            for (const int count : counts[at]) {
+                const QByteArray text = XmlWorkShapes::Document(shape, count, size);
+                SRow row{&shape, size, count, text.size(), Check(text)};
+                rows.push_back(row);
+                for (const EReader reader : kReaders) {
+                    // klibxml refuses what the bounds refuse: its reading of those is not measured,
+                    // nor that of documents of 4 MB and more (it is shown beside the others).
+                    if (reader == EReader::Klibxml && (!row.check.within || size >= 4 * 1024 * 1024))
+                        continue;
+                    tasks.push_back({reader, text, Hash(text)});
+                    const QByteArray twin = XmlWorkShapes::Twin(text);
+                    tasks.push_back({reader, twin, Hash(twin)});
+                }
+            }
+            std::fprintf(stderr, "%s at %s: %zu rows\n", shape.name, qPrintable(sizeName), rows.size());
+        }
+    }
+    const QByteArray floorText = FloorDocument();
+    for (const EReader reader : kReaders)
+        tasks.push_back({reader, floorText, Hash(floorText)});
+    MeasureAll(measure, cache, std::move(tasks), jobs);
+
+    double floor[3];
+    for (const EReader reader : kReaders)
+        floor[int(reader)] = cache.Find(reader, Hash(floorText)).value_or(-1);
+    QByteArray table = "# The cost of every reader (" + QByteArray(measure.time ? "nanoseconds" : "instructions")
+                       + ") over the shapes of XmlWorkShapes.h and their twins; made by xmlbounds_weigh table.\n"
+                         "# floor\t"
+                       + QByteArray::number(floor[0], 'f', 0) + '\t' + QByteArray::number(floor[1], 'f', 0) + '\t'
+                       + QByteArray::number(floor[2], 'f', 0)
+                       + "\n# shape\tsize\tcount\tbytes\tlibxml2\tlibxml2 twin\tklibxml\tklibxml twin\tqt\tqt "
+                         "twin\tanswer\n";
+    int disagreeing = 0;
+    for (SRow& row : rows) {
+        const QByteArray text = XmlWorkShapes::Document(*row.shape, row.count, row.size);
+        const QByteArray twin = XmlWorkShapes::Twin(text);
+        for (const EReader reader : kReaders) {
+            row.cost[int(reader)] = cache.Find(reader, Hash(text)).value_or(-1);
+            row.twin[int(reader)] = cache.Find(reader, Hash(twin)).value_or(-1);
+        }
+        table += QByteArray(row.shape->name) + '\t' + QByteArray::number(row.size) + '\t'
+                 + QByteArray::number(row.count) + '\t' + QByteArray::number(row.bytes);
+        for (int reader = 0; reader < 3; ++reader)
+            table += '\t' + QByteArray::number(row.cost[reader], 'f', 0) + '\t'
+                     + QByteArray::number(row.twin[reader], 'f', 0);
+        table += '\t' + Answer(row.check).toUtf8() + '\n';
+        if (!Agrees(row, floor)) {
+            ++disagreeing;
+            std::fprintf(stderr, "disagrees: %s %s %d: %s, libxml2 %s, klibxml %s, qt %s\n", row.shape->name,
+                         qPrintable(SizeName(row.size)), row.count, qPrintable(Answer(row.check)),
+                         qPrintable(Ratio(row.cost[0], row.twin[0])), qPrintable(Ratio(row.cost[1], row.twin[1])),
+                         qPrintable(Ratio(row.cost[2], row.twin[2])));
+        }
+    }
+    if (!outPath.isEmpty())
+        WriteFile(outPath, table);
+    else
+        std::fputs(table.constData(), stdout);
+    std::fprintf(stderr, "%zu rows, %d disagreeing\n", rows.size(), disagreeing);
+    if (!readmePath.isEmpty())
+        WriteFile(readmePath, QByteArray());
+    return disagreeing == 0 ? 0 : 2;
+}
+
+// Reads each file once, counted (after a first, uncounted reading of the first): 0 when the
+// reader read every one.
+int Read(const QStringList& arguments)
+{
+    const std::optional<EReader> reader = arguments.size() >= 2 ? ReaderNamed(arguments[0]) : std::nullopt;
+    if (!reader)
+        return 1;
+    int refused = 0;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QByteArray text = ReadFile(arguments[i]);
+        // A first reading loads and warms what every reading after it uses.
+        if (i == 1)
+            ReadOnce(*reader, text);
+        refused += DsWeighMeasuredRead(int(*reader), &text);
+    }
+    return refused == 0 ? 0 : kRefused;
+}
+// Bounds that let every document through, so that the look counts all of its work.
+SXmlBounds Unbounded()
+{
+    SXmlBounds bounds;
+    bounds.maxBytes = std::size_t(1) << 40;
+    bounds.maxAttributesPerElement = 1 << 30;
+    bounds.maxElements = bounds.maxAttributes = bounds.maxEntityText = std::size_t(1) << 40;
+    bounds.maxNamespaceStepsPerByte = std::size_t(1) << 20;
+    bounds.maxDeclarations = bounds.maxDeclarationText = bounds.maxNames = std::size_t(1) << 40;
+    bounds.maxWorkPerByte = std::size_t(1) << 20;
+    bounds.workFloor = std::size_t(1) << 50;
+    return bounds;
+}
+
+// Reads the table: its rows (with their documents' work counted) and the costs of the floor.
+bool ReadTable(const QString& path, std::vector<SRow>& rows, double floor[3])
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    while (!file.atEnd()) {
+        const QList<QByteArray> fields = file.readLine().trimmed().split('\t');
+        if (fields.size() == 4 && fields[0] == "# floor") {
+            for (int reader = 0; reader < 3; ++reader)
+                floor[reader] = fields[reader + 1].toDouble();
+            continue;
+        }
+        if (fields.size() < 11 || fields[0].startsWith('#'))
+            continue;
+        const SShape* shape = XmlWorkShapes::FindShape(fields[0].toStdString());
+        if (!shape)
+            continue;
+        SRow row{shape, fields[1].toLongLong(), fields[2].toInt(), fields[3].toLongLong(), {}};
+        for (int reader = 0; reader < 3; ++reader) {
+            row.cost[reader] = fields[4 + 2 * reader].toDouble();
+            row.twin[reader] = fields[5 + 2 * reader].toDouble();
+        }
+        rows.push_back(row);
+    }
+    return true;
+}
+
+// Non-negative least squares by coordinate descent: the weights x >= 0 for which the rows a (with
+// their results b) fit best.
+std::vector<double> FitNonNegative(const std::vector<std::vector<double>>& a, const std::vector<double>& b)
+{
+    const std::size_t kinds = a.empty() ? 0 : a.front().size();
+    std::vector<double> x(kinds, 0.0);
+    std::vector<double> residual = b;
+    for (int sweep = 0; sweep < 20000; ++sweep) {
+        double change = 0;
+        for (std::size_t k = 0; k < kinds; ++k) {
+            double numerator = 0;
+            double denominator = 0;
+            for (std::size_t row = 0; row < a.size(); ++row) {
+                numerator += a[row][k] * residual[row];
+                denominator += a[row][k] * a[row][k];
+            }
+            if (denominator <= 0)
+                continue;
+            const double next = std::max(0.0, x[k] + numerator / denominator);
+            const double step = next - x[k];
+            if (step == 0)
+                continue;
+            for (std::size_t row = 0; row < a.size(); ++row)
+                residual[row] -= step * a[row][k];
+            change = std::max(change, std::abs(step) / std::max(1e-9, std::abs(next)));
+            x[k] = next;
+        }
+        if (change < 1e-9)
+            break;
+    }
+    return x;
+}
+
+// The weights of work each reader's costs in the table give (each in bytes of that reader's
+// comment), and what reading an element and an attribute costs each.
+int Fit(const QStringList& arguments)
+{
+    // Every table given, their rows together.
+    std::vector<SRow> rows;
+    double floor[3] = {-1, -1, -1};
+    for (qsizetype i = 0; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == u"--table" && !ReadTable(arguments[i + 1], rows, floor)) {
+            std::fprintf(stderr, "cannot read %s\n", qPrintable(arguments[i + 1]));
+            return 1;
+        }
+    }
+    const SXmlBounds unbounded = Unbounded();
+    const double floorBytes = double(FloorDocument().size());
+    std::printf("%-44s", "kind");
+    for (const EReader reader : kReaders)
+        std::printf(" %10s", ReaderName(reader));
+    std::printf("\n");
+    std::vector<std::array<std::size_t, kXmlWorkKinds>> counts;
+    std::vector<std::pair<double, double>> elements;
+    for (SRow& row : rows) {
+        const QByteArray text = XmlWorkShapes::Document(*row.shape, row.count, row.size);
+        const SXmlBoundsCheck check = CheckXmlBounds(std::string_view(text.constData(), std::size_t(text.size())),
+                                                     unbounded);
+        counts.push_back(check.workCounts);
+        // The twin's own elements and attributes: those of the document without what entities bring.
+        const QByteArray twin = XmlWorkShapes::Twin(text);
+        const SXmlBoundsCheck twinCheck = CheckXmlBounds(std::string_view(twin.constData(), std::size_t(twin.size())),
+                                                         unbounded);
+        elements.emplace_back(double(twinCheck.elements), double(twinCheck.attributes));
+    }
+    double weights[3][kXmlWorkKinds] = {};
+    double elementCost[3] = {};
+    double attributeCost[3] = {};
+    for (int reader = 0; reader < 3; ++reader) {
+        const double unit = floor[reader] / floorBytes;
+        // The twins: their bytes, elements and attributes.
+        std::vector<std::vector<double>> a;
+        std::vector<double> b;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i].twin[reader] <= 0)
+                continue;
+            const double scale = rows[i].twin[reader] / unit;
+            a.push_back({elements[i].first / scale, elements[i].second / scale});
+            b.push_back((rows[i].twin[reader] / unit - double(rows[i].bytes)) / scale);
+        }
+        const std::vector<double> reading = FitNonNegative(a, b);
+        elementCost[reader] = reading.empty() ? 0 : reading[0];
+        attributeCost[reader] = reading.empty() ? 0 : reading[1];
+        // The documents: their work beyond their twin's, relative to what they may cost.
+        a.clear();
+        b.clear();
+        std::vector<std::size_t> fitted;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i].cost[reader] <= 0 || rows[i].twin[reader] <= 0)
+                continue;
+            fitted.push_back(i);
+            const double scale = Allowed(rows[i], reader, floor) / unit;
+            std::vector<double> line;
+            for (std::size_t kind = 0; kind < kXmlWorkKinds; ++kind)
+                line.push_back(double(counts[i][kind]) / scale);
+            a.push_back(line);
+            b.push_back((rows[i].cost[reader] - rows[i].twin[reader]) / unit / scale);
+        }
+        // Fitted from above: a row whose work the weights count short of what was measured weighs
+        // more in the next fit, until no row's is short by more than a hundredth.
+        std::vector<double> rowWeights(a.size(), 1.0);
+        std::vector<double> x;
+        for (int round = 0; round < 60; ++round) {
+            std::vector<std::vector<double>> weighted = a;
+            std::vector<double> results = b;
+            for (std::size_t row = 0; row < a.size(); ++row) {
+                for (double& value : weighted[row])
+                    value *= rowWeights[row];
+                results[row] *= rowWeights[row];
+            }
+            x = FitNonNegative(weighted, results);
+            bool short_ = false;
+            for (std::size_t row = 0; row < a.size(); ++row) {
+                double counted = 0;
+                for (std::size_t kind = 0; kind < x.size(); ++kind)
+                    counted += a[row][kind] * x[kind];
+                if (b[row] > 0.1 && b[row] > 1.01 * counted) {
+                    rowWeights[row] *= 1.5;
+                    short_ = true;
+                }
+            }
+            if (!short_)
+                break;
+        }
+        for (std::size_t kind = 0; kind < x.size(); ++kind)
+            weights[reader][kind] = x[kind];
+        // How far the measured work is from what the weights give, by shape: the least and the most
+        // of measured over counted, on the rows where the work is a tenth of what they may cost.
+        std::map<std::string, std::pair<double, double>> spread;
+        for (std::size_t row = 0; row < fitted.size(); ++row) {
+            double counted = 0;
+            for (std::size_t kind = 0; kind < x.size(); ++kind)
+                counted += a[row][kind] * x[kind];
+            if (b[row] < 0.1 || counted <= 0)
+                continue;
+            auto& [least, most] = spread.try_emplace(rows[fitted[row]].shape->name, 1e300, 0).first->second;
+            least = std::min(least, b[row] / counted);
+            most = std::max(most, b[row] / counted);
+        }
+        const QString shown = arguments.value(arguments.indexOf(QStringLiteral("--rows")) + 1);
+        for (std::size_t row = 0; row < fitted.size() && arguments.contains(QStringLiteral("--rows")); ++row) {
+            const SRow& r = rows[fitted[row]];
+            if (!QString::fromLatin1(r.shape->name).contains(shown))
+                continue;
+            double counted = 0;
+            for (std::size_t kind = 0; kind < x.size(); ++kind)
+                counted += a[row][kind] * x[kind];
+            std::printf("  %s %s %s %d: measured %.3f counted %.3f (of what it may cost)\n",
+                        ReaderName(EReader(reader)), r.shape->name, qPrintable(SizeName(r.size)), r.count, b[row],
+                        counted);
+        }
+        std::printf("%s: measured work over counted work, by shape\n", ReaderName(EReader(reader)));
+        for (const auto& [shape, range] : spread)
+            std::printf("  %-56s %6.2f .. %6.2f\n", shape.c_str(), range.first, range.second);
+    }
+    for (std::size_t kind = 0; kind < kXmlWorkKinds; ++kind) {
+        std::printf("%-44s", XmlWorkName(EXmlWork(kind)));
+        for (int reader = 0; reader < 3; ++reader)
+            std::printf(" %10.3f", weights[reader][kind]);
+        std::printf("\n");
+    }
+    std::printf("%-44s %10.3f %10.3f %10.3f\n", "reading an element", elementCost[0], elementCost[1], elementCost[2]);
+    std::printf("%-44s %10.3f %10.3f %10.3f\n", "reading an attribute", attributeCost[0], attributeCost[1],
+                attributeCost[2]);
+    std::printf("%-44s %10.3f %10.3f %10.3f\n", "instructions per byte of a comment", floor[0] / floorBytes,
+                floor[1] / floorBytes, floor[2] / floorBytes);
+    // The weights of SXmlWork (XmlBounds.h): the work of each kind a margin more than fitted, the
+    // reading of elements and attributes as much less, so that a document the bounds read stays
+    // within twice its twin where the fit is short by a little.
+    const double margin = arguments.contains(QStringLiteral("--margin"))
+                              ? arguments.value(arguments.indexOf(QStringLiteral("--margin")) + 1).toDouble()
+                              : 1.05;
+    const auto rounded = [](double value) {
+        char text[32];
+        std::snprintf(text, sizeof(text), "%.3g", value);
+        return std::string(value <= 0 ? "0" : text);
+    };
+    std::printf("\nSXmlWork (margin %.2f):\n", margin);
+    for (const EReader reader : {EReader::Libxml2, EReader::Qt}) {
+        std::printf("        SXmlReaderWork{{");
+        for (std::size_t kind = 0; kind < kXmlWorkKinds; ++kind)
+            std::printf("%s%s", kind ? ", " : "", rounded(weights[int(reader)][kind] * margin).c_str());
+        std::printf("},\n                       %s, %s},\n", rounded(elementCost[int(reader)] * (2 - margin)).c_str(),
+                    rounded(attributeCost[int(reader)] * (2 - margin)).c_str());
+    }
+    return 0;
+}
+
+// The rows of the tables whose document or twin a reader refuses (read once, not counted).
+int Refusals(const QStringList& arguments)
+{
+    std::vector<SRow> rows;
+    double floor[3];
+    for (qsizetype i = 0; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == u"--table")
+            ReadTable(arguments[i + 1], rows, floor);
+    }
+    for (const SRow& row : rows) {
+        const QByteArray text = XmlWorkShapes::Document(*row.shape, row.count, row.size);
+        for (const EReader reader : kReaders) {
+            for (const bool twin : {false, true}) {
+                if (!ReadOnce(reader, twin ? XmlWorkShapes::Twin(text) : text))
+                    std::printf("%s refuses the %s of %s at %s, %d\n", ReaderName(reader), twin ? "twin" : "document",
+                                row.shape->name, qPrintable(SizeName(row.size)), row.count);
+            }
+        }
+    }
+    return 0;
+}
+
+// The bounds' answer for each file, with the reading and the work of every kind counted.
+int CheckFiles(const QStringList& files)
+{
+    for (const QString& file : files) {
+        const SXmlBoundsCheck check = Check(ReadFile(file));
+        std::printf("%s: %s (line %zu), libxml2 reading %.0f work %.0f, Qt reading %.0f work %.0f\n", qPrintable(file),
+                    qPrintable(Answer(check)), check.line, check.reading[0], check.work[0], check.reading[1],
+                    check.work[1]);
+        for (std::size_t kind = 0; kind < kXmlWorkKinds; ++kind) {
+            if (check.workCounts[kind] > 0)
+                std::printf("  %s: %zu\n", XmlWorkName(EXmlWork(kind)), check.workCounts[kind]);
+        }
+    }
+    return 0;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    xmlInitParser();
+    QStringList arguments = app.arguments().mid(1);
+    const QString command = arguments.isEmpty() ? QString() : arguments.takeFirst();
+    if (command == u"read")
+        return Read(arguments);
+    if (command == u"table")
+        return Table(arguments);
+    if (command == u"check")
+        return CheckFiles(arguments);
+    if (command == u"fit")
+        return Fit(arguments);
+    if (command == u"refusals")
+        return Refusals(arguments);
+    std::fprintf(stderr, "usage: xmlbounds_weigh table|fit|read ... (see XmlBoundsWeigh.cpp)\n");
+    return 1;
+}

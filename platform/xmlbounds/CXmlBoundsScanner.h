@@ -344,7 +344,7 @@ private:
             Work(EXmlWork::AttributeLookup, brought.attributes);
         // Its names are looked up where it stands, through the namespaces in scope there and those
         // it declares, and the elements it is nested in there and in itself.
-        CountLookups(Add(brought.lookups, Multiply(brought.elements, m_nMostDefaults)),
+        CountLookups(Add(brought.lookups, Multiply(brought.elements, m_nMostPrefixedDefaults)),
                      Add(brought.declarations, Multiply(brought.elements, m_nMostNamespaceDefaults)), brought.depth);
         return CheckTotals(at);
     }
@@ -441,6 +441,7 @@ private:
     {
         std::size_t attributes = 0;
         std::size_t namespaces = 0;
+        std::size_t prefixed = 0;
     };
 
     // The hash of the name from 'from' to 'end' as a whole.
@@ -575,8 +576,8 @@ private:
         const bool parentAlike = m_runs.back().first < m_nDepth;
         m_check.namespaceSteps = Add(m_check.namespaceSteps,
                                      Add(m_nDeclarationsInScope, parentAlike ? 1 : std::size_t(m_nDepth)));
-        // Its prefixed attributes, and those the document type defaults (which may be prefixed).
-        CountLookups(Add(prefixed, m_elementDefaults.attributes), 0, 0);
+        // Its prefixed attributes, and the prefixed ones the document type defaults.
+        CountLookups(Add(prefixed, m_elementDefaults.prefixed), 0, 0);
         return CheckTotals(start);
     }
 
@@ -696,16 +697,17 @@ private:
     std::size_t m_pos = 0;
     int m_nDepth = 0;
     // The distinct attributes the document type declares (by the hashes of their element's and
-    // their own names), whether it gives any a default value, and the defaults it gives each
-    // element by the hash of its name: the most any element gets, and of those the most that
-    // declare namespaces; and the element and notation names it declares. The defaults of the
-    // element being read.
+    // their own names), those of a default value, whether it gives any a default value, and the
+    // defaults it gives each element by the hash of its name: the most any element gets, and of
+    // those the most that are prefixed and that declare namespaces; and the element and notation
+    // names it declares. The defaults of the element being read.
     std::unordered_set<std::uint64_t> m_declaredAttributes;
     std::size_t m_nDeclaredAttributes = 0;
     std::size_t m_nDeclaredDefaults = 0;
     bool m_bDefaultsDeclared = false;
     std::unordered_map<std::uint64_t, SDefaults> m_defaults;
     std::size_t m_nMostDefaults = 0;
+    std::size_t m_nMostPrefixedDefaults = 0;
     std::size_t m_nMostNamespaceDefaults = 0;
     std::unordered_set<std::uint64_t> m_declaredElements;
     std::unordered_set<std::uint64_t> m_declaredNotations;

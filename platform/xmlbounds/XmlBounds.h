@@ -107,6 +107,10 @@ struct SXmlReaderWork
 // (callgrind) on documents of every shape at sizes from 20 KB to 16 MB against their twins (the
 // same documents with their document type replaced by a comment), by xmlbounds_weigh; its table
 // bench/platform/xmlbounds/XmlWorkCosts.tsv is what they were derived from ("xmlbounds_weigh fit").
+// They are in bytes of a comment of 2 MB. libxml2 spends a tenth less on a byte of a comment in
+// documents of 4 MB and more (15.3 instructions against 17.1), so its weights are the fitted ones
+// and 7 % more: documents of every size it reads within twice their twin, and the bounds refuse
+// none it reads in less than 1.85 times its twin.
 struct SXmlWork
 {
     std::array<SXmlReaderWork, kXmlReaders> readers = {
@@ -115,29 +119,29 @@ struct SXmlWork
                         // notations; elements and attributes, and notations, declared again; parameter references
                         // and the elements and attributes of those of several declarations; comments and
                         // instructions among declarations.
-                        150, 80.8, 223, 110, 208, 176, 371, 236, 66.9, 393, 68.5,
+                        160, 86.5, 239, 118, 223, 188, 399, 227, 0, 389, 73.3,
                         // Characters of names, of entity values and their character references, of default values.
-                        4.98, 9.06, 22.2, 5.1,
+                        5.33, 9.69, 23.8, 5.46,
                         // Names and groups of content models.
-                        82.6, 16.4,
+                        88.4, 17.5,
                         // Tokens, their characters (of enumerations, of NOTATION types), their comparisons and the
                         // bytes compared.
-                        101, 4.45, 0.593, 0.888, 0.359,
+                        108, 4.76, 0.635, 0.95, 0.384,
                         // Pairs of attributes declared.
                         0,
                         // At every element: the look-up of its defaults, the attributes and defaults declared
                         // passed, a default applied, its comparisons with defaults and with written attributes, a
                         // written attribute looked up.
-                        18.7, 0, 0.00895, 7.42, 0.299, 0, 32,
+                        20, 0, 0.00958, 7.94, 0.32, 0, 34.2,
                         // References, and the characters, elements and attributes they bring; a character of a
                         // parameter entity read again.
-                        108, 133, 0.00111, 0, 0, 0.688},
+                        116, 142, 0.00119, 0, 0, 1.74},
                        70.6,
                        97},
         // Qt's stream reader, in the same order.
-        SXmlReaderWork{{9.99,  48,   59,    7.15, 39.8,  14.2,   0,    0,  13.4, 0,    19.4,  0,
+        SXmlReaderWork{{9.99,  48,   59,    7.15, 39.8,  14.2,   0,    0,  41.1, 0,    19.4,  0,
                         2.17,  13.1, 0.131, 6.48, 5.65,  3.15,   0,    0,  0,    0,    0.618, 23.1,
-                        0.142, 0,    4.92,  0,    0.132, 0.0474, 18.5, 19, 1.12, 38.1, 18.7,  1.08},
+                        0.142, 0,    4.92,  0,    0.132, 0.0474, 18.5, 19, 1.12, 38.1, 18.7,  1.03},
                        33.9,
                        15.4}};
 
@@ -196,10 +200,11 @@ struct SXmlBounds
     // The most distinct names a document may hold: of elements and attributes (their prefixes and
     // local parts), of the namespaces it declares, of the targets of instructions, and those its
     // document type declares. libxml2 keeps every name in a dictionary of a few thousand lists,
-    // whose look-ups go through longer lists the more names there are: a reading of 16,384 distinct
-    // names retires 1.06 times the instructions of one of a single name (of 32,768, 1.07 times),
-    // one of 65,536 took five times as long.
-    std::size_t maxNames = 16384;
+    // whose look-ups go through longer lists the more names there are, each a miss of the
+    // processor's cache: the instructions a reading retires hardly grow with the names (1.06 times
+    // those of a single name for 16,384), its time does (4 MB of elements of 8,192 names about
+    // twice as long as of one name, of 16,384 seven times).
+    std::size_t maxNames = 8192;
 };
 
 // The encodings the bounds read a document in. A reader is handed the text in the one the look

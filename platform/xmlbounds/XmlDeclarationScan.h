@@ -313,6 +313,7 @@ bool CXmlBoundsScanner<Units>::AttributeListDeclaration(std::size_t at)
                 Count(declared.work, EXmlWork::AttributeDefinition, 1);
                 attribute.attribute = NameHash(token, m_pos);
                 attribute.namespaceDeclaration = DeclaresNamespace(token, m_pos);
+                attribute.prefixed = !attribute.namespaceDeclaration && m_units.Find(':', token, m_pos) < m_pos;
                 expect = EExpect::Type;
                 break;
             case EExpect::Type: expect = is("NOTATION") ? EExpect::Notation : EExpect::Default; break;
@@ -388,8 +389,10 @@ void CXmlBoundsScanner<Units>::DeclareAttribute(const SAttributeDeclared& attrib
     SDefaults& defaults = m_defaults[attribute.element];
     ++defaults.attributes;
     defaults.namespaces += attribute.namespaceDeclaration ? 1 : 0;
+    defaults.prefixed += attribute.prefixed ? 1 : 0;
     m_nMostDefaults = std::max(m_nMostDefaults, defaults.attributes);
     m_nMostNamespaceDefaults = std::max(m_nMostNamespaceDefaults, defaults.namespaces);
+    m_nMostPrefixedDefaults = std::max(m_nMostPrefixedDefaults, defaults.prefixed);
 }
 
 // A reference to a parameter entity among the declarations: a reader reads its text there.
@@ -415,9 +418,8 @@ bool CXmlBoundsScanner<Units>::ParameterReference(std::string name, std::size_t 
     const SDeclarationCounts& total = entity->second.total;
     const bool several = total.declarations > 1;
     if (several) {
-        Work(EXmlWork::ParameterDeclaration,
-             Add(total.work[std::size_t(EXmlWork::ElementDeclaration)],
-                 total.work[std::size_t(EXmlWork::AttributeDefinition)]));
+        Work(EXmlWork::ParameterDeclaration, Add(total.work[std::size_t(EXmlWork::ElementDeclaration)],
+                                                 total.work[std::size_t(EXmlWork::AttributeDefinition)]));
     }
     return Declare(total, at, several);
 }

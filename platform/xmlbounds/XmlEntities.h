@@ -60,13 +60,15 @@ inline void AddWork(SWorkCounts& counts, const SWorkCounts& other)
 }
 
 // An attribute an attribute list declares: the hashes of its element's name and of its own (as
-// written), whether it has a default value, and whether it declares a namespace.
+// written), whether it has a default value, whether it declares a namespace, and whether it has a
+// prefix otherwise (a reader looks its namespace up).
 struct SAttributeDeclared
 {
     std::uint64_t element = 0;
     std::uint64_t attribute = 0;
     bool withDefault = false;
     bool namespaceDeclaration = false;
+    bool prefixed = false;
 };
 
 // What a piece of the document type brings where it stands: the text of the entities it is made

@@ -203,12 +203,17 @@ inline const SShape kShapes[] = {
          return Joined(count, "", [](int i) { return "<!NOTATION n" + QByteArray::number(i) + " SYSTEM 'n'>\n"; });
      },
      EmptyRoot},
+    // (libxml2 2.9.14 refuses a document that refers twice to a parameter entity of one declaration
+    // alone: the shapes of parameter entities give them two at least.)
     {"parameter entity references", "references",
-     [](int count) { return "<!ENTITY % d '<!ELEMENT q ANY>'>" + QByteArray("%d;").repeated(count) + "\n"; },
+     [](int count) {
+         return "<!ENTITY % d '<!ELEMENT q ANY><!ELEMENT s ANY>'>" + QByteArray("%d;").repeated(count) + "\n";
+     },
      EmptyRoot},
     {"parameter entity references bringing a long comment", "references",
      [](int count) {
-         return "<!ENTITY % c '<!--" + QByteArray(1000, 'c') + "-->'>" + QByteArray("%c;").repeated(count) + "\n";
+         return "<!ENTITY % c '<!--" + QByteArray(1000, 'c') + "--><!ELEMENT q ANY>'>"
+                + QByteArray("%c;").repeated(count) + "\n";
      },
      EmptyRoot},
     {"parameter entity of 100 element declarations", "references",

@@ -13,6 +13,7 @@
 //   xmlbounds_weigh table [--sizes 20K,256K,1M,4M,16M] [--shapes text] [--jobs 3]
 //                         [--cache file] [--out XmlWorkCosts.tsv] [--readme rows.md]
 //   xmlbounds_weigh fit --table XmlWorkCosts.tsv [--table more.tsv ...]
+//   xmlbounds_weigh answers --table XmlWorkCosts.tsv  (the table with today's answers)
 //   xmlbounds_weigh check FILE...        (the bounds' answer and the work they count)
 //   xmlbounds_weigh read READER FILE...  (one reading of each, as the table measures it)
 //
@@ -839,6 +840,52 @@ int Refusals(const QStringList& arguments)
     return 0;
 }
 
+// The table again with each row's answer given by the bounds as they are now (its measured costs
+// kept), written to standard output; the rows that disagree with the rule are named on standard
+// error, as "table" names them.
+int Answers(const QStringList& arguments)
+{
+    const QString path = arguments.value(arguments.indexOf(QStringLiteral("--table")) + 1);
+    QFile file(path);
+    if (!arguments.contains(QStringLiteral("--table")) || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        std::fprintf(stderr, "cannot read the table\n");
+        return 1;
+    }
+    double floor[3] = {-1, -1, -1};
+    int disagreeing = 0;
+    QByteArray table;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine();
+        QList<QByteArray> fields = line.chopped(line.endsWith('\n') ? 1 : 0).split('\t');
+        if (fields.size() == 4 && fields[0] == "# floor") {
+            for (int reader = 0; reader < 3; ++reader)
+                floor[reader] = fields[reader + 1].toDouble();
+        }
+        const SShape* shape = fields.size() == 11 ? XmlWorkShapes::FindShape(fields[0].toStdString()) : nullptr;
+        if (!shape || fields[0].startsWith('#')) {
+            table += line;
+            continue;
+        }
+        SRow row{shape, fields[1].toLongLong(), fields[2].toInt(), fields[3].toLongLong(), {}};
+        row.check = Check(XmlWorkShapes::Document(*shape, row.count, row.size));
+        for (int reader = 0; reader < 3; ++reader) {
+            row.cost[reader] = fields[4 + 2 * reader].toDouble();
+            row.twin[reader] = fields[5 + 2 * reader].toDouble();
+        }
+        fields[10] = Answer(row.check).toUtf8();
+        table += fields.join('\t') + '\n';
+        if (!Agrees(row, floor)) {
+            ++disagreeing;
+            std::fprintf(stderr, "disagrees: %s %s %d: %s, libxml2 %s, qt %s\n", shape->name,
+                         qPrintable(SizeName(row.size)), row.count, qPrintable(Answer(row.check)),
+                         qPrintable(Ratio(row.cost[0], row.twin[0])), qPrintable(Ratio(row.cost[2], row.twin[2])));
+        }
+    }
+    std::fputs(table.constData(), stdout);
+    std::fprintf(stderr, "%d disagreeing\n", disagreeing);
+    return 0;
+}
+
 // The bounds' answer for each file, with the reading and the work of every kind counted.
 int CheckFiles(const QStringList& files)
 {
@@ -870,6 +917,8 @@ int main(int argc, char** argv)
         return CheckFiles(arguments);
     if (command == u"fit")
         return Fit(arguments);
+    if (command == u"answers")
+        return Answers(arguments);
     if (command == u"refusals")
         return Refusals(arguments);
     std::fprintf(stderr, "usage: xmlbounds_weigh table|fit|read ... (see XmlBoundsWeigh.cpp)\n");

@@ -68,9 +68,11 @@ inline const SShape kShapes[] = {
     {"100-byte declarations", [](const QByteArray&, int count) { return HostileXml::HundredByteDeclarations(count); }},
     {"smallest declarations",
      [](const QByteArray&, int count) { return QByteArray("<!ELEMENT q ANY>").repeated(count); }},
+    // (libxml2 2.9.14 refuses a document that refers twice to a parameter entity of one
+    // declaration alone.)
     {"parameter references",
      [](const QByteArray&, int count) {
-         return "<!ENTITY % d '<!ELEMENT q ANY>'>" + QByteArray("%d;").repeated(count);
+         return "<!ENTITY % d '<!ELEMENT q ANY><!ELEMENT s ANY>'>" + QByteArray("%d;").repeated(count);
      }},
     {"comments", [](const QByteArray&, int count) { return QByteArray("<!---->").repeated(count); }},
     {"long-prefix enumeration",

@@ -141,11 +141,11 @@ TEST(XmlBounds, CountsTheWorkOfNamespacesAndEntitiesAsAReaderDoesIt)
         {"a default namespace", "<r xmlns='u'><a><b/></a></r>", 2 + 2 + 2, 0, ""},
         {"declarations go out of scope", "<r><a xmlns='u'/><b/><c xmlns:p='v' xmlns:q='w'><d/></c></r>",
          (1 + 2) + (2 + 2) + (2 + 1), 0, ""},
-        // Every element gets the defaulted declaration, and its two defaulted attributes are
-        // looked up as well.
+        // Every element gets the defaulted declaration, and its prefixed defaulted attribute is
+        // looked up as well (the unprefixed one is not).
         {"declarations defaulted by the document type",
-         "<!DOCTYPE r [<!ATTLIST r xmlns:p CDATA 'u' a (x|y) 'x' b NOTATION (n) #REQUIRED>]><r><r/></r>",
-         (1 + 1) + 2 * (1 + 1) + (2 + 1) + 2 * (2 + 2), 0, ""},
+         "<!DOCTYPE r [<!ATTLIST r xmlns:p CDATA 'u' a (x|y) 'x' p:c CDATA 'v' b NOTATION (n) #REQUIRED>]><r><r/></r>",
+         (1 + 1) + (1 + 1) + (2 + 1) + (2 + 2), 0, ""},
         // The entity's elements are looked up where the reference stands: 1 in scope, depth 1, and
         // the entity's own declaration and depth 2.
         {"names an entity brings", "<!DOCTYPE r [<!ENTITY e '<a xmlns:q=\"v\"><b/></a>'>]><r xmlns:p='u'>&e;</r>",
@@ -233,7 +233,7 @@ TEST(XmlBounds, TheWorkOfEveryShapeGrowsWithTheSizeOrItIsRefusedEarly)
     };
     const auto textEntities = [](int references) { return HostileXml::TextEntities("BioScript", references); };
     const std::string namespaceSteps = "namespace look-ups of more than 4 steps per byte";
-    const std::string distinctNames = "more than 16384 distinct names";
+    const std::string distinctNames = "more than 8192 distinct names";
     const std::string work = HostileXml::kDeclarationWorkBound;
     const std::string entityText = "entity references bringing more than 16777216 characters";
     const auto notRead = [](const char* encoding, const char* cause) {
@@ -250,7 +250,7 @@ TEST(XmlBounds, TheWorkOfEveryShapeGrowsWithTheSizeOrItIsRefusedEarly)
         std::size_t mostLooked;
     } refused[] = {
         // Their 32,000 distinct prefixes pass the bound of names first.
-        {"namespaces declared over many levels", nestedNamespaces, {100000, 1000000}, distinctNames, 300000},
+        {"namespaces declared over many levels", nestedNamespaces, {100000, 1000000}, distinctNames, 200000},
         {"markup hidden in UTF-7",
          hiddenInUtf7,
          {20000, 100000},
@@ -808,7 +808,7 @@ TEST(XmlBounds, TokensOfLongSharedPrefixesAreRefusedWithTheBound)
     }
 }
 
-// One declaration that gives 20,000, 40,000 or 209,000 names (the tokens of an enumeration or of a
+// One declaration that gives 10,000, 40,000 or 209,000 names (the tokens of an enumeration or of a
 // NOTATION type, the names of a content model; libxml2 compares every token with every one before
 // it) and 10,000 declarations of about 100 bytes are refused with the bound they pass, at the
 // declaration that passes it.

@@ -22,113 +22,20 @@
 // of those read may cost each reader at most twice its twin (or a comment of the bounds' floor of
 // work, for a small document), and every document refused costs one of them more.
 
-#include "tests/support/KlibxmlLibrary.h"
+#include "XmlWeighReadings.h"
 #include "tests/support/XmlWorkShapes.h"
 
 #include "platform/xmlbounds/XmlBounds.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QString>
-#include <QStringList>
 #include <QTemporaryDir>
-#include <QTextStream>
-#include <QXmlStreamReader>
 
-#include <libxml/parser.h>
-
-#include <sys/wait.h>
-
-#include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <map>
-#include <mutex>
-#include <optional>
-#include <string>
-#include <thread>
-#include <vector>
 
-namespace
-{
 using XmlWorkShapes::SShape;
-
-// The options the reader library parses documents with (klibxml.cpp).
-constexpr int kReaderParseOptions = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOCDATA | XML_PARSE_NOERROR
-                                    | XML_PARSE_NOWARNING | XML_PARSE_COMPACT;
-
-enum class EReader
-{
-    Libxml2,
-    Klibxml,
-    Qt
-};
-constexpr EReader kReaders[] = {EReader::Libxml2, EReader::Klibxml, EReader::Qt};
-
-const char* ReaderName(EReader reader)
-{
-    switch (reader) {
-    case EReader::Libxml2: return "libxml2";
-    case EReader::Klibxml: return "klibxml";
-    case EReader::Qt: return "qt";
-    }
-    return "";
-}
-
-std::optional<EReader> ReaderNamed(const QString& name)
-{
-    for (const EReader reader : kReaders) {
-        if (name == QLatin1String(ReaderName(reader)))
-            return reader;
-    }
-    return std::nullopt;
-}
-
-// One reading of the text by the reader; false when the reader refuses it.
-bool ReadOnce(EReader reader, const QByteArray& text)
-{
-    switch (reader) {
-    case EReader::Libxml2: {
-        xmlDocPtr document = xmlReadMemory(text.constData(), int(text.size()), nullptr, "UTF-8", kReaderParseOptions);
-        const bool read = document != nullptr;
-        xmlFreeDoc(document);
-        return read;
-    }
-    case EReader::Klibxml: {
-        static CKlibxmlLibrary klibxml;
-        static const bool loaded = klibxml.Load();
-        if (!loaded)
-            return false;
-        HKXMLDOC document = nullptr;
-        char error[256];
-        const bool read = klibxml.Api().ReadXMLMemory(text.constData(), int(text.size()), &document, nullptr, 0, error,
-                                                      int(sizeof(error)))
-                          != nullptr;
-        klibxml.Api().FreeXMLDocument(document);
-        return read;
-    }
-    case EReader::Qt: {
-        QXmlStreamReader stream(QString::fromUtf8(text));
-        stream.setEntityExpansionLimit(int(SXmlBounds().maxEntityText));
-        qsizetype characters = 0;
-        while (!stream.atEnd()) {
-            stream.readNext();
-            characters += stream.text().size();
-            for (const QXmlStreamAttribute& attribute : stream.attributes())
-                characters += attribute.value().size();
-        }
-        return !stream.hasError() && characters >= 0;
-    }
-    }
-    return false;
-}
-} // namespace
+using namespace XmlWeigh;
 
 // The reading callgrind counts (by this name): the one after a first, uncounted one.
 extern "C" __attribute__((noinline)) int DsWeighMeasuredRead(int reader, const QByteArray* text)
@@ -140,21 +47,6 @@ namespace
 {
 // The exit status of a reading the reader refused.
 constexpr int kRefused = 3;
-} // namespace
-
-namespace
-{
-bool WriteFile(const QString& path, const QByteArray& text)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // "20K", "1M", "16M" in bytes.
 qsizetype ParseSize(const QString& text)
@@ -231,164 +123,6 @@ std::vector<int> RowCounts(const SShape& shape, qsizetype bytes)
             counts.push_back(count);
     }
     return counts;
-}
-
-// The measured costs, kept by reader and the hash of the text, so that a row measured once is not
-// measured again (a file of lines "reader hash cost").
-class CCostCache
-{
-public:
-    explicit CCostCache(QString path) : m_path(std::move(path))
-    {
-        QFile file(m_path);
-        if (m_path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
-            return;
-        QTextStream in(&file);
-        while (!in.atEnd()) {
-            const QStringList fields = in.readLine().split(u'\t');
-            if (fields.size() == 3)
-                m_costs[Key(fields[0], fields[1].toLatin1())] = fields[2].toDouble();
-        }
-    }
-
-    std::optional<double> Find(EReader reader, const QByteArray& hash)
-    {
-        const std::lock_guard lock(m_mutex);
-        const auto found = m_costs.find(Key(QLatin1String(ReaderName(reader)), hash));
-        return found == m_costs.end() ? std::nullopt : std::optional<double>(found->second);
-    }
-
-    void Keep(EReader reader, const QByteArray& hash, double cost)
-    {
-        const std::lock_guard lock(m_mutex);
-        m_costs[Key(QLatin1String(ReaderName(reader)), hash)] = cost;
-        QFile file(m_path);
-        if (!m_path.isEmpty() && file.open(QIODevice::Append | QIODevice::Text))
-            file.write(QByteArray(ReaderName(reader)) + '\t' + hash + '\t' + QByteArray::number(cost, 'f', 0) + '\n');
-    }
-
-private:
-    static QString Key(const QString& reader, const QByteArray& hash) { return reader + u' ' + QLatin1String(hash); }
-
-    QString m_path;
-    std::mutex m_mutex;
-    std::map<QString, double> m_costs;
-};
-
-// How a reading is measured.
-struct SMeasure
-{
-    bool time = false;
-    QString self;
-    QString folder;
-};
-
-// The instructions of one reading of each file by the reader, under callgrind, in one run of it
-// (callgrind writes what each reading took at its end); -1 for a reading that was not counted.
-std::vector<double> CountInstructions(const SMeasure& measure, EReader reader, const QStringList& files)
-{
-    const QString output = files.front() + QStringLiteral(".callgrind");
-    const QString command = QStringLiteral("valgrind --tool=callgrind --callgrind-out-file=%1 --collect-atstart=no "
-                                           "--toggle-collect=DsWeighMeasuredRead --dump-after=DsWeighMeasuredRead "
-                                           "%2 read %3 %4 >/dev/null 2>&1")
-                                .arg(output, measure.self, QLatin1String(ReaderName(reader)), files.join(u' '));
-    const int status = std::system(command.toLocal8Bit().constData());
-    std::vector<double> costs(std::size_t(files.size()), -1);
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        const QString part = output + u'.' + QString::number(i + 1);
-        for (const QByteArray& line : ReadFile(part).split('\n')) {
-            if (line.startsWith("totals:"))
-                costs[std::size_t(i)] = line.mid(line.indexOf(':') + 1).trimmed().toDouble();
-        }
-        QFile::remove(part);
-    }
-    QFile::remove(output);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        std::fprintf(stderr, "\n%s: a reading was refused or failed (status %d)\n", ReaderName(reader), status);
-    return costs;
-}
-
-// The shortest of several timed readings, in nanoseconds.
-double TimeReading(EReader reader, const QByteArray& text)
-{
-    using Clock = std::chrono::steady_clock;
-    ReadOnce(reader, text);
-    double best = 1e300;
-    const auto until = Clock::now() + std::chrono::milliseconds(300);
-    for (int i = 0; i < 5 || (i < 50 && Clock::now() < until); ++i) {
-        const auto start = Clock::now();
-        ReadOnce(reader, text);
-        best = std::min(best, std::chrono::duration<double, std::nano>(Clock::now() - start).count());
-    }
-    return best;
-}
-
-// One reading to measure: the text, and where its cost goes.
-struct STask
-{
-    EReader reader;
-    QByteArray text;
-    QByteArray hash;
-};
-
-// Measures every task not yet in the cache, on 'jobs' threads: callgrind runs the program once
-// for a batch of readings by one reader.
-void MeasureAll(const SMeasure& measure, CCostCache& cache, std::vector<STask> tasks, int jobs)
-{
-    std::erase_if(tasks, [&](const STask& task) { return cache.Find(task.reader, task.hash).has_value(); });
-    // Each text once per reader.
-    std::sort(tasks.begin(), tasks.end(), [](const STask& a, const STask& b) {
-        return std::pair(int(a.reader), a.hash) < std::pair(int(b.reader), b.hash);
-    });
-    tasks.erase(std::unique(tasks.begin(), tasks.end(),
-                            [](const STask& a, const STask& b) { return a.reader == b.reader && a.hash == b.hash; }),
-                tasks.end());
-    // Batches of one reader, of at most 48 readings and 48 MB.
-    std::vector<std::pair<std::size_t, std::size_t>> batches;
-    for (std::size_t at = 0; at < tasks.size();) {
-        std::size_t end = at;
-        qsizetype bytes = 0;
-        while (end < tasks.size() && tasks[end].reader == tasks[at].reader && end - at < 48
-               && (end == at || bytes + tasks[end].text.size() <= 48 << 20))
-            bytes += tasks[end++].text.size();
-        batches.emplace_back(at, end);
-        at = end;
-    }
-    std::fprintf(stderr, "%zu readings to measure in %zu runs\n", tasks.size(), batches.size());
-    std::atomic<std::size_t> next = 0;
-    std::atomic<std::size_t> done = 0;
-    const auto work = [&] {
-        for (std::size_t batch = next++; batch < batches.size(); batch = next++) {
-            const auto [from, to] = batches[batch];
-            const EReader reader = tasks[from].reader;
-            if (measure.time) {
-                for (std::size_t at = from; at < to; ++at)
-                    cache.Keep(reader, tasks[at].hash, TimeReading(reader, tasks[at].text));
-            } else {
-                QStringList files;
-                for (std::size_t at = from; at < to; ++at) {
-                    files.append(QDir(measure.folder)
-                                     .filePath(QString::fromLatin1(tasks[at].hash) + u'-'
-                                               + QLatin1String(ReaderName(reader)) + QStringLiteral(".xml")));
-                    WriteFile(files.back(), tasks[at].text);
-                }
-                const std::vector<double> costs = CountInstructions(measure, reader, files);
-                for (std::size_t at = from; at < to; ++at) {
-                    if (costs[at - from] >= 0)
-                        cache.Keep(reader, tasks[at].hash, costs[at - from]);
-                    QFile::remove(files[qsizetype(at - from)]);
-                }
-            }
-            done += to - from;
-            std::fprintf(stderr, "\r%zu of %zu measured", done.load(), tasks.size());
-        }
-    };
-    std::vector<std::thread> threads;
-    for (int i = 0; i < std::max(1, measure.time ? 1 : jobs); ++i)
-        threads.emplace_back(work);
-    for (std::thread& thread : threads)
-        thread.join();
-    std::fprintf(stderr, "\n");
 }
 
 QByteArray Hash(const QByteArray& text)

@@ -24,8 +24,15 @@ void BM_CalculatorReadsProtocolFolder(benchmark::State& state)
                       model->SetAcsDirPath(sets.path());
                       model->SetBioScriptDirPath(QFileInfo(model == &documentModel ? d.file : t.file).absolutePath());
                   }
+                  // (Without control sets the calculator offers nothing of a protocol: whether
+                  // the reader library reads the document is shown by the control set folder's
+                  // row, which reads through it as well.)
+                  const auto refresh = [](CIcCalcDataModel& model) {
+                      model.RefreshData();
+                      return true;
+                  };
                   TimeWithTwin(
-                      s, document, [&] { documentModel.RefreshData(); }, [&] { twinModel.RefreshData(); });
+                      s, document, [&] { return refresh(documentModel); }, [&] { return refresh(twinModel); });
               });
 }
 

@@ -23,6 +23,7 @@
 #include <ctime>
 #include <functional>
 #include <iterator>
+#include <string>
 
 namespace XmlReaderRows
 {
@@ -162,17 +163,19 @@ inline double ThreadSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
-// Times the reading of the document and of its twin in turn (each read once untimed first): the
-// row's time is the document's; the counters give the twin's and the ratios of wall and
-// processor time (the readers read on this thread). A small document is read several times in
+// Times the reading of the document and of its twin in turn (each read once untimed first, and
+// the row given up when the reader does not read the twin, or the document the bounds let
+// through: it would time a refusal): the row's time
+// is the document's; the counters give the twin's and the ratios of wall and processor time (the
+// readers read on this thread). A small document is read several times in
 // every iteration (as many as make about 256 KB), so that a thread's wait for the processor on a
 // busy machine weighs as little as with a large one; times are given for one reading.
-inline void TimeWithTwin(benchmark::State& state, const QByteArray& document, const std::function<void()>& readDocument,
-                         const std::function<void()>& readTwin)
+inline void TimeWithTwin(benchmark::State& state, const QByteArray& document, const std::function<bool()>& readDocument,
+                         const std::function<bool()>& readTwin)
 {
     using Clock = std::chrono::steady_clock;
     const int readings = int(std::max<qsizetype>(1, 256 * 1024 / std::max<qsizetype>(1, document.size())));
-    const auto read = [readings](const std::function<void()>& reading, double& cpu) {
+    const auto read = [readings](const std::function<bool()>& reading, double& cpu) {
         const double cpuStart = ThreadSeconds();
         const Clock::time_point start = Clock::now();
         for (int i = 0; i < readings; ++i)
@@ -180,8 +183,15 @@ inline void TimeWithTwin(benchmark::State& state, const QByteArray& document, co
         cpu += (ThreadSeconds() - cpuStart) / readings;
         return std::chrono::duration<double>(Clock::now() - start).count() / readings;
     };
-    readDocument();
-    readTwin();
+    // (A document the bounds refuse, read at a given count, times its refusal.)
+    if (!readDocument() && Within(document)) {
+        state.SkipWithError("the reader refuses the document");
+        return;
+    }
+    if (!readTwin()) {
+        state.SkipWithError("the reader refuses the twin");
+        return;
+    }
     double documentSeconds = 0;
     double twinSeconds = 0;
     double documentCpu = 0;
@@ -211,7 +221,7 @@ void ReaderRow(benchmark::State& state, const SReaderDocument& reader, Reader re
         state.SkipWithError("cannot write the files");
         return;
     }
-    state.SetLabel(shape.name);
+    state.SetLabel(Within(document) ? shape.name : shape.name + std::string(" (refused)"));
     read(state, document, documentFolder, twinFolder);
 }
 

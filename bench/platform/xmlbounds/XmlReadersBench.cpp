@@ -61,10 +61,10 @@ void BM_CatalogueReadsProtocol(benchmark::State& state)
               [](benchmark::State& s, const QByteArray& document, const SFolder& d, const SFolder& t) {
                   const auto read = [](const QString& file) {
                       AcsEditor::CBioScriptObject protocol;
-                      benchmark::DoNotOptimize(protocol.LoadFromFile(QFileInfo(file)));
+                      return protocol.LoadFromFile(QFileInfo(file));
                   };
                   TimeWithTwin(
-                      s, document, [&] { read(d.file); }, [&] { read(t.file); });
+                      s, document, [&] { return read(d.file); }, [&] { return read(t.file); });
               });
 }
 
@@ -76,9 +76,10 @@ void BM_ControlSetFolderReadsSet(benchmark::State& state)
                   const auto read = [manager](const SFolder& folder) {
                       manager->SetAssayControlSetDirectory(QFileInfo(folder.file).absolutePath());
                       manager->LoadExistingACSInfo();
+                      return manager->GetExistingACSInfo().size() == 1;
                   };
                   TimeWithTwin(
-                      s, document, [&] { read(d); }, [&] { read(t); });
+                      s, document, [&] { return read(d); }, [&] { return read(t); });
               });
 }
 
@@ -93,12 +94,14 @@ void BM_DefinitionModelReadsDefinitionFolder(benchmark::State& state)
                       s.SkipWithError("reader library not available");
                       return;
                   }
+                  // A file it cannot read is reported among the events.
                   const auto reload = [](DefinitionFixtures::CFolderManager& manager) {
                       std::list<CProcEvent> events;
                       manager.ReloadAssayDefinitions(events);
+                      return events.empty();
                   };
                   TimeWithTwin(
-                      s, document, [&] { reload(documentManager); }, [&] { reload(twinManager); });
+                      s, document, [&] { return reload(documentManager); }, [&] { return reload(twinManager); });
               });
 }
 
@@ -118,11 +121,13 @@ void BM_KlibxmlReadsText(benchmark::State& state)
         const auto readText = [&](const QByteArray& text) {
             HKXMLDOC doc = nullptr;
             char error[256];
-            read(text.constData(), int(text.size()), &doc, nullptr, 0, error, int(sizeof(error)));
+            const bool readable = read(text.constData(), int(text.size()), &doc, nullptr, 0, error, int(sizeof(error)))
+                                  != nullptr;
             release(doc);
+            return readable;
         };
         TimeWithTwin(
-            s, document, [&] { readText(document); }, [&] { readText(twin); });
+            s, document, [&] { return readText(document); }, [&] { return readText(twin); });
     });
 }
 
@@ -136,10 +141,10 @@ void BM_QtStreamReaderReadsText(benchmark::State& state)
             reader.setEntityExpansionLimit(int(SXmlBounds().maxEntityText));
             while (!reader.atEnd())
                 reader.readNext();
-            benchmark::DoNotOptimize(reader.hasError());
+            return !reader.hasError();
         };
         TimeWithTwin(
-            s, document, [&] { readText(text); }, [&] { readText(twin); });
+            s, document, [&] { return readText(text); }, [&] { return readText(twin); });
     });
 }
 

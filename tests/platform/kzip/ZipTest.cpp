@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -593,14 +594,14 @@ ino_t FolderNumber(const QString& path)
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
 }
 
-// A staging folder of the folder, other than the one of the number other (a folder of a process
-// forked from the same one may take the same random name), that holds an entry being unpacked; or
-// empty.
-QString StagingWithEntry(const QString& folder, ino_t other)
+// A staging folder of the folder, other than the one named other, that holds an entry being
+// unpacked; or empty. (A folder removed and made again soon takes the number of the one removed:
+// folders are told apart by their names.)
+QString StagingWithEntry(const QString& folder, const QString& other)
 {
     for (const QString& name : StagingFolders(folder)) {
         const QString path = folder + QLatin1Char('/') + name;
-        if (FolderNumber(path) != other && !QDir(path).entryList(QDir::Files | QDir::Hidden).isEmpty())
+        if (name != other && !QDir(path).entryList(QDir::Files | QDir::Hidden).isEmpty())
             return name;
     }
     return QString();
@@ -609,14 +610,17 @@ QString StagingWithEntry(const QString& folder, ino_t other)
 // A child of the test (fork) unpacking the archive into the destination, held where its staging
 // folder holds an entry (SIGSTOP): cut off there with SIGKILL, as an outside kill of the program
 // would. Not held when the unpacking ended before it was caught. A staging folder there before
-// (of the number other) is not the child's.
+// (named other) is not the child's.
 class CUnpackingChild
 {
 public:
-    CUnpackingChild(const QString& archive, const QString& destination, ino_t other = 0)
+    CUnpackingChild(const QString& archive, const QString& destination, const QString& other = QString())
     {
         m_pid = ::fork();
         if (m_pid == 0) {
+            // A child goes on with its parent's random numbers: its own draws its own names, so
+            // that its staging folder is not named as another child's was.
+            QRandomGenerator::global()->discard(quint64(::getpid()) % 65536);
             CZip zip(archive, QString());
             // Slow beside the test on a busy machine, so that the test catches it in its middle.
             errno = 0;
@@ -730,8 +734,8 @@ TEST_F(ZipTest, AStagingFolderOfAnUnpackingCutOffGoesWithTheNextProgramsUnpackin
     CUnpackingChild cutOff(big, Destination());
     ASSERT_TRUE(cutOff.IsHeld()) << "the unpacking was never caught in its middle";
     cutOff.Kill();
-    const ino_t left = cutOff.StagingNumber();
-    ASSERT_EQ(StagingFolders(Destination()), QStringList{cutOff.Staging()});
+    const QString left = cutOff.Staging();
+    ASSERT_EQ(StagingFolders(Destination()), QStringList{left});
 
     // The next program (a child that never unpacked there) removes it as it unpacks, and is held
     // in the middle of its unpacking (caught once in a few tries on a busy machine).
@@ -740,7 +744,7 @@ TEST_F(ZipTest, AStagingFolderOfAnUnpackingCutOffGoesWithTheNextProgramsUnpackin
         next = std::make_unique<CUnpackingChild>(big, Destination(), left);
     ASSERT_TRUE(next->IsHeld()) << "the unpacking was never caught in its middle";
     EXPECT_EQ(StagingFolders(Destination()), QStringList{next->Staging()});
-    EXPECT_NE(next->StagingNumber(), left);
+    EXPECT_NE(next->Staging(), left);
 
     // This program unpacks there while the other's unpacking runs (held): its staging stays.
     CZip zip(Archive(), QString());

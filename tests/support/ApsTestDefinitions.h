@@ -144,7 +144,9 @@ public:
     // Points the process's editing manager at the definitions, as the controller does when the
     // work flow starts: the labware catalog (output racks of "PCR" only), the model's folders
     // and the categories of the definitions it read. False when the catalog or the model fails;
-    // the model's findings are appended.
+    // the model's findings are appended. The model lives as long as the process: a folder it
+    // already holds unchanged is not taken again, and is read again as the controller does at
+    // a later start of the work flow.
     bool Install(std::list<CProcEvent>& findings)
     {
         static const CatalogFixture::SFolders catalog = CatalogFixture::WriteCompleteFolder(
@@ -153,8 +155,14 @@ public:
         AcsEditor::CAssayDefinitionManagerEDT* model = AcsEditor::CAssayDefinitionManagerEDT::GetInstance();
         if (!manager->InitLabwareCatalog(catalog.labware, catalog.versionTable))
             return false;
-        if (!manager->InitAssayDefinitionManager(Directory(), m_files.SchemaDirectory(), Directory(), findings))
-            return false;
+        const std::size_t known = findings.size();
+        if (!manager->InitAssayDefinitionManager(Directory(), m_files.SchemaDirectory(), Directory(), findings)) {
+            const bool unchanged = findings.size() == known
+                                   && AcsEditor::CAssayDefinitionManagerEDT::IsSameDirectory(
+                                       model->GetAssayDefinitionDirectory(), Directory());
+            if (!unchanged || !model->ReloadAssayDefinitions(findings))
+                return false;
+        }
         manager->SetAssayDefinitionCategories(model->GetAssayDefinitionCategoryList());
         return true;
     }

@@ -70,18 +70,18 @@ public:
 };
 
 // A manager with a new edited set of the definition, which is selected; the definition model is
-// plugged in for the rig's life.
+// plugged in for the rig's life, and the one of before again at its end.
 class CRig
 {
 public:
-    explicit CRig(const QString& definition)
+    explicit CRig(const QString& definition) : m_pPreviousModel(GetAssayDefinitionModel())
     {
         SetAssayDefinitionModel(&m_model);
         CAssayParameterSetEDT* pSet = m_manager.CreateNewAssayParameterSet();
         pSet->SetAssayDefinitionName(definition);
         m_bSelected = m_manager.SelectAssayDefinition(definition);
     }
-    ~CRig() { SetAssayDefinitionModel(nullptr); }
+    ~CRig() { SetAssayDefinitionModel(m_pPreviousModel); }
 
     bool IsSelected() const { return m_bSelected; }
     CManager& Manager() { return m_manager; }
@@ -103,6 +103,7 @@ public:
     }
 
 private:
+    IAssayDefinitionModel* m_pPreviousModel;
     CFakeDefinitionModel m_model;
     CManager m_manager;
     bool m_bSelected = false;

@@ -122,6 +122,7 @@ protected:
         elsewhere.GetHeader().SetScriptName(QStringLiteral("Elsewhere"));
         elsewhere.SetLabwareCategoryOutput(QStringLiteral("NoSuchCategory"));
         m_model.m_definitions.Add(elsewhere);
+        m_pPreviousModel = AcsEditor::GetAssayDefinitionModel();
         AcsEditor::SetAssayDefinitionModel(&m_model);
         m_manager = CAssayParameterSetManagerEDT::Instance();
         m_calculator.emplace(RackViewFixture::Catalog(), *m_manager, *m_manager, *m_manager);
@@ -131,7 +132,8 @@ protected:
     {
         m_calculator.reset();
         CAssayParameterSetManagerEDT::Shutdown();
-        AcsEditor::SetAssayDefinitionModel(nullptr);
+        // The model of before (the process's own, once made) serves the tests that follow.
+        AcsEditor::SetAssayDefinitionModel(m_pPreviousModel);
     }
 
     // A set of that definition: one replicate per sample, one NTC without IC.
@@ -147,6 +149,7 @@ protected:
     }
 
     CDefinitionModel m_model;
+    AcsEditor::IAssayDefinitionModel* m_pPreviousModel = nullptr;
     CAssayParameterSetManagerEDT* m_manager = nullptr;
     // Over the editing manager of the test (made in SetUp).
     std::optional<CRackPositionCalculator> m_calculator;

@@ -105,9 +105,11 @@ protected:
         m_model.Definitions().Add(ApsTestSupport::Definition(QStringLiteral("Def")));
         m_model.Definitions().Add(DefinitionWithIC());
         m_model.Definitions().Add(BareDefinition());
+        m_pPreviousModel = AcsEditor::GetAssayDefinitionModel();
         AcsEditor::SetAssayDefinitionModel(&m_model);
     }
-    void TearDown() override { AcsEditor::SetAssayDefinitionModel(nullptr); }
+    // The model of before (the process's own, once made) serves the tests that follow.
+    void TearDown() override { AcsEditor::SetAssayDefinitionModel(m_pPreviousModel); }
 
     // A new edited set of the definition, the definition selected.
     CAssayParameterSetEDT& NewSetOf(const QString& definition)
@@ -123,6 +125,7 @@ protected:
     // The fixture catalog: among others "Rack96" and "RackTubes" of the output category "PCR".
     static inline CatalogFixture::SFolders s_folders;
     CFakeDefinitionModel m_model;
+    AcsEditor::IAssayDefinitionModel* m_pPreviousModel = nullptr;
     CDefaultsManager m_manager;
     ApsEditTestSupport::CTenPixels m_width;
 };

@@ -54,6 +54,7 @@ protected:
         ASSERT_TRUE(QDir(m_root.path()).mkdir(QStringLiteral("sets")));
         ASSERT_TRUE(m_libraries.IsReady());
         m_model.Definitions().Add(ApsTestSupport::Definition(QStringLiteral("Def")));
+        m_pPreviousModel = AcsEditor::GetAssayDefinitionModel();
         AcsEditor::SetAssayDefinitionModel(&m_model);
         m_manager = Manager::Instance();
         // The work flow sets the support folder (with the output rack format list) before the
@@ -66,7 +67,8 @@ protected:
     void TearDown() override
     {
         Manager::Shutdown();
-        AcsEditor::SetAssayDefinitionModel(nullptr);
+        // The model of before (the process's own, once made) serves the tests that follow.
+        AcsEditor::SetAssayDefinitionModel(m_pPreviousModel);
     }
 
     QString Root() const { return m_root.path(); }
@@ -170,6 +172,7 @@ protected:
     QTemporaryDir m_root;
     CPersistenceLibraries m_libraries;
     CFakeDefinitionModel m_model;
+    AcsEditor::IAssayDefinitionModel* m_pPreviousModel = nullptr;
     Manager* m_manager = nullptr;
     qint64 m_logStart = 0;
 };

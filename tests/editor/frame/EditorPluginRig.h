@@ -166,14 +166,25 @@ protected:
     QWidget* m_pPage = nullptr;
 };
 
+// The suite of the program that loaded the plug-ins. Their objects keep the pages and the
+// editor's controller they made for that suite's console for as long as the libraries stay
+// loaded, as in the console: a second suite in the same program would find them bound to a
+// console that is gone.
+inline QString g_loadingSuite;
+
 // A suite's fixture over one console (TDerived: the suite, so that each suite has a console of
-// its own). The suite's SetUpTestSuite calls Start and loads the plug-ins.
+// its own); one such suite per test program. The suite's SetUpTestSuite calls Start and loads
+// the plug-ins.
 template<class TDerived>
 class CPluginSuite : public ::testing::Test, public CEditorView
 {
 protected:
     static CConsoleRig& Start(const char* application, QMessageBox::StandardButton answer)
     {
+        EXPECT_TRUE(g_loadingSuite.isEmpty() || g_loadingSuite == QLatin1String(application))
+            << qPrintable(g_loadingSuite) << " loaded the plug-ins in this program before " << application
+            << ": each suite over the plug-ins needs a program of its own";
+        g_loadingSuite = QLatin1String(application);
         s_pConsole = std::make_unique<CConsoleRig>(application, answer);
         return *s_pConsole;
     }

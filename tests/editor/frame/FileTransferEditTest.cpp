@@ -77,6 +77,19 @@ protected:
         m_pTransfer = Console().observer.m_byId.value(kFileTransferId);
         ASSERT_NE(m_pTransfer, nullptr);
     }
+    // Each test leaves the editor on its process selection, where the next one begins: the
+    // footer's Cancel, its question answered Yes.
+    void TearDown() override
+    {
+        if (!m_pPage || Header() == QStringLiteral("Selection of Process"))
+            return;
+        Console().boxes.AnswerTitled(QStringLiteral("Cancel Button"), QMessageBox::Yes);
+        auto* pCancel = CEditorView::Child<QAbstractButton>("CancelButton");
+        ASSERT_NE(pCancel, nullptr);
+        pCancel->click();
+        Deliver();
+        EXPECT_EQ(Header(), QStringLiteral("Selection of Process"));
+    }
 
     template<typename T>
     static T* Child(QWidget* pPage, const char* name)

@@ -57,6 +57,9 @@ protected:
 
 TEST_F(ProcessSelectionInPlugin, AssayParameterSetWithoutRackFormatsStaysOnTheSelection)
 {
+    // The support folder without its output rack format list (whatever an earlier test put there).
+    QFile::remove(Console().InstallDir() + QStringLiteral("/data/AssayParameterSupport/")
+                  + QLatin1String(COutPutRackFormatList::FILE_NAME));
     SetGuidedTour(true);
     EXPECT_EQ(Choose("btnAPSProcess", "] APS selected."), 1);
     EXPECT_EQ(CurrentPage(), QStringLiteral("AcsEditor::CProcessSelectionDlg"));

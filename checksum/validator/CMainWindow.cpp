@@ -8,6 +8,7 @@
 #include "ZELGUIControls/CInfoBox.h"
 #include "ZELGUIControls/CZELLineEdit.h"
 #include "ZELGUIControls/CZELTableCtrl.h"
+#include "checksum/crypto/CipherKey.h"
 #include "core/procevent/CProcEvent.h"
 #include "filetransfer/plugin/FileTransferOptions.h"
 #include "filetransfer/widgets/CProgressDlg.h"
@@ -20,6 +21,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+
+#include <optional>
 
 namespace ChecksumValidator
 {
@@ -131,6 +134,11 @@ void CMainWindow::UpdateList()
     const int statusColumn = ColumnOf(ValidatorOptions::kShowStatus);
     // Why signatures cannot be checked here (the installation's fault), once any file met it.
     CProcEvent notChecked;
+    // The status column checks the signature of every file: the cipher key and its settings are
+    // read once for the list.
+    std::optional<CipherKey::CKeyScope> keyScope;
+    if (statusColumn >= 0)
+        keyScope.emplace();
     for (int i = 0; i < files.size(); ++i) {
         if (progress.wasCanceled())
             break;

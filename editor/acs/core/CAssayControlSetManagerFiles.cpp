@@ -5,6 +5,7 @@
 #include "CAssayControlSetEDT.h"
 #include "CAssayControlSetManager.h"
 
+#include "checksum/crypto/CipherKey.h"
 #include "checksum/signature/CXMLChecksumSignature.h"
 #include "core/CoreCodes.h"
 #include "core/procevent/CProcEvent.h"
@@ -297,6 +298,9 @@ const ExistingACSInfo* CAssayControlSetManager::FindExistingACSInfo(const QStrin
 bool CAssayControlSetManager::SaveAssayControlSet(bool force)
 {
     CMethodTrace trace(*this, "CAssayControlSetManager::SaveAssayControlSet");
+    // The save reads the folder, signs, checks what it wrote and reads the folder again: the cipher
+    // key and its settings are read once for all of it.
+    const CipherKey::CKeyScope keyScope;
     m_strSaveFailureText.clear();
     // One opening of the set folder serves the whole save: what saves cut off before left goes
     // first, then the folder is read as it is now (a set that arrived meanwhile counts for versions

@@ -7,6 +7,7 @@
 #include "CApsEditFiles.h"
 #include "CApsEditedSet.h"
 
+#include "checksum/crypto/CipherKey.h"
 #include "editor/managers/files/CSetFolder.h"
 #include "editor/managers/log/CEditorLog.h"
 #include "editor/model/common/FolderFiles.h"
@@ -197,6 +198,8 @@ void CAssayParameterSetManagerEDT::LoadExistingAPSInfo()
         // the leftover of one cut off) hold no set and are not listed.
         const CSetFolder folder = CSetFolder::Open(directory);
         const CSetFolder::SListing listing = folder.List(true, Qt::CaseInsensitive);
+        // Every file read is signed: the cipher key and its settings are read once for the folder.
+        const CipherKey::CKeyScope keyScope;
         for (const QString& name : listing.names) {
             // A file that the reload before read and that has not changed since is not read again.
             if (const SFileEntry* pRead = m_pFiles->EntryOfReload(QFileInfo(folder.PathOf(name))))

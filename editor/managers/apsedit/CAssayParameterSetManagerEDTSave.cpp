@@ -5,6 +5,7 @@
 
 #include "CApsEditFiles.h"
 
+#include "checksum/crypto/CipherKey.h"
 #include "core/xmlbinding/CFileLoader.h"
 #include "editor/managers/files/CSetFolder.h"
 #include "editor/managers/files/DefinitionFilePath.h"
@@ -272,6 +273,9 @@ bool CAssayParameterSetManagerEDT::SaveAssayParameterSet(bool overwrite)
 {
     // The end is traced only after a complete save.
     CMethodTrace trace(*this, "CAssayParameterSetManagerEDT::SaveAssayParameterSet", CMethodTrace::EndOnSuccess);
+    // The save reads the folder, signs, checks what it wrote and reads the folder again: the cipher
+    // key and its settings are read once for all of it.
+    const CipherKey::CKeyScope keyScope;
     m_pFiles->SetSaveFailureText(QString());
     // One opening of the set folder serves the whole save: what saves cut off before left goes
     // first, then the folder as it is now (a set that arrived meanwhile counts for versions and

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <unistd.h>
 
@@ -56,6 +57,25 @@ QString NumberedName(const QString& backupName, int number)
     const QFileInfo backup(backupName);
     const QString suffix = backup.suffix().isEmpty() ? QString() : QLatin1Char('.') + backup.suffix();
     return backup.completeBaseName() + QLatin1Char('_') + QString::number(number) + suffix;
+}
+
+// What the open file holds from where it stands, up to one byte over kMaxSignedFileBytes (so
+// that a larger file shows as such). The buffer starts at the size the file had when it was
+// looked at (expected) and grows only where the file grew since: a set file of a few KB is not
+// read into a buffer of the bound, whose pages the system would map and clear for every read.
+QByteArray ReadUpToBound(QFile& file, qint64 expected)
+{
+    constexpr qint64 kChunk = 64 * 1024;
+    QByteArray bytes;
+    qint64 want = std::clamp<qint64>(expected, 0, kMaxSignedFileBytes) + 1;
+    while (bytes.size() <= kMaxSignedFileBytes) {
+        const QByteArray part = file.read(std::min<qint64>(want, kMaxSignedFileBytes + 1 - bytes.size()));
+        if (part.isEmpty())
+            break;
+        bytes += part;
+        want = kChunk;
+    }
+    return bytes;
 }
 } // namespace
 
@@ -158,7 +178,7 @@ SFileAtName ReadFileAtName(const platform::CFolder& folder, const QString& fileN
         found.error = TrSaving("%1 cannot be read whole").arg(fileName);
         return found;
     }
-    found.bytes = file.read(kMaxSignedFileBytes + 1);
+    found.bytes = ReadUpToBound(file, found.status.size);
     found.plain = file.error() == QFileDevice::NoError && found.bytes.size() <= kMaxSignedFileBytes;
     if (!found.plain)
         found.error = TrSaving("%1 cannot be read whole").arg(fileName);
@@ -180,9 +200,10 @@ platform::SSweptLeftovers SweepSaveLeftovers(CSetFolder& folder, ISignatureTool&
     // free, is the set's newest version: it is put in place, never removed, unless the set is
     // in the folder under another name.
     rule.judge = [&tool, &placing](QFile& file, const QString& fileName) {
-        if (file.size() > kMaxSignedFileBytes)
+        const qint64 size = file.size();
+        if (size > kMaxSignedFileBytes)
             return platform::ELeftover::Incomplete;
-        const QByteArray bytes = file.read(kMaxSignedFileBytes + 1);
+        const QByteArray bytes = ReadUpToBound(file, size);
         if (bytes.size() > kMaxSignedFileBytes)
             return platform::ELeftover::Incomplete;
         QString text = QString::fromUtf8(bytes);

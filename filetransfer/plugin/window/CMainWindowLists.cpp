@@ -3,6 +3,7 @@
 
 #include "CMainWindow.h"
 
+#include "checksum/crypto/CipherKey.h"
 #include "console/contract/IOption.h"
 #include "console/contract/IPlugin.h"
 #include "core/procevent/CProcEvent.h"
@@ -24,6 +25,7 @@
 #include <QSysInfo>
 
 #include <map>
+#include <optional>
 #include <tuple>
 
 namespace FileTransfer
@@ -138,8 +140,15 @@ void CMainWindow::UpdateLists(int fileType, int carrierType)
         // number of files.
         m_pListLocal->setUpdatesEnabled(false);
         m_pListRemote->setUpdatesEnabled(false);
-        for (const ItemInfo& item : handler.GetEntries())
-            AddListItem(item, columns);
+        {
+            // The status column checks the signature of every local file: the cipher key and its
+            // settings are read once for the list.
+            std::optional<CipherKey::CKeyScope> keyScope;
+            if (columns.status)
+                keyScope.emplace();
+            for (const ItemInfo& item : handler.GetEntries())
+                AddListItem(item, columns);
+        }
         for (CTableWidget* pList : {m_pListLocal, m_pListRemote}) {
             FitListColumns(pList);
             pList->setUpdatesEnabled(true);

@@ -1,12 +1,15 @@
 // Signing and verifying a 10 MB XML text, against bare MD5 of the same bytes; and checking the
 // signature of a 2 KB text, as a reader checks each file it reads, with the suite's built-in key
-// and with a key file named by the suite's settings file (the key is found for every check).
+// and with a key file named by the suite's settings file (the key is found for every check); and
+// the signature status of a folder of 200 such files, as the validator's list takes it, with the
+// key found for every file against the key read once for the list.
 // The target ratios are stated in bench/README.md.
 
 #include "bench/support/BenchRun.h"
 
 #include "checksum/crypto/CipherKey.h"
 #include "checksum/signature/CXMLChecksumSignature.h"
+#include "checksum/validator/ChecksumStatus.h"
 #include "core/procevent/CProcEvent.h"
 
 #include <QCryptographicHash>
@@ -15,6 +18,8 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <optional>
 
 namespace
 {
@@ -178,4 +183,43 @@ void BM_VerifySmallTextWithKeyFile(benchmark::State& state)
     VerifySmallText(state, true);
 }
 BENCHMARK(BM_VerifySmallTextWithKeyFile)->Unit(benchmark::kMicrosecond)->MinTime(BenchMinTime(1.0));
+
+// The signature status of a folder of 200 signed 2 KB files, one file after the other as the
+// validator's list and the transfer window's status column check them (CheckSignature), with the
+// key found for every file (range 0 = 0) or read once for the folder (a key scope over the list);
+// range 1 = 1 with the suite's settings file naming a key file.
+void BM_FolderSignatureStatus(benchmark::State& state)
+{
+    constexpr int kFiles = 200;
+    const CSuiteSettings settings(state.range(1) != 0);
+    const QTemporaryDir folder(QStringLiteral("/tmp/checksum_bench-XXXXXX"));
+    QString text = SmallDocument();
+    CProcEvent signing;
+    bool ready = settings.IsReady() && folder.isValid() && CXMLChecksumSignature().Sign(signing, text);
+    QStringList paths;
+    for (int i = 0; ready && i < kFiles; ++i) {
+        paths << folder.filePath(QStringLiteral("file%1.xml").arg(i, 3, 10, QLatin1Char('0')));
+        QFile file(paths.back());
+        const QByteArray bytes = text.toUtf8();
+        ready = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+    if (!ready) {
+        state.SkipWithError("the settings or the signed files cannot be made");
+        return;
+    }
+    for (auto _ : state) {
+        std::optional<CipherKey::CKeyScope> keyScope;
+        if (state.range(0) != 0)
+            keyScope.emplace();
+        for (const QString& path : std::as_const(paths)) {
+            if (CheckSignature(path) != EChecksumStatus::Signed)
+                state.SkipWithError("a signature does not verify");
+        }
+    }
+}
+BENCHMARK(BM_FolderSignatureStatus)
+    ->ArgNames({"scope", "keyfile"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(BenchMinTime(1.0));
 }

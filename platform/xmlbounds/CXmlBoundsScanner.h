@@ -80,13 +80,13 @@ private:
     std::size_t Size() const { return m_units.Size(); }
 
     // The work beyond its reading a document may take when its reading is 'reading': its whole
-    // reading may take maxWorkPerByte times the reading, and its bytes and that work the floor at
-    // least.
+    // reading may take maxWorkPerByte times the reading, and that work the floor at least (text
+    // that asks no work of the document type, a signature's comment appended, say, never takes
+    // away from what the document may take).
     double AllowedWork(double reading) const
     {
-        const double bytes = double(m_units.Size() * Units::kWidth);
         return std::max(double(m_bounds.maxWorkPerByte - std::min<std::size_t>(m_bounds.maxWorkPerByte, 1)) * reading,
-                        double(m_bounds.workFloor) - bytes);
+                        double(m_bounds.workFloor));
     }
 
     // Whether that many comparisons of tokens, of that many bytes in all, take every reader more

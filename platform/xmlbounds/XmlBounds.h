@@ -189,9 +189,11 @@ struct SXmlBounds
     // elements and attributes: what reading it without its document type costs) and the work
     // beyond it its document type makes (SXmlWork), which may take the reading to at most
     // maxWorkPerByte times itself, so that no document costs a reader more than twice its twin
-    // with a comment in place of its document type; and to workFloor at least (what a reading
-    // may always take: a few milliseconds, what a reader takes for a comment of 2 MB, which
-    // nobody waiting for a file notices). Documents people write (hundreds of declarations,
+    // with a comment in place of its document type; and the work beyond the reading may take
+    // workFloor at least (what a document type may always cost: a few milliseconds, what a reader
+    // takes for a comment of 2 MB, which nobody waiting for a file notices; text that asks no such
+    // work, a signature's comment appended to the document, never takes from it). Documents
+    // people write (hundreds of declarations,
     // enumerations of a thousand tokens, a few defaults on elements that occur hundreds of times)
     // are within.
     std::size_t maxWorkPerByte = 2;

@@ -2,6 +2,8 @@
 
 #include "tests/support/XmlWorkShapes.h"
 
+#include "platform/xmlbounds/XmlBounds.h"
+
 #include <QByteArray>
 #include <QByteArrayList>
 
@@ -277,7 +279,10 @@ inline QByteArray EnumerationOf(const QByteArray& element, const QByteArray& att
 // sequence of two names, enumerations of 100 and 1,000 tokens, 100 notations, a content model of a
 // choice of 128 names (each document under 2 KB but the largest); a document of 20 KB under
 // enumerations of 500 tokens "sample_0000" ... and 1,000 tokens "S0000" ...; 43 elements declared
-// with 3 attributes each, two of them with a default value. Every reader reads them.
+// with 3 attributes each, two of them with a default value (the last); before them, the most
+// comments among declarations, smallest declarations and declarations of about 100 bytes the bounds
+// let through (documents of 60 to 200 KB that every reading may take), each with a comment of a
+// signature's size after it. Every reader reads them.
 inline std::vector<std::pair<QByteArray, QByteArray>> SmallDocumentTypes(const QByteArray& document)
 {
     const QByteArray root = RootName(document);
@@ -311,6 +316,29 @@ inline std::vector<std::pair<QByteArray, QByteArray>> SmallDocumentTypes(const Q
                        MadeUpTo(WithDocumentType(document, EnumerationOf(root, "sample", samples)
                                                                + EnumerationOf(root, "state", states)),
                                 20 * 1024));
+    // The most comments, smallest declarations and declarations of about 100 bytes the bounds let
+    // a document hold for the work every reading may take, with a comment of a signature's size
+    // appended (the signature of an instrument's file is a comment at its end).
+    const auto mostWithin = [&](const auto& subset) {
+        const auto within = [&](int count) {
+            const QByteArray text = WithDocumentType(document, subset(count));
+            return CheckXmlBounds(std::string_view(text.constData(), std::size_t(text.size()))).within;
+        };
+        int low = 0;
+        int high = 1;
+        while (within(high))
+            low = high, high *= 2;
+        while (high - low > 1) {
+            const int middle = low + (high - low) / 2;
+            (within(middle) ? low : high) = middle;
+        }
+        return WithDocumentType(document, subset(low)) + "<!-- " + QByteArray(64, 's') + "-->\n";
+    };
+    types.emplace_back("floorcomments.xml",
+                       mostWithin([](int count) { return QByteArray("<!---->").repeated(count); }));
+    types.emplace_back("floorelements.xml",
+                       mostWithin([](int count) { return QByteArray("<!ELEMENT q ANY>").repeated(count); }));
+    types.emplace_back("floordeclarations.xml", mostWithin(HundredByteDeclarations));
     QByteArray attributes;
     for (int i = 0; i < 43; ++i) {
         const QByteArray n = QByteArray::number(i);

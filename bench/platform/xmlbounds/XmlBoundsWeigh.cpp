@@ -19,8 +19,8 @@
 //
 // For every shape and size the rows are the documents of as many of the shape as the bounds let a
 // document of that size hold, of half, four fifths, five quarters and twice as many: the reading
-// of those read may cost each reader at most twice its twin (or a comment of the bounds' floor of
-// work, for a small document), and every document refused costs one of them more.
+// of those read may cost each reader at most twice its twin (or its twin and a comment of the
+// bounds' floor of work, for a small document), and every document refused costs one of them more.
 
 #include "XmlWeighReadings.h"
 #include "tests/support/XmlWorkShapes.h"
@@ -150,10 +150,11 @@ QByteArray FloorDocument()
     return "<r/><!--" + QByteArray(bytes - 11, 'x') + "-->";
 }
 
-// The most a reading of the row's document may cost the reader: twice its twin, or the floor.
+// The most a reading of the row's document may cost the reader: twice its twin, or its twin and
+// the floor.
 double Allowed(const SRow& row, int reader, const double floor[3])
 {
-    return std::max(2 * row.twin[reader], floor[reader]);
+    return row.twin[reader] + std::max(row.twin[reader], floor[reader]);
 }
 
 QString Answer(const SXmlBoundsCheck& check)

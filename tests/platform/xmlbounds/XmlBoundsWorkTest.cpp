@@ -75,11 +75,10 @@ TEST(XmlBounds, TheWorkOfTheDocumentTypeTakesItsBudgetAndRefusesAByteMore)
         most = std::max(most, counted.reading[reader] + counted.work[reader]);
     // libxml2 does the most work here.
     ASSERT_GT(counted.work[0], counted.work[1]);
-    // With a byte of work per byte of reading, the document may take the floor only: its bytes and
-    // its work.
+    // With a byte of work per byte of reading, the document type may take the floor only.
     SXmlBounds bounds;
     bounds.maxWorkPerByte = 1;
-    bounds.workFloor = std::size_t(std::ceil(double(text.size()) + counted.work[0]));
+    bounds.workFloor = std::size_t(std::ceil(counted.work[0]));
     EXPECT_TRUE(CheckXmlBounds(text, bounds).within);
     --bounds.workFloor;
     const SXmlBoundsCheck over = CheckXmlBounds(text, bounds);

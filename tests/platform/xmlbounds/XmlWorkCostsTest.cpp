@@ -78,11 +78,11 @@ const STable& Table()
     return table;
 }
 
-// The most a reading of the row's document may cost the reader: twice its twin, or what a comment
-// of the floor of work costs it.
+// The most a reading of the row's document may cost the reader: twice its twin, or its twin and
+// what a comment of the floor of work costs it.
 double Allowed(const SRow& row, int reader)
 {
-    return std::max(2 * row.twin[reader], Table().floor[reader]);
+    return row.twin[reader] + std::max(row.twin[reader], Table().floor[reader]);
 }
 
 std::string Describe(const SRow& row)
@@ -129,8 +129,8 @@ bool RefusedByItsContent(const std::string& reason)
 }
 
 // Every document of the table: the bounds read it when no reader (libxml2, Qt's stream reader)
-// spent more on it than 85 % of twice its twin (or of a comment of the floor of work, for a small
-// document), refuse it with the bound they name when one spent more than 102 % of that, refuse
+// spent more on it than 85 % of twice its twin (or of its twin and a comment of the floor of work,
+// for a small document), refuse it with the bound they name when one spent more than 102 % of that, refuse
 // for the work of its document type only where a reader spent more than 85 % of it, and give
 // today the answer the table recorded.
 TEST(XmlWorkCosts, ADocumentIsReadExactlyWhenNoReaderCostsMoreThanTwiceItsTwin)

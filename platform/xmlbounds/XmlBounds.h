@@ -202,11 +202,12 @@ struct SXmlBounds
     // The most distinct names a document may hold: of elements and attributes (their prefixes and
     // local parts), of the namespaces it declares, of the targets of instructions, and those its
     // document type declares. libxml2 keeps every name in a dictionary of a few thousand lists,
-    // whose look-ups go through longer lists the more names there are, each a miss of the
-    // processor's cache: the instructions a reading retires hardly grow with the names (1.06 times
-    // those of a single name for 16,384), its time does (4 MB of elements of 8,192 names about
-    // twice as long as of one name, of 16,384 seven times).
-    std::size_t maxNames = 8192;
+    // whose look-ups go through longer lists the more names there are: a reading of 16,384
+    // distinct names retires 1.06 times the instructions of one of a single name, and takes about
+    // 1.3 times its time (elements of 1 and 4 MB, medians on one core; of 32,768 names 1.6 to 1.7
+    // times), well within the reading the bounds count for its elements; one of 65,536 took five
+    // times as long.
+    std::size_t maxNames = 16384;
 };
 
 // The encodings the bounds read a document in. A reader is handed the text in the one the look

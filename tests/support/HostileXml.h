@@ -380,7 +380,7 @@ inline QByteArray DefaultsAtManyElements(const QByteArray& document, int default
 }
 
 // The document with a document type that gives very many names in one declaration (one
-// enumeration, one NOTATION type, one content model of 10,000, 40,000 and 209,000 names, the
+// enumeration, one NOTATION type, one content model of 20,000, 40,000 and 209,000 names, the
 // largest about 1 MB) or holds 10,000 declarations of about 100 bytes (about 1 MB), or that gives
 // 128 defaults to an element that occurs 7,800 times (about 33 KB), by file name.
 inline std::vector<std::pair<QByteArray, QByteArray>> DeclaredNameShapes(const QByteArray& document)
@@ -391,7 +391,7 @@ inline std::vector<std::pair<QByteArray, QByteArray>> DeclaredNameShapes(const Q
                                                             {"notation", EDeclaredNames::NotationType},
                                                             {"content", EDeclaredNames::ContentModel}};
     for (const auto& [name, kind] : kinds) {
-        for (const int names : {10000, 40000, 209000})
+        for (const int names : {20000, 40000, 209000})
             shapes.emplace_back(name + QByteArray::number(names) + ".xml",
                                 WithDocumentType(document, DeclaredNames(root, kind, names)));
     }
@@ -405,7 +405,7 @@ inline std::vector<std::pair<QByteArray, QByteArray>> DeclaredNameShapes(const Q
 // and many declarations take a reader too many steps.
 inline const char* DeclaredNamesBound(const QByteArray& fileName)
 {
-    return fileName.startsWith("notation") || fileName.startsWith("content") ? "more than 8192 distinct names"
+    return fileName.startsWith("notation") || fileName.startsWith("content") ? "more than 16384 distinct names"
                                                                              : kDeclarationWorkBound;
 }
 
@@ -423,10 +423,10 @@ inline std::vector<std::pair<QByteArray, QByteArray>> DeclarationShapes(const QB
 }
 
 // The bound the look refuses a document of DeclarationShapes by, given its file name: the first
-// 8,192 names are as many as a reader may keep.
+// 16,384 names are as many as a reader may keep.
 inline const char* UnusedDeclarationsBound(const QByteArray& /*fileName*/)
 {
-    return "more than 8192 distinct names";
+    return "more than 16384 distinct names";
 }
 
 // The documents whose reading grew faster than their size while the bounds did not count a

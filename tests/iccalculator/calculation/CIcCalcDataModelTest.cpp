@@ -658,7 +658,7 @@ TEST_F(IcCalcFolders, ProtocolsInEveryEncodingAreReadWithTheirLettersOrRefusedBy
 }
 
 // Protocols whose document type gives very many names in one declaration (one enumeration, one
-// NOTATION type, one content model of 10,000, 40,000 and 209,000 names; before, the largest
+// NOTATION type, one content model of 20,000, 40,000 and 209,000 names; before, the largest
 // enumeration held the calculator for a minute at every reading) or holds 10,000 declarations of
 // about 100 bytes, or gives 128 defaults to an element that occurs 7,800 times: each is refused and traced with the bound it passes, and the folder's usable
 // protocol is read.

@@ -132,7 +132,7 @@ TEST_F(KlibxmlBounds, DeclarationsAreReadUpToTheBoundAndNoFurther)
         EXPECT_TRUE(Reads(document(most), errors)) << kind.constData() << errors[0] << errors[1];
         EXPECT_FALSE(Reads(document(most + 1), errors)) << kind.constData();
         const SXmlBoundsCheck over = CheckXmlBounds(document(most + 1).toStdString());
-        EXPECT_TRUE(over.reason == HostileXml::kDeclarationWorkBound || over.reason == "more than 8192 distinct names")
+        EXPECT_TRUE(over.reason == HostileXml::kDeclarationWorkBound || over.reason == "more than 16384 distinct names")
             << over.reason;
         // At the declaration past the bound, or at the first name of the root element past the
         // names' bound.

@@ -233,7 +233,7 @@ TEST(XmlBounds, TheWorkOfEveryShapeGrowsWithTheSizeOrItIsRefusedEarly)
     };
     const auto textEntities = [](int references) { return HostileXml::TextEntities("BioScript", references); };
     const std::string namespaceSteps = "namespace look-ups of more than 4 steps per byte";
-    const std::string distinctNames = "more than 8192 distinct names";
+    const std::string distinctNames = "more than 16384 distinct names";
     const std::string work = HostileXml::kDeclarationWorkBound;
     const std::string entityText = "entity references bringing more than 16777216 characters";
     const auto notRead = [](const char* encoding, const char* cause) {
@@ -250,7 +250,7 @@ TEST(XmlBounds, TheWorkOfEveryShapeGrowsWithTheSizeOrItIsRefusedEarly)
         std::size_t mostLooked;
     } refused[] = {
         // Their 32,000 distinct prefixes pass the bound of names first.
-        {"namespaces declared over many levels", nestedNamespaces, {100000, 1000000}, distinctNames, 200000},
+        {"namespaces declared over many levels", nestedNamespaces, {100000, 1000000}, distinctNames, 300000},
         {"markup hidden in UTF-7",
          hiddenInUtf7,
          {20000, 100000},

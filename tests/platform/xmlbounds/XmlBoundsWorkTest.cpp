@@ -143,7 +143,7 @@ TEST(XmlBounds, TokensOfLongSharedPrefixesAreRefusedWithTheBound)
     }
 }
 
-// One declaration that gives 10,000, 40,000 or 209,000 names (the tokens of an enumeration or of a
+// One declaration that gives 20,000, 40,000 or 209,000 names (the tokens of an enumeration or of a
 // NOTATION type, the names of a content model; libxml2 compares every token with every one before
 // it) and 10,000 declarations of about 100 bytes are refused with the bound they pass, at the
 // declaration that passes it.

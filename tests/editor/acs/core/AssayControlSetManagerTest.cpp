@@ -168,7 +168,7 @@ TEST_F(AssayControlSetManagerTest, FilesOfTooManyAttributesOrElementsAreLeftOutQ
 }
 
 // Sets whose document type gives very many names in one declaration (one enumeration, one
-// NOTATION type, one content model of 10,000, 40,000 and 209,000 names; before, the largest
+// NOTATION type, one content model of 20,000, 40,000 and 209,000 names; before, the largest
 // enumeration held the folder's opening for minutes) or holds 10,000 declarations of about 100
 // bytes, or gives 128 defaults to an element that occurs 7,800 times: each is left out and logged once, the reader traces the bound it passes, the readable set
 // is listed, and nothing libxml2 says reaches standard error.

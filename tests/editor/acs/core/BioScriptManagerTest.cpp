@@ -515,7 +515,7 @@ TEST_F(BioScriptManager, ProtocolsInEveryEncodingAreReadWithTheirLettersOrLeftOu
 }
 
 // Protocols whose document type gives very many names in one declaration (one enumeration, one
-// NOTATION type, one content model of 10,000, 40,000 and 209,000 names) or holds 10,000
+// NOTATION type, one content model of 20,000, 40,000 and 209,000 names) or holds 10,000
 // declarations of about 100 bytes, or gives 128 defaults to an element that occurs 7,800 times: each is left out and logged with the bound it passes, and the
 // folder's readable protocol is read; a protocol read on another thread is refused the same way.
 // Nothing reaches standard error.

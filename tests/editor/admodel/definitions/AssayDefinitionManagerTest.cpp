@@ -230,7 +230,7 @@ TEST_F(AssayDefinitionManager, AReloadBeforeInitReportsUnreadableFilesWithTheRea
 }
 
 // Signed definitions whose document type gives very many names in one declaration (one
-// enumeration, one NOTATION type, one content model of 10,000, 40,000 and 209,000 names) or holds
+// enumeration, one NOTATION type, one content model of 20,000, 40,000 and 209,000 names) or holds
 // 10,000 declarations of about 100 bytes, or gives 128 defaults to an element that occurs 7,800 times: each is reported unreadable with the bound it passes as
 // the reason, the readable one is loaded, and nothing libxml2 says reaches standard error, also
 // when another thread reloads the folder.

@@ -227,10 +227,13 @@ void ReaderRow(benchmark::State& state, const SReaderDocument& reader, Reader re
 
 // Every shape at 16 KB, 256 KB and 2 MB; those of long shared prefixes at 1, 16 and 63 MB (the
 // smoke run, which runs every row once, leaves out the two large sizes: their documents take
-// seconds to make and to read); the one of a given count at its own size.
-inline void Shapes(benchmark::internal::Benchmark* benchmark)
+// seconds to make and to read); the one of a given count at its own size. withElements: also the
+// shapes that add elements to the document.
+inline void RowsOfShapes(benchmark::internal::Benchmark* benchmark, bool withElements)
 {
     for (int shape = 0; shape < int(std::size(kShapes)); ++shape) {
+        if (kShapes[shape].elements && !withElements)
+            continue;
         if (kShapes[shape].fixedCount > 0) {
             benchmark->Args({shape, 0});
             continue;
@@ -247,5 +250,15 @@ inline void Shapes(benchmark::internal::Benchmark* benchmark)
         }
     }
     benchmark->Iterations(kIterations)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+inline void Shapes(benchmark::internal::Benchmark* benchmark)
+{
+    RowsOfShapes(benchmark, true);
+}
+// The shapes whose documents hold no elements of their own: for a reader whose schema allows no
+// element the shapes add (the definition model's).
+inline void ShapesWithoutElements(benchmark::internal::Benchmark* benchmark)
+{
+    RowsOfShapes(benchmark, false);
 }
 } // namespace XmlReaderRows

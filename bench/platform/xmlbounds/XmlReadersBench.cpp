@@ -152,5 +152,5 @@ BENCHMARK(BM_KlibxmlReadsText)->Apply(Shapes);
 BENCHMARK(BM_QtStreamReaderReadsText)->Apply(Shapes);
 BENCHMARK(BM_CatalogueReadsProtocol)->Apply(Shapes);
 BENCHMARK(BM_ControlSetFolderReadsSet)->Apply(Shapes);
-BENCHMARK(BM_DefinitionModelReadsDefinitionFolder)->Apply(Shapes);
+BENCHMARK(BM_DefinitionModelReadsDefinitionFolder)->Apply(ShapesWithoutElements);
 } // namespace XmlReadersBench

@@ -2,8 +2,11 @@
 
 #include <QProcess>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/prctl.h>
+#include <sys/types.h>
+#include <sys/wait.h>
 
 // A program that a test starts (the stand-in, the service, a second console) ends with the test
 // process, even when the test aborts before it could stop it: the system sends the child SIGKILL
@@ -12,3 +15,18 @@ inline void EndWithTest(QProcess& process)
 {
     process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
 }
+
+namespace TestSupport
+{
+// Ends a child process the test forked (SIGKILL) and waits for its end, so that it leaves no
+// zombie and what it held is let go; pid is -1 afterwards. Nothing happens where pid is no process.
+inline void KillChild(pid_t& pid)
+{
+    if (pid <= 0)
+        return;
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+    pid = -1;
+}
+} // namespace TestSupport

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/ChildProcess.h"
+
 #include "platform/sys/MoveFile.h"
 
 #include <QDir>
@@ -37,15 +39,7 @@ public:
     // Whether the child reached the step and waits there.
     bool Stopped() const { return m_stopped; }
     // Kills the child with SIGKILL and waits for its end.
-    void Kill()
-    {
-        if (m_pid <= 0)
-            return;
-        ::kill(m_pid, SIGKILL);
-        int status = 0;
-        while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {}
-        m_pid = -1;
-    }
+    void Kill() { TestSupport::KillChild(m_pid); }
 
     // In the child: tells the test that it stopped, and waits for its end.
     static void StopHere()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/ChildProcess.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -92,12 +94,7 @@ public:
     // Ends the exchanges: the process is killed, the file is back under its name.
     void Stop()
     {
-        if (m_pid > 0) {
-            ::kill(m_pid, SIGKILL);
-            int status = 0;
-            while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {}
-            m_pid = -1;
-        }
+        TestSupport::KillChild(m_pid);
         struct stat at
         {};
         if (m_folderFd >= 0 && ::fstatat(m_folderFd, m_fileName.constData(), &at, AT_SYMLINK_NOFOLLOW) == 0

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/ChildProcess.h"
+
 #include <QString>
 
 #include <cerrno>
@@ -84,15 +86,7 @@ public:
     bool IsReady() const { return m_bReady; }
     pid_t Process() const { return m_pid; }
     // Ends the process: what it held is let go.
-    void Stop()
-    {
-        if (m_pid <= 0)
-            return;
-        ::kill(m_pid, SIGKILL);
-        int status = 0;
-        while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {}
-        m_pid = -1;
-    }
+    void Stop() { TestSupport::KillChild(m_pid); }
 
 private:
     pid_t m_pid = -1;

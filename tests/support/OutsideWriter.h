@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/ChildProcess.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -85,15 +87,7 @@ public:
 
     QString Unavailable() const { return m_unavailable; }
 
-    void Stop()
-    {
-        if (m_pid <= 0)
-            return;
-        ::kill(m_pid, SIGKILL);
-        int status = 0;
-        while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {}
-        m_pid = -1;
-    }
+    void Stop() { TestSupport::KillChild(m_pid); }
 
 private:
     QString m_unavailable;

@@ -2,6 +2,7 @@
 #include "RenderedWidget.h"
 #include "ZELGUIControls/CAdjustButton.h"
 #include "ZELGUIControls/CFocusMark.h"
+#include "tests/support/ActiveBox.h"
 #include "tests/support/MessageBoxCuts.h"
 
 #include <QApplication>
@@ -415,9 +416,7 @@ TEST(CZELMessageBoxTest, TheFocusedButtonShowsTheFocusMark)
         QStringList marked;
         bool ringAround = true;
         CHookScope hook([&](CZELMessageBox& box) {
-            box.activateWindow();
-            for (int turn = 0; turn < 50 && !box.isActiveWindow(); ++turn)
-                QApplication::processEvents();
+            ActivateBox(box);
             for (int step = 0; step < c.marked.size(); ++step) {
                 QApplication::processEvents();
                 QWidget* pMarked = box.FocusMark()->MarkedWidget();

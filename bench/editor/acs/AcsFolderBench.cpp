@@ -6,8 +6,7 @@
 #include "bench/support/BenchCounters.h"
 #include "bench/support/BenchRun.h"
 #include "bench/support/Libxml2Baseline.h"
-#include "bench/support/SignedFile.h"
-#include "tests/xml/loader/PersistenceLibraries.h"
+#include "bench/support/SignedControlSetFolder.h"
 
 #include "editor/acs/core/CAssayControlSetManager.h"
 #include "editor/model/acs/CAssayControlSet.h"
@@ -28,35 +27,17 @@ const QString& SetFolder()
     static QTemporaryDir dir;
     static const QString folder = [] {
         const QString path = dir.path() + QStringLiteral("/AssayControlSets");
-        CPersistenceLibraries libraries;
-        if (!libraries.IsReady() || !QDir().mkpath(path))
-            return QString();
-        for (int i = 0; i < FILES; ++i) {
-            const QString name = QStringLiteral("Set%1").arg(i, 4, 10, QLatin1Char('0'));
-            CAssayControlSet set(name);
-            set.SetAssayControlSetName(name);
-            set.SetCategory(QStringLiteral("Package%1").arg(i % 7));
+        const bool written = WriteSignedControlSetFolder(path, FILES, [](CAssayControlSet& set, int i) {
             set.SetScriptName(QStringLiteral("Protocol_%1").arg(i % 5));
-            set.SetRequiredScriptVersion(2);
             set.SetEluateVolume(60.0 + i % 3 * 20);
             CBioInternalControl ic;
             ic.SetName(QStringLiteral("IC%1").arg(i % 20));
             ic.SetInternalControlID(QStringLiteral("ID-%1").arg(i % 20));
             set.SetInternalControl(ic);
-            for (int version = 1; version <= 1 + i % 3; ++version) {
-                CHistoryItem item;
-                item.SetVersion(version);
-                item.SetAuthor(QStringLiteral("Author"));
-                item.SetComment(QStringLiteral("Benchmark set %1 with a comment of some length").arg(i));
-                item.SetModificationDate(QStringLiteral("01.02.2024"));
-                set.AddHistoryItem(item);
-            }
-            const QString text = libraries.Write(&set, "AssayControlSet");
-            if (!libraries.LastWriteOk()
-                || !WriteSignedFile(path + QStringLiteral("/ACS_") + name + QStringLiteral(".xml"), text))
-                return QString();
-        }
-        return path;
+            for (int version = 1; version <= 1 + i % 3; ++version)
+                set.AddHistoryItem(BenchHistoryItem(i, version, QStringLiteral("Author")));
+        });
+        return written ? path : QString();
     }();
     return folder;
 }

@@ -10,6 +10,7 @@
 
 #include "bench/support/BenchDefinitionModel.h"
 #include "bench/support/BenchRun.h"
+#include "bench/support/SignedControlSetFolder.h"
 #include "bench/support/SignedFile.h"
 #include "bench/support/SignedSetFolder.h"
 #include "tests/editor/managers/aps/ApsTestSupport.h"
@@ -154,8 +155,7 @@ const QString& ControlSetFolder()
     static const QString folder = [] {
         const QString path = Root().path() + QStringLiteral("/AssayControlSets");
         const QString scripts = Root().path() + QStringLiteral("/scripts");
-        CPersistenceLibraries libraries;
-        if (!libraries.IsReady() || !QDir().mkpath(path) || !QDir().mkpath(scripts))
+        if (!QDir().mkpath(scripts))
             return QString();
         QFile protocol(scripts + QStringLiteral("/Protocol.xml"));
         if (!protocol.open(QIODevice::WriteOnly)
@@ -167,30 +167,16 @@ const QString& ControlSetFolder()
                               "</BioScript>\n")
                    < 0)
             return QString();
-        for (int i = 0; i < SETS; ++i) {
-            const QString name = QStringLiteral("Set%1").arg(i, 4, 10, QLatin1Char('0'));
-            CAssayControlSet set(name);
-            set.SetAssayControlSetName(name);
-            set.SetCategory(QStringLiteral("Package%1").arg(i % 7));
+        const bool written = WriteSignedControlSetFolder(path, SETS, [](CAssayControlSet& set, int i) {
             set.SetScriptName(QStringLiteral("Protocol"));
-            set.SetRequiredScriptVersion(2);
             set.SetEluateVolume(50.0);
             CBioInternalControl ic;
             ic.SetName(QStringLiteral("IC%1").arg(i % 5));
             ic.SetInternalControlID(QStringLiteral("ID-%1").arg(i % 5));
             set.SetInternalControl(ic);
-            CHistoryItem item;
-            item.SetVersion(1);
-            item.SetAuthor(QStringLiteral("Maker"));
-            item.SetComment(QStringLiteral("Benchmark set %1 with a comment of some length").arg(i));
-            item.SetModificationDate(QStringLiteral("01.02.2024"));
-            set.AddHistoryItem(item);
-            const QString text = libraries.Write(&set, "AssayControlSet");
-            if (!libraries.LastWriteOk()
-                || !WriteSignedFile(path + QStringLiteral("/ACS_") + name + QStringLiteral(".xml"), text))
-                return QString();
-        }
-        return path;
+            set.AddHistoryItem(BenchHistoryItem(i, 1, QStringLiteral("Maker")));
+        });
+        return written ? path : QString();
     }();
     return folder;
 }

@@ -15,10 +15,10 @@
 #include "console/app/style/ZELStyle.h"
 #include "tests/support/TestPaths.h"
 
+#include "tests/support/ActiveBox.h"
 #include "tests/support/CMessageBoxRecorder.h"
 #include "tests/support/MessageBoxCuts.h"
 
-#include "ZELGUIControls/CFocusMark.h"
 #include "console/contract/IPlugin.h"
 
 #include <QAbstractButton>
@@ -261,12 +261,7 @@ TEST_F(ConsoleScreenshots, TheLeaveQuestionMarksNo)
     bool shot = false;
     m_boxes.AnswerQuestions(QMessageBox::No);
     m_boxes.OnEveryBox([&](CZELMessageBox& box) {
-        box.activateWindow();
-        for (int turn = 0; turn < 50 && !box.isActiveWindow(); ++turn)
-            QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        auto* pMarked = qobject_cast<QAbstractButton*>(box.FocusMark()->MarkedWidget());
-        marked = pMarked ? pMarked->text() : QString();
+        marked = MarkedButtonText(box);
         QImage image = window.grab().toImage();
         QPainter painter(&image);
         painter.drawPixmap(box.geometry().topLeft() - window.geometry().topLeft(), box.grab());

@@ -4,12 +4,11 @@
 // console logs out, and overwrite questions that name the files.
 
 #include "TransferTestSupport.h"
+#include "tests/support/ActiveBox.h"
 #include "tests/support/consolehost/CConsoleHost.h"
 
 #include "filetransfer/plugin/window/CMainWindow.h"
 #include "filetransfer/widgets/CInfoDlg.h"
-
-#include "ZELGUIControls/CFocusMark.h"
 
 #include <QHostAddress>
 #include <QLabel>
@@ -74,15 +73,6 @@ protected:
 
     // The text of the button the box's focus mark stands around once the box is the active
     // window; empty when it marks none.
-    static QString MarkedButton(CZELMessageBox& box)
-    {
-        box.activateWindow();
-        for (int turn = 0; turn < 50 && !box.isActiveWindow(); ++turn)
-            QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        auto* pMarked = qobject_cast<QAbstractButton*>(box.FocusMark()->MarkedWidget());
-        return pMarked ? pMarked->text() : QString();
-    }
 };
 
 // A loopback port on which nothing listens: the instrument's file manager is gone.
@@ -231,7 +221,7 @@ protected:
                 seen.notesUnderBoxes << pNote->GetLabel()->text();
             if (box.icon() != QMessageBox::Question)
                 return;
-            seen.markedInQuestion = MarkedButton(box);
+            seen.markedInQuestion = MarkedButtonText(box);
             EXPECT_TRUE(SaveOverConsole(console, box, QStringLiteral("filetransfer_overwrite_question.png")));
         });
         // Looks from every turn of the event loop that the page makes while it waits, until the
@@ -316,7 +306,7 @@ TEST_F(WindowMessages, TheUploadNoticeMarksItsFocusedButton)
     m_boxes.OnEveryBox([&](CZELMessageBox& box) {
         if (box.icon() != QMessageBox::Information)
             return;
-        marked = MarkedButton(box);
+        marked = MarkedButtonText(box);
         // Over the console's window, whichever window is active (none here: the test activates none).
         pOver = box.parentWidget() ? box.parentWidget()->window() : nullptr;
         offCentre = box.frameGeometry().center() - console.Window()->frameGeometry().center();

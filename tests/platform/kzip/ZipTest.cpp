@@ -1,5 +1,6 @@
 #include "platform/kzip/CZip.h"
 #include "platform/sys/CFolder.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/TraceCapture.h"
 
@@ -653,15 +654,7 @@ public:
     bool IsHeld() const { return m_held; }
     QString Staging() const { return m_staging; }
     ino_t StagingNumber() const { return m_number; }
-    void Kill()
-    {
-        if (m_pid <= 0)
-            return;
-        ::kill(m_pid, SIGKILL);
-        int status = 0;
-        while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {}
-        m_pid = -1;
-    }
+    void Kill() { TestSupport::KillChild(m_pid); }
 
 private:
     pid_t m_pid = -1;

@@ -7,6 +7,7 @@
 #include <sys/prctl.h>
 #include <sys/types.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 // A program that a test starts (the stand-in, the service, a second console) ends with the test
 // process, even when the test aborts before it could stop it: the system sends the child SIGKILL
@@ -28,5 +29,18 @@ inline void KillChild(pid_t& pid)
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     pid = -1;
+}
+
+// Reads the one byte a child the test forked writes when it is ready, from the reading end of
+// their pipe (closed here): whether it came, the byte in what. A child that did not start (pid not
+// a process) wrote none.
+inline bool ReadReadyByte(pid_t pid, int readFd, char& what)
+{
+    ssize_t got = 0;
+    do
+        got = pid > 0 ? ::read(readFd, &what, 1) : 0;
+    while (got < 0 && errno == EINTR);
+    ::close(readFd);
+    return got == 1;
 }
 } // namespace TestSupport

@@ -79,13 +79,8 @@ private:
         }
         ::close(ends[1]);
         char reached = 0;
-        ssize_t got = 0;
-        do
-            got = m_pid > 0 ? ::read(ends[0], &reached, 1) : 0;
-        while (got < 0 && errno == EINTR);
-        ::close(ends[0]);
         // Nothing read: the child ended (or was never made).
-        m_stopped = got == 1;
+        m_stopped = TestSupport::ReadReadyByte(m_pid, ends[0], reached);
         if (!m_stopped)
             Kill();
     }

@@ -69,12 +69,7 @@ public:
         }
         ::close(ready[1]);
         char started = 0;
-        ssize_t got = 0;
-        do
-            got = m_pid > 0 ? ::read(ready[0], &started, 1) : 0;
-        while (got < 0 && errno == EINTR);
-        ::close(ready[0]);
-        if (got != 1)
+        if (!TestSupport::ReadReadyByte(m_pid, ready[0], started))
             m_unavailable = QStringLiteral("the other account's process did not start");
     }
     ~CFifoExchange()

@@ -72,12 +72,7 @@ public:
         }
         ::close(ready[1]);
         char done = 0;
-        ssize_t got = 0;
-        do
-            got = m_pid > 0 ? ::read(ready[0], &done, 1) : 0;
-        while (got < 0 && errno == EINTR);
-        ::close(ready[0]);
-        m_bReady = got == 1 && done == 1;
+        m_bReady = TestSupport::ReadReadyByte(m_pid, ready[0], done) && done == 1;
     }
     ~CHolder() { Stop(); }
     CHolder(const CHolder&) = delete;

@@ -133,6 +133,20 @@ TEST(ProductStart, AConsoleEndedFromOutsideLeavesNoFolderInTheTemporaryFolder)
     }
 }
 
+// The installation with the file transfer plug-in and the test plug-in that looks at a file of
+// the instrument (right-click on the remote list).
+::testing::AssertionResult CreateWithRemoteLook(CConsoleInstallation& installation)
+{
+    QString error;
+    if (!installation.Create({QStringLiteral("kPluginFileTransfer")}, error, true))
+        return ::testing::AssertionFailure() << qPrintable(error);
+    const QString look = QStringLiteral("libkPluginTestRemoteLook.so");
+    if (!QFile::copy(QStringLiteral(DS_TEST_PLUGIN_DIR) + QLatin1Char('/') + look,
+                     installation.Root() + QStringLiteral("/bin/") + look))
+        return ::testing::AssertionFailure() << "cannot copy " << qPrintable(look);
+    return ::testing::AssertionSuccess();
+}
+
 // The instrument's files and a stand-in configuration that serves them to admin.
 QString WriteStandinFiles(const QTemporaryDir& files)
 {
@@ -158,11 +172,7 @@ QString WriteStandinFiles(const QTemporaryDir& files)
 TEST(ProductStart, AStopEndsThePluginsCallToAnInstrumentThatNeverAnswers)
 {
     CConsoleInstallation installation(BuildBin(), BuildBin(), DS_TEST_CATALOGUE_DIR);
-    QString error;
-    ASSERT_TRUE(installation.Create({QStringLiteral("kPluginFileTransfer")}, error, true)) << qPrintable(error);
-    const QString look = QStringLiteral("libkPluginTestRemoteLook.so");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(DS_TEST_PLUGIN_DIR) + QLatin1Char('/') + look,
-                            installation.Root() + QStringLiteral("/bin/") + look));
+    ASSERT_TRUE(CreateWithRemoteLook(installation));
     const QTemporaryDir files;
     ASSERT_TRUE(files.isValid());
     const QString config = WriteStandinFiles(files);
@@ -229,11 +239,7 @@ QString Folders(const QString& path)
 TEST(ProductStart, AConsoleEndedAfterALookAtAnInstrumentFileLeavesNoFolderOfIt)
 {
     CConsoleInstallation installation(BuildBin(), BuildBin(), DS_TEST_CATALOGUE_DIR);
-    QString error;
-    ASSERT_TRUE(installation.Create({QStringLiteral("kPluginFileTransfer")}, error, true)) << qPrintable(error);
-    const QString look = QStringLiteral("libkPluginTestRemoteLook.so");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(DS_TEST_PLUGIN_DIR) + QLatin1Char('/') + look,
-                            installation.Root() + QStringLiteral("/bin/") + look));
+    ASSERT_TRUE(CreateWithRemoteLook(installation));
 
     const QTemporaryDir files;
     ASSERT_TRUE(files.isValid());
@@ -299,11 +305,7 @@ TEST(ProductStart, AConsoleEndedAfterALookAtAnInstrumentFileLeavesNoFolderOfIt)
 TEST(ProductStart, AStreamOfChangesInAWatchedFolderNeitherStopsTheStartNorFloodsTheInstrument)
 {
     CConsoleInstallation installation(BuildBin(), BuildBin(), DS_TEST_CATALOGUE_DIR);
-    QString error;
-    ASSERT_TRUE(installation.Create({QStringLiteral("kPluginFileTransfer")}, error, true)) << qPrintable(error);
-    const QString look = QStringLiteral("libkPluginTestRemoteLook.so");
-    ASSERT_TRUE(QFile::copy(QStringLiteral(DS_TEST_PLUGIN_DIR) + QLatin1Char('/') + look,
-                            installation.Root() + QStringLiteral("/bin/") + look));
+    ASSERT_TRUE(CreateWithRemoteLook(installation));
     const QTemporaryDir files;
     ASSERT_TRUE(files.isValid());
     const QString config = WriteStandinFiles(files);

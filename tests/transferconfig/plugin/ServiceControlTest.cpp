@@ -18,8 +18,6 @@
 #include <QThread>
 #include <QTranslator>
 
-#include <memory>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,7 +32,15 @@ protected:
         platform::CServiceController controller(QString::fromLatin1(TransferServiceNames::SERVICE_NAME));
         if (controller.IsInstalled())
             controller.Uninstall();
+        QCoreApplication::removeTranslator(&m_codes);
         CPageFixture::TearDown();
+    }
+
+    // The English texts of the codes, as the console installs them, for the rest of the test.
+    bool InstallCodeTexts()
+    {
+        return m_codes.load(TestPaths::BuildDir() + QStringLiteral("/data/translation/en/JOV_en.qm"))
+               && QCoreApplication::installTranslator(&m_codes);
     }
 
     static platform::CServiceController Controller()
@@ -42,6 +48,9 @@ protected:
         return platform::CServiceController(QString::fromLatin1(TransferServiceNames::SERVICE_NAME));
     }
     QString Footer() { return Page().m_lblServiceEnabled->text(); }
+
+private:
+    QTranslator m_codes;
 };
 
 TEST_F(ServiceControl, TheInstallationQuestionComesOnceWhenTheConsoleActivatesThePageAgainMeanwhile)
@@ -155,11 +164,7 @@ TEST_F(ServiceControl, InstallStartChangeTheStartupTypeInPlaceRestartAndStop)
 // footer says so with its process id, and Start runs no second agent on the same root (510020).
 TEST_F(ServiceControl, AnAgentRunApartFromTheServiceIsSeenAndNoSecondOneStarts)
 {
-    // The English texts of the codes, as the console installs them.
-    QTranslator codes;
-    ASSERT_TRUE(codes.load(TestPaths::BuildDir() + QStringLiteral("/data/translation/en/JOV_en.qm")));
-    QCoreApplication::installTranslator(&codes);
-    const std::unique_ptr<QTranslator, bool (*)(QTranslator*)> installed(&codes, QCoreApplication::removeTranslator);
+    ASSERT_TRUE(InstallCodeTexts());
     m_boxes.AnswerTitled(QStringLiteral("Service not installed"), QMessageBox::Yes);
     // The lock an agent holds: the root's own.
     platform::CFolderLock apart;
@@ -247,10 +252,7 @@ TEST_F(ServiceControl, TheFooterFollowsTheRootsOwnLockWhateverStandsAtTheOldLock
 // footer says so by itself.
 TEST_F(ServiceControl, ARefusedStartNamesItsCauseAloneAndTheFooterFollowsTheAgent)
 {
-    QTranslator codes;
-    ASSERT_TRUE(codes.load(TestPaths::BuildDir() + QStringLiteral("/data/translation/en/JOV_en.qm")));
-    QCoreApplication::installTranslator(&codes);
-    const std::unique_ptr<QTranslator, bool (*)(QTranslator*)> installed(&codes, QCoreApplication::removeTranslator);
+    ASSERT_TRUE(InstallCodeTexts());
     m_boxes.AnswerTitled(QStringLiteral("Service not installed"), QMessageBox::Yes);
     // The lock an agent holds: the root's own.
     platform::CFolderLock apart;

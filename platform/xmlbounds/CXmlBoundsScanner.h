@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -102,6 +101,13 @@ private:
         return true;
     }
 
+    // The counts of the declaration about to be read, empty (one declaration is read at a time).
+    SDeclarationCounts& FreshCounts()
+    {
+        m_declared.Clear();
+        return m_declared;
+    }
+
     // That much work of the kind, in the counts of a piece of the document type.
     static void Count(SWorkCounts& counts, EXmlWork kind, std::size_t count)
     {
@@ -128,10 +134,12 @@ private:
     }
 
     // The work of every kind of a piece of the document type, done where it stands.
-    void Work(const SWorkCounts& counts)
+    void Work(const SDeclarationCounts& counts)
     {
-        for (std::size_t kind = 0; kind < kXmlWorkKinds; ++kind)
-            Work(EXmlWork(kind), counts[kind]);
+        for (std::uint64_t left = counts.kinds; left != 0; left &= left - 1) {
+            const std::size_t kind = std::size_t(std::countr_zero(left));
+            Work(EXmlWork(kind), counts.work[kind]);
+        }
     }
 
     // The most bytes a code unit of the encoding takes in UTF-8, in which libxml2 compares tokens.
@@ -701,7 +709,7 @@ private:
     // defaults it gives each element by the hash of its name: the most any element gets, and of
     // those the most that are prefixed and that declare namespaces; and the element and notation
     // names it declares. The defaults of the element being read.
-    std::unordered_set<std::uint64_t> m_declaredAttributes;
+    CNameSet m_declaredAttributes;
     std::size_t m_nDeclaredAttributes = 0;
     std::size_t m_nDeclaredDefaults = 0;
     bool m_bDefaultsDeclared = false;
@@ -709,9 +717,11 @@ private:
     std::size_t m_nMostDefaults = 0;
     std::size_t m_nMostPrefixedDefaults = 0;
     std::size_t m_nMostNamespaceDefaults = 0;
-    std::unordered_set<std::uint64_t> m_declaredElements;
-    std::unordered_set<std::uint64_t> m_declaredNotations;
+    CNameSet m_declaredElements;
+    CNameSet m_declaredNotations;
     SDefaults m_elementDefaults;
+    // The counts of the declaration being read.
+    SDeclarationCounts m_declared;
     // The first place at which the work beyond the reading was more than the document up to
     // there could take.
     std::size_t m_nFirstOverWork = std::size_t(-1);

@@ -71,17 +71,19 @@ bool CXmlBoundsScanner<Units>::InternalSubset()
             return true;
         }
         bool counted = true;
-        if (m_units.Is(m_pos, "<!--") || m_units.Is(m_pos, "<?")) {
+        if (c != '<' && c != '%') {
+            ++m_pos;
+        } else if (m_units.Is(m_pos, "<!--") || m_units.Is(m_pos, "<?")) {
             if (m_units.Is(m_pos, "<?"))
                 Instruction();
             else
                 m_pos = m_units.After("-->", m_pos + 4);
-            SDeclarationCounts markup;
-            Count(markup.work, EXmlWork::DeclarationMarkup, 1);
-            if (m_pParameter)
-                m_pParameter->own.Include(markup, 0);
-            else
-                counted = Declare(markup, at);
+            if (m_pParameter) {
+                m_pParameter->own.Count(EXmlWork::DeclarationMarkup, 1);
+            } else {
+                Work(EXmlWork::DeclarationMarkup, 1);
+                counted = CheckDeclarations(at);
+            }
         } else if (m_units.Is(m_pos, "<!ENTITY")) {
             m_pos += 8;
             counted = EntityDeclaration(at);
@@ -103,8 +105,8 @@ bool CXmlBoundsScanner<Units>::InternalSubset()
             }
             m_pos = reference ? nameEnd + 1 : nameEnd;
             if (counted && reference) {
-                SDeclarationCounts declared;
-                Count(declared.work, EXmlWork::ParameterReference, 1);
+                SDeclarationCounts& declared = FreshCounts();
+                declared.Count(EXmlWork::ParameterReference, 1);
                 counted = CountDeclaration(at, declared);
             }
         } else {
@@ -151,7 +153,7 @@ void CXmlBoundsScanner<Units>::Declaration()
 template<typename Units>
 void CXmlBoundsScanner<Units>::NameCharacters(std::size_t from, std::size_t end, SDeclarationCounts& declared) const
 {
-    Count(declared.work, EXmlWork::NameCharacter, m_units.Characters(from, end));
+    declared.Count(EXmlWork::NameCharacter, m_units.Characters(from, end));
 }
 
 // From after "<!" (at 'at') past the end of a declaration of a notation (or of another kind a
@@ -162,8 +164,8 @@ bool CXmlBoundsScanner<Units>::NamedDeclaration(std::size_t at)
     while (m_pos < Size() && IsNameUnit(m_units[m_pos]))
         ++m_pos;
     SkipSpaces();
-    SDeclarationCounts declared;
-    Count(declared.work, EXmlWork::NotationDeclaration, 1);
+    SDeclarationCounts& declared = FreshCounts();
+    declared.Count(EXmlWork::NotationDeclaration, 1);
     const std::size_t name = m_pos;
     SkipKeptName();
     NameCharacters(name, m_pos, declared);
@@ -179,8 +181,8 @@ template<typename Units>
 bool CXmlBoundsScanner<Units>::ElementDeclaration(std::size_t at)
 {
     SkipSpaces();
-    SDeclarationCounts declared;
-    Count(declared.work, EXmlWork::ElementDeclaration, 1);
+    SDeclarationCounts& declared = FreshCounts();
+    declared.Count(EXmlWork::ElementDeclaration, 1);
     const std::size_t name = m_pos;
     SkipKeptName();
     NameCharacters(name, m_pos, declared);
@@ -198,7 +200,7 @@ bool CXmlBoundsScanner<Units>::ElementDeclaration(std::size_t at)
             };
             if (!is("EMPTY") && !is("ANY") && !is("#PCDATA")) {
                 KeepName(token, m_pos);
-                Count(declared.work, EXmlWork::ContentModelName, 1);
+                declared.Count(EXmlWork::ContentModelName, 1);
                 NameCharacters(token, m_pos, declared);
             }
         } else {
@@ -206,7 +208,7 @@ bool CXmlBoundsScanner<Units>::ElementDeclaration(std::size_t at)
             if (c == '>')
                 break;
             if (c == '(')
-                Count(declared.work, EXmlWork::ContentModelGroup, 1);
+                declared.Count(EXmlWork::ContentModelGroup, 1);
         }
     }
     return CountDeclaration(at, declared);
@@ -238,14 +240,14 @@ void CXmlBoundsScanner<Units>::TokenGroup(bool keepNames, SDeclarationCounts& de
         ++tokens;
         if (!ComparisonsPastMostWork(comparisons.Comparisons(), compared))
             compared = Add(compared, Multiply(comparisons.Add(token, m_pos), m_nBytesPerUnit));
-        Count(declared.work, keepNames ? EXmlWork::NotationTokenCharacter : EXmlWork::TokenCharacter,
+        declared.Count(keepNames ? EXmlWork::NotationTokenCharacter : EXmlWork::TokenCharacter,
               m_units.Characters(token, m_pos));
     }
     if (m_units.Is(m_pos, ")"))
         ++m_pos;
-    Count(declared.work, EXmlWork::Token, tokens);
-    Count(declared.work, EXmlWork::TokenComparison, comparisons.Comparisons());
-    Count(declared.work, EXmlWork::ComparedByte, compared);
+    declared.Count(EXmlWork::Token, tokens);
+    declared.Count(EXmlWork::TokenComparison, comparisons.Comparisons());
+    declared.Count(EXmlWork::ComparedByte, compared);
 }
 
 // From after "<!ATTLIST" (at 'at') past its end: the element's name, then for every attribute its
@@ -262,8 +264,8 @@ bool CXmlBoundsScanner<Units>::AttributeListDeclaration(std::size_t at)
         Notation,
         Default
     } expect = EExpect::ElementName;
-    SDeclarationCounts declared;
-    Count(declared.work, EXmlWork::AttributeList, 1);
+    SDeclarationCounts& declared = FreshCounts();
+    declared.Count(EXmlWork::AttributeList, 1);
     SAttributeDeclared attribute;
     // The attribute whose name was read is declared with its default, or without one.
     const auto define = [&](bool withDefault) {
@@ -283,8 +285,8 @@ bool CXmlBoundsScanner<Units>::AttributeListDeclaration(std::size_t at)
             if (!DefaultValueReferences(m_pos + 1, end))
                 return false;
             if (expect == EExpect::Default) {
-                Count(declared.work, EXmlWork::DefaultValue, 1);
-                Count(declared.work, EXmlWork::DefaultValueCharacter, m_units.Characters(m_pos + 1, end));
+                declared.Count(EXmlWork::DefaultValue, 1);
+                declared.Count(EXmlWork::DefaultValueCharacter, m_units.Characters(m_pos + 1, end));
                 define(true);
             }
             m_pos = std::min(Size(), end + 1);
@@ -310,7 +312,7 @@ bool CXmlBoundsScanner<Units>::AttributeListDeclaration(std::size_t at)
             case EExpect::AttributeName:
                 KeepName(token, m_pos);
                 NameCharacters(token, m_pos, declared);
-                Count(declared.work, EXmlWork::AttributeDefinition, 1);
+                declared.Count(EXmlWork::AttributeDefinition, 1);
                 attribute.attribute = NameHash(token, m_pos);
                 attribute.namespaceDeclaration = DeclaresNamespace(token, m_pos);
                 attribute.prefixed = !attribute.namespaceDeclaration && m_units.Find(':', token, m_pos) < m_pos;
@@ -354,16 +356,16 @@ bool CXmlBoundsScanner<Units>::Declare(const SDeclarationCounts& declared, std::
     Work(EXmlWork::ParameterCharacter, declared.text);
     m_check.declarations = Add(m_check.declarations, declared.declarations);
     m_check.declarationText = Add(m_check.declarationText, declared.declarationText);
-    Work(declared.work);
+    Work(declared);
     for (const SAttributeDeclared& attribute : declared.attributes)
         DeclareAttribute(attribute);
     // An element or notation declared again.
     for (const std::uint64_t element : declared.elements) {
-        if (!m_declaredElements.insert(element).second && redeclarationsCount)
+        if (!m_declaredElements.Add(element) && redeclarationsCount)
             Work(EXmlWork::Redeclaration, 1);
     }
     for (const std::uint64_t notation : declared.notations) {
-        if (!m_declaredNotations.insert(notation).second && redeclarationsCount)
+        if (!m_declaredNotations.Add(notation) && redeclarationsCount)
             Work(EXmlWork::NotationRedeclaration, 1);
     }
     m_bUnknownEntities = m_bUnknownEntities || declared.declares;
@@ -377,7 +379,7 @@ template<typename Units>
 void CXmlBoundsScanner<Units>::DeclareAttribute(const SAttributeDeclared& attribute)
 {
     Work(EXmlWork::AttributePair, m_nDeclaredAttributes);
-    if (!m_declaredAttributes.insert(PairHash(attribute.element, attribute.attribute)).second) {
+    if (!m_declaredAttributes.Add(PairHash(attribute.element, attribute.attribute))) {
         Work(EXmlWork::Redeclaration, 1);
         return;
     }
@@ -434,8 +436,8 @@ bool CXmlBoundsScanner<Units>::EntityDeclaration(std::size_t at)
         ++m_pos;
         SkipSpaces();
     }
-    SDeclarationCounts declared;
-    Count(declared.work, EXmlWork::EntityDeclaration, 1);
+    SDeclarationCounts& declared = FreshCounts();
+    declared.Count(EXmlWork::EntityDeclaration, 1);
     const std::size_t name = m_pos;
     while (m_pos < Size() && !IsSpace(m_units[m_pos]) && m_units[m_pos] != '"' && m_units[m_pos] != '\''
            && m_units[m_pos] != '>')
@@ -454,10 +456,10 @@ bool CXmlBoundsScanner<Units>::EntityDeclaration(std::size_t at)
             const std::size_t semicolon = m_units.Find(';', at, end);
             if (!m_units.Is(at + 1, "#") || semicolon >= end)
                 continue;
-            Count(declared.work, EXmlWork::CharacterReference, 1);
+            declared.Count(EXmlWork::CharacterReference, 1);
             characters -= std::min(characters, m_units.Characters(at, semicolon));
         }
-        Count(declared.work, EXmlWork::EntityValueCharacter, characters);
+        declared.Count(EXmlWork::EntityValueCharacter, characters);
         if (m_pParameter) {
             // A parameter entity's text that declares entities: they are not known.
             m_pParameter->own.declares = true;
@@ -520,8 +522,14 @@ template<typename Units>
 template<typename Entity>
 Entity CXmlBoundsScanner<Units>::EntityOf(std::size_t from, std::size_t end)
 {
-    std::string text;
     Entity entity;
+    // Text without markup or references (most values) brings its characters alone.
+    if (m_units.Find('<', from, end) >= end && m_units.Find('&', from, end) >= end
+        && m_units.Find('%', from, end) >= end) {
+        entity.own.text = m_units.Characters(from, end);
+        return entity;
+    }
+    std::string text;
     entity.own.text = ReplacementText(from, end, text);
     SXmlBoundsCheck unused;
     const CUnits<1, false> units(reinterpret_cast<const unsigned char*>(text.data()), text.size(), true);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -49,15 +50,10 @@ struct SCounts
 
 // The work of each kind (EXmlWork) a piece of a document takes a reader.
 using SWorkCounts = std::array<std::size_t, kXmlWorkKinds>;
+static_assert(kXmlWorkKinds <= 64, "a bit for every kind of work");
 
 // A value for each reader (EXmlReader).
 using SReaderValues = std::array<double, kXmlReaders>;
-
-inline void AddWork(SWorkCounts& counts, const SWorkCounts& other)
-{
-    for (std::size_t kind = 0; kind < kXmlWorkKinds; ++kind)
-        counts[kind] = Add(counts[kind], other[kind]);
-}
 
 // An attribute an attribute list declares: the hashes of its element's name and of its own (as
 // written), whether it has a default value, whether it declares a namespace, and whether it has a
@@ -83,18 +79,47 @@ struct SDeclarationCounts
     std::size_t declarations = 0;
     std::size_t declarationText = 0;
     SWorkCounts work{};
+    // The kinds of work counted (a bit for each), so that what is counted is passed without a look
+    // at every kind.
+    std::uint64_t kinds = 0;
     std::vector<SAttributeDeclared> attributes;
     std::vector<std::uint64_t> elements;
     std::vector<std::uint64_t> notations;
     bool declares = false;
     bool unknown = false;
 
+    // Empty again, keeping what its lists hold room for (the look counts every declaration in one).
+    // That much work of the kind.
+    void Count(EXmlWork kind, std::size_t count)
+    {
+        if (count == 0)
+            return;
+        work[std::size_t(kind)] = Add(work[std::size_t(kind)], count);
+        kinds |= std::uint64_t(1) << std::size_t(kind);
+    }
+
+    void Clear()
+    {
+        text = declarations = declarationText = 0;
+        for (std::uint64_t left = kinds; left != 0; left &= left - 1)
+            work[std::size_t(std::countr_zero(left))] = 0;
+        kinds = 0;
+        attributes.clear();
+        elements.clear();
+        notations.clear();
+        declares = unknown = false;
+    }
+
     void Include(const SDeclarationCounts& other, std::size_t /*level*/)
     {
         text = Add(text, other.text);
         declarations = Add(declarations, other.declarations);
         declarationText = Add(declarationText, other.declarationText);
-        AddWork(work, other.work);
+        for (std::uint64_t left = other.kinds; left != 0; left &= left - 1) {
+            const std::size_t kind = std::size_t(std::countr_zero(left));
+            work[kind] = Add(work[kind], other.work[kind]);
+        }
+        kinds |= other.kinds;
         attributes.insert(attributes.end(), other.attributes.begin(), other.attributes.end());
         elements.insert(elements.end(), other.elements.begin(), other.elements.end());
         notations.insert(notations.end(), other.notations.begin(), other.notations.end());

@@ -4,6 +4,7 @@
 // encodings it reads, and counts that stay put once they pass every bound.
 
 #include <algorithm>
+#include <cstdint>
 #include <cstddef>
 #include <cstring>
 #include <limits>
@@ -33,11 +34,24 @@ constexpr bool IsSpace(char32_t c)
 
 // Whether the unit may stand in a name or token of a declaration: all but blanks and the
 // punctuation of declarations and markup.
+inline constexpr std::string_view kNotInNames = " \t\n\r()|,?*+><\"'[]%;&=/";
+
+struct SNameUnits
+{
+    bool ascii[128] = {};
+
+    constexpr SNameUnits()
+    {
+        for (char32_t c = 0; c < 128; ++c)
+            ascii[c] = kNotInNames.find(char(c)) == std::string_view::npos;
+    }
+};
+
+inline constexpr SNameUnits kNameUnits;
+
 constexpr bool IsNameUnit(char32_t c)
 {
-    return !IsSpace(c) && c != '(' && c != ')' && c != '|' && c != ',' && c != '?' && c != '*' && c != '+' && c != '>'
-           && c != '<' && c != '"' && c != '\'' && c != '[' && c != ']' && c != '%' && c != ';' && c != '&' && c != '='
-           && c != '/';
+    return c >= 128 || kNameUnits.ascii[c];
 }
 
 // The code units of a text: bytes for UTF-8 and 8-bit encodings, two or four bytes of either order
@@ -130,6 +144,21 @@ public:
         if (from >= end || (Width == 1 && !m_bUtf8) || Width == 4)
             return from >= end ? 0 : end - from;
         std::size_t characters = 0;
+        if constexpr (Width == 1) {
+            // UTF-8: every byte but those that continue a character (10xxxxxx), eight at a time.
+            std::size_t continuing = 0;
+            std::size_t at = from;
+            for (; at + 8 <= end; at += 8) {
+                std::uint64_t word;
+                std::memcpy(&word, m_data + at, 8);
+                // A bit 0 or 1 in each byte, summed into the top byte.
+                const std::uint64_t marks = (word & ~(word << 1) & 0x8080808080808080ULL) >> 7;
+                continuing += std::size_t((marks * 0x0101010101010101ULL) >> 56);
+            }
+            for (; at < end; ++at)
+                continuing += (m_data[at] & 0xC0) == 0x80 ? 1 : 0;
+            return end - from - continuing;
+        }
         for (std::size_t at = from; at < end; ++at)
             characters += Continues(at) ? 0 : 1;
         return characters;

@@ -103,14 +103,17 @@ struct SXmlReaderWork
     double operator[](EXmlWork kind) const { return weights[std::size_t(kind)]; }
 };
 
-// What the readers spend: measured with libxml2 2.9.14 and Qt 6.4 in instructions retired
-// (callgrind) on documents of every shape at sizes from 20 KB to 16 MB against their twins (the
-// same documents with their document type replaced by a comment), by xmlbounds_weigh; its table
-// bench/platform/xmlbounds/XmlWorkCosts.tsv is what they were derived from ("xmlbounds_weigh fit").
-// They are in bytes of a comment of 2 MB. libxml2 spends a tenth less on a byte of a comment in
-// documents of 4 MB and more (15.3 instructions against 17.1), so its weights are the fitted ones
-// and 7 % more: documents of every size it reads within twice their twin, and the bounds refuse
-// none it reads in less than 1.85 times its twin.
+// What the readers spend: measured with libxml2 2.9.14 and Qt 6.4 in time (the median of readings
+// of each document and of its twin in turn, on one core) on documents of every shape at sizes from
+// 20 KB to 16 MB against their twins (the same documents with their document type replaced by a
+// comment), by xmlbounds_weigh; its table bench/platform/xmlbounds/XmlWorkCosts.tsv is what they
+// were derived from ("xmlbounds_weigh fit --rounds 1 --min-size 1M --margin 1.05": the least
+// squares of the documents of 1 MB and more, whose answers the weights decide, and 5 % more). They
+// are in bytes of a comment, read at about a nanosecond a byte. Declarations cost far more in time
+// than their instructions say (a comment is read at about six instructions a cycle, a
+// declaration's hash tables and nodes at one or two): counted in instructions, a document at the
+// bound took libxml2 up to five times its twin's time. A notation declared again, of which the
+// table has no document, keeps the weight its instructions gave.
 struct SXmlWork
 {
     std::array<SXmlReaderWork, kXmlReaders> readers = {
@@ -119,31 +122,31 @@ struct SXmlWork
                         // notations; elements and attributes, and notations, declared again; parameter references
                         // and the elements and attributes of those of several declarations; comments and
                         // instructions among declarations.
-                        160, 86.5, 239, 118, 223, 188, 399, 227, 0, 389, 73.3,
+                        290, 250, 187, 560, 569, 323, 0, 0, 51.7, 0, 92,
                         // Characters of names, of entity values and their character references, of default values.
-                        5.33, 9.69, 23.8, 5.46,
+                        8.25, 5.79, 15, 3.35,
                         // Names and groups of content models.
-                        88.4, 17.5,
+                        111, 25.2,
                         // Tokens, their characters (of enumerations, of NOTATION types), their comparisons and the
                         // bytes compared.
-                        108, 4.76, 0.635, 0.95, 0.384,
+                        434, 11.6, 7.26, 2.39, 0.269,
                         // Pairs of attributes declared.
-                        0,
+                        0.0802,
                         // At every element: the look-up of its defaults, the attributes and defaults declared
                         // passed, a default applied, its comparisons with defaults and with written attributes, a
                         // written attribute looked up.
-                        20, 0, 0.00958, 7.94, 0.32, 0, 34.2,
+                        0.0933, 0.0462, 0.148, 9.66, 0.516, 0, 17.5,
                         // References, and the characters, elements and attributes they bring; a character of a
                         // parameter entity read again.
-                        116, 142, 0.00119, 0, 0, 1.74},
-                       70.6,
-                       97},
+                        121, 156, 0.0276, 0, 1.62, 1.15},
+                       73.6,
+                       121},
         // Qt's stream reader, in the same order.
-        SXmlReaderWork{{9.99,  48,   59,    7.15, 39.8,  14.2,   0,    0,  41.1, 0,    19.4,  0,
-                        2.17,  13.1, 0.131, 6.48, 5.65,  3.15,   0,    0,  0,    0,    0.618, 23.1,
-                        0.142, 0,    4.92,  0,    0.132, 0.0474, 18.5, 19, 1.12, 38.1, 18.7,  1.03},
-                       33.9,
-                       15.4}};
+        SXmlReaderWork{{26.7, 0,      44,    466,  147,  36.8,  0,      0,      18.2, 0,    32.7, 0,
+                        5.66, 20.2,   0.272, 17.1, 16.8, 23.6,  0.0764, 0.0589, 0,    0,    0.87, 15,
+                        0.24, 0.0543, 22.9,  0,    0.11, 0.126, 30.2,   44.2,   1.29, 71.3, 62.7, 1.22},
+                       62.4,
+                       44.4}};
 
     const SXmlReaderWork& operator[](EXmlReader reader) const { return readers[std::size_t(reader)]; }
 };
@@ -191,13 +194,13 @@ struct SXmlBounds
     // maxWorkPerByte times itself, so that no document costs a reader more than twice its twin
     // with a comment in place of its document type; and the work beyond the reading may take
     // workFloor at least (what a document type may always cost: a few milliseconds, what a reader
-    // takes for a comment of 2 MB, which nobody waiting for a file notices; text that asks no such
+    // takes for a comment of 4 MB, which nobody waiting for a file notices; text that asks no such
     // work, a signature's comment appended to the document, never takes from it). Documents
-    // people write (hundreds of declarations,
-    // enumerations of a thousand tokens, a few defaults on elements that occur hundreds of times)
-    // are within.
+    // people write (hundreds of declarations, enumerations of a thousand tokens, a 20 KB protocol
+    // of one of 500 tokens and one of 1,000, which libxml2 reads in about 3 ms, a few defaults on
+    // elements that occur hundreds of times) are within.
     std::size_t maxWorkPerByte = 2;
-    std::size_t workFloor = 2 * 1024 * 1024;
+    std::size_t workFloor = 4 * 1024 * 1024;
     SXmlWork work{};
     // The most distinct names a document may hold: of elements and attributes (their prefixes and
     // local parts), of the namespaces it declares, of the targets of instructions, and those its

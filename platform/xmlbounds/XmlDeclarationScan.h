@@ -241,7 +241,7 @@ void CXmlBoundsScanner<Units>::TokenGroup(bool keepNames, SDeclarationCounts& de
         if (!ComparisonsPastMostWork(comparisons.Comparisons(), compared))
             compared = Add(compared, Multiply(comparisons.Add(token, m_pos), m_nBytesPerUnit));
         declared.Count(keepNames ? EXmlWork::NotationTokenCharacter : EXmlWork::TokenCharacter,
-              m_units.Characters(token, m_pos));
+                       m_units.Characters(token, m_pos));
     }
     if (m_units.Is(m_pos, ")"))
         ++m_pos;

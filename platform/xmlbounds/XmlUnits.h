@@ -4,8 +4,8 @@
 // encodings it reads, and counts that stay put once they pass every bound.
 
 #include <algorithm>
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string_view>

@@ -6,13 +6,18 @@
 //
 // The readers: libxml2 parsing into its tree with the reader library's options; klibxml reading
 // the text in memory (the reader library's path, with its own look at the bounds); Qt's stream
-// reader reading the decoded text (the protocol catalogue's). A reading's cost is the number of
-// instructions it retires, counted by valgrind's callgrind, which gives the same count on a busy
-// machine as on a quiet one (with --clock time: the shortest of several timed readings instead).
+// reader reading the decoded text (the protocol catalogue's). A reading's cost is its time (with
+// --clock time, as the table is recorded: taskset -c N xmlbounds_weigh table --clock time ...):
+// the median of readings of the document and of its twin in turn, run on one core, the allocator
+// keeping its memory and libxml2's messages dropped. Without it, the number of instructions it
+// retires, counted by valgrind's callgrind, which gives the same count on a busy machine as on a
+// quiet one but misses what declarations cost: a comment is read at about six instructions a
+// cycle, a declaration at one or two.
 //
-//   xmlbounds_weigh table [--sizes 20K,256K,1M,4M,16M] [--shapes text] [--jobs 3]
+//   xmlbounds_weigh table [--sizes 20K,256K,1M,4M,16M] [--shapes text] [--jobs 3] [--clock time]
 //                         [--cache file] [--out XmlWorkCosts.tsv] [--readme rows.md]
-//   xmlbounds_weigh fit --table XmlWorkCosts.tsv [--table more.tsv ...]
+//   xmlbounds_weigh fit --table XmlWorkCosts.tsv [--table more.tsv ...] [--rounds 1]
+//                       [--min-size 1M] [--margin 1.05]
 //   xmlbounds_weigh answers --table XmlWorkCosts.tsv  (the table with today's answers)
 //   xmlbounds_weigh check FILE...        (the bounds' answer and the work they count)
 //   xmlbounds_weigh read READER FILE...  (one reading of each, as the table measures it)
@@ -33,6 +38,8 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+
+#include <malloc.h>
 
 using XmlWorkShapes::SShape;
 using namespace XmlWeigh;
@@ -209,6 +216,14 @@ int Table(const QStringList& arguments)
         else if (argument == u"--clock" && value == u"time")
             measure.time = true, ++i;
     }
+    if (measure.time) {
+        // The allocator keeps what it was given (as it does in a long-running reader once it has
+        // freed a large document): otherwise the large buffers of a reading are mapped and unmapped
+        // afresh at one reading and not at the next, and a reading's time varies by up to ten
+        // times with what came before it, not with what it reads.
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    }
     QTemporaryDir folder;
     measure.folder = folder.path();
     CCostCache cache(cachePath);
@@ -251,9 +266,13 @@ int Table(const QStringList& arguments)
                     // nor that of documents of 4 MB and more (it is shown beside the others).
                     if (reader == EReader::Klibxml && (!row.check.within || size >= 4 * 1024 * 1024))
                         continue;
-                    tasks.push_back({reader, text, Hash(text)});
                     const QByteArray twin = XmlWorkShapes::Twin(text);
-                    tasks.push_back({reader, twin, Hash(twin)});
+                    if (measure.time) {
+                        tasks.push_back({reader, text, Hash(text), twin});
+                    } else {
+                        tasks.push_back({reader, text, Hash(text)});
+                        tasks.push_back({reader, twin, Hash(twin)});
+                    }
                 }
             }
             std::fprintf(stderr, "%s at %s: %zu rows\n", shape.name, qPrintable(sizeName), rows.size());
@@ -280,7 +299,8 @@ int Table(const QStringList& arguments)
         const QByteArray twin = XmlWorkShapes::Twin(text);
         for (const EReader reader : kReaders) {
             row.cost[int(reader)] = cache.Find(reader, Hash(text)).value_or(-1);
-            row.twin[int(reader)] = cache.Find(reader, Hash(twin)).value_or(-1);
+            row.twin[int(reader)] =
+                cache.Find(reader, measure.time ? TimedTwinKey(Hash(text)) : Hash(twin)).value_or(-1);
         }
         table += QByteArray(row.shape->name) + '\t' + QByteArray::number(row.size) + '\t'
                  + QByteArray::number(row.count) + '\t' + QByteArray::number(row.bytes);
@@ -411,6 +431,11 @@ int Fit(const QStringList& arguments)
             return 1;
         }
     }
+    // The rows fitted: those of documents of at least that size (where twice the twin is more than
+    // the floor, the rows the weights decide).
+    const qsizetype minSize = arguments.contains(QStringLiteral("--min-size"))
+                                  ? ParseSize(arguments.value(arguments.indexOf(QStringLiteral("--min-size")) + 1))
+                                  : 0;
     const SXmlBounds unbounded = Unbounded();
     const double floorBytes = double(FloorDocument().size());
     std::printf("%-44s", "kind");
@@ -453,7 +478,7 @@ int Fit(const QStringList& arguments)
         b.clear();
         std::vector<std::size_t> fitted;
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            if (rows[i].cost[reader] <= 0 || rows[i].twin[reader] <= 0)
+            if (rows[i].cost[reader] <= 0 || rows[i].twin[reader] <= 0 || rows[i].size < minSize)
                 continue;
             fitted.push_back(i);
             const double scale = Allowed(rows[i], reader, floor) / unit;
@@ -463,11 +488,17 @@ int Fit(const QStringList& arguments)
             a.push_back(line);
             b.push_back((rows[i].cost[reader] - rows[i].twin[reader]) / unit / scale);
         }
-        // Fitted from above: a row whose work the weights count short of what was measured weighs
-        // more in the next fit, until no row's is short by more than a hundredth.
+        // Fitted from above (in rounds, 60 unless --rounds says): a row whose work the weights count
+        // short of what was measured weighs more in the next round, until no row's is short by more
+        // than a hundredth. Times, which vary by a fifth from one reading to the next and grow
+        // faster than the counts in large documents, are fitted in one round: from above, the
+        // weights would count a small document's work at twice what it costs.
         std::vector<double> rowWeights(a.size(), 1.0);
         std::vector<double> x;
-        for (int round = 0; round < 60; ++round) {
+        const int rounds = arguments.contains(QStringLiteral("--rounds"))
+                               ? arguments.value(arguments.indexOf(QStringLiteral("--rounds")) + 1).toInt()
+                               : 60;
+        for (int round = 0; round < std::max(1, rounds); ++round) {
             std::vector<std::vector<double>> weighted = a;
             std::vector<double> results = b;
             for (std::size_t row = 0; row < a.size(); ++row) {
@@ -481,7 +512,7 @@ int Fit(const QStringList& arguments)
                 double counted = 0;
                 for (std::size_t kind = 0; kind < x.size(); ++kind)
                     counted += a[row][kind] * x[kind];
-                if (b[row] > 0.1 && b[row] > 1.01 * counted) {
+                if (round + 1 < rounds && b[row] > 0.1 && b[row] > 1.01 * counted) {
                     rowWeights[row] *= 1.5;
                     short_ = true;
                 }

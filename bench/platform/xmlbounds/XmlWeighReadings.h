@@ -17,6 +17,7 @@
 #include <QXmlStreamReader>
 
 #include <libxml/parser.h>
+#include <libxml/xmlerror.h>
 
 #include <sys/wait.h>
 
@@ -28,6 +29,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -65,11 +67,17 @@ inline std::optional<EReader> ReaderNamed(const QString& name)
     return std::nullopt;
 }
 
+inline void DropStructured(void*, xmlErrorPtr) {}
+inline void DropMessage(void*, const char*, ...) {}
+
 // One reading of the text by the reader; false when the reader refuses it.
 inline bool ReadOnce(EReader reader, const QByteArray& text)
 {
     switch (reader) {
     case EReader::Libxml2: {
+        // Its messages are dropped, as the reader library drops them: writing them is no reading.
+        xmlSetStructuredErrorFunc(nullptr, DropStructured);
+        xmlSetGenericErrorFunc(nullptr, DropMessage);
         xmlDocPtr document = xmlReadMemory(text.constData(), int(text.size()), nullptr, "UTF-8", kReaderParseOptions);
         const bool read = document != nullptr;
         xmlFreeDoc(document);
@@ -191,34 +199,69 @@ inline std::vector<double> CountInstructions(const SMeasure& measure, EReader re
     return costs;
 }
 
-// The shortest of several timed readings, in nanoseconds.
-inline double TimeReading(EReader reader, const QByteArray& text)
+// The time of one reading, in nanoseconds.
+inline double TimeOnce(EReader reader, const QByteArray& text)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    ReadOnce(reader, text);
+    return std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+}
+
+inline double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? -1 : values[values.size() / 2];
+}
+
+// The median time of a reading of the text and of the twin (when there is one), in nanoseconds:
+// after a first, unkept reading of each, the two are read in turn, each first every other time,
+// so that what slows a busy machine down for a while slows both; at least nine readings of each,
+// more for short ones (for a fifth of a second).
+inline std::pair<double, double> TimeReadings(EReader reader, const QByteArray& text, const QByteArray* twin)
 {
     using Clock = std::chrono::steady_clock;
     ReadOnce(reader, text);
-    double best = 1e300;
-    const auto until = Clock::now() + std::chrono::milliseconds(300);
-    for (int i = 0; i < 5 || (i < 50 && Clock::now() < until); ++i) {
-        const auto start = Clock::now();
-        ReadOnce(reader, text);
-        best = std::min(best, std::chrono::duration<double, std::nano>(Clock::now() - start).count());
+    if (twin)
+        ReadOnce(reader, *twin);
+    std::vector<double> times;
+    std::vector<double> twinTimes;
+    const auto until = Clock::now() + std::chrono::milliseconds(200);
+    for (int i = 0; i < 9 || (i < 41 && Clock::now() < until); ++i) {
+        const bool twinFirst = twin && i % 2 == 1;
+        if (twinFirst)
+            twinTimes.push_back(TimeOnce(reader, *twin));
+        times.push_back(TimeOnce(reader, text));
+        if (twin && !twinFirst)
+            twinTimes.push_back(TimeOnce(reader, *twin));
     }
-    return best;
+    return {Median(times), Median(twinTimes)};
 }
 
-// One reading to measure: the text, and where its cost goes.
+// The key of the twin of a text in the cache when they are timed together: each document's twin
+// is timed with it.
+inline QByteArray TimedTwinKey(const QByteArray& hash)
+{
+    return hash + "-twin";
+}
+
+// One reading to measure: the text, and where its cost goes; when timed, the twin timed with it.
 struct STask
 {
     EReader reader;
     QByteArray text;
     QByteArray hash;
+    QByteArray twin = {};
 };
 
 // Measures every task not yet in the cache, on 'jobs' threads: callgrind runs the program once
 // for a batch of readings by one reader.
 inline void MeasureAll(const SMeasure& measure, CCostCache& cache, std::vector<STask> tasks, int jobs)
 {
-    std::erase_if(tasks, [&](const STask& task) { return cache.Find(task.reader, task.hash).has_value(); });
+    std::erase_if(tasks, [&](const STask& task) {
+        return cache.Find(task.reader, task.hash).has_value()
+               && (task.twin.isEmpty() || cache.Find(task.reader, TimedTwinKey(task.hash)).has_value());
+    });
     // Each text once per reader.
     std::sort(tasks.begin(), tasks.end(), [](const STask& a, const STask& b) {
         return std::pair(int(a.reader), a.hash) < std::pair(int(b.reader), b.hash);
@@ -226,6 +269,9 @@ inline void MeasureAll(const SMeasure& measure, CCostCache& cache, std::vector<S
     tasks.erase(std::unique(tasks.begin(), tasks.end(),
                             [](const STask& a, const STask& b) { return a.reader == b.reader && a.hash == b.hash; }),
                 tasks.end());
+    // Timed in an order of their own, so that a slow spell of the machine falls on no shape alone.
+    if (measure.time)
+        std::shuffle(tasks.begin(), tasks.end(), std::mt19937(20261218));
     // Batches of one reader, of at most 48 readings and 48 MB.
     std::vector<std::pair<std::size_t, std::size_t>> batches;
     for (std::size_t at = 0; at < tasks.size();) {
@@ -245,8 +291,14 @@ inline void MeasureAll(const SMeasure& measure, CCostCache& cache, std::vector<S
             const auto [from, to] = batches[batch];
             const EReader reader = tasks[from].reader;
             if (measure.time) {
-                for (std::size_t at = from; at < to; ++at)
-                    cache.Keep(reader, tasks[at].hash, TimeReading(reader, tasks[at].text));
+                for (std::size_t at = from; at < to; ++at) {
+                    const STask& task = tasks[at];
+                    const auto [cost, twin] = TimeReadings(reader, task.text,
+                                                           task.twin.isEmpty() ? nullptr : &task.twin);
+                    cache.Keep(reader, task.hash, cost);
+                    if (!task.twin.isEmpty())
+                        cache.Keep(reader, TimedTwinKey(task.hash), twin);
+                }
             } else {
                 QStringList files;
                 for (std::size_t at = from; at < to; ++at) {

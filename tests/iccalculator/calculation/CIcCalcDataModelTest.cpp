@@ -710,10 +710,10 @@ TEST_F(IcCalcFolders, ProtocolsOfTheDocumentTypesPeopleWriteAreRead)
 
 // What libxml2 says while the calculator reads its folders reaches no byte of standard error, when
 // the folders are read on the program's thread and on another: protocols whose elements are
-// declared again (as a parameter entity's declarations at every reference, 9,999 times the same
-// declaration: both now beyond the bounds; and a few times, within them), whose attributes are
-// declared again (libxml2 warns), and one of a text over libxml2's limit, which is refused naming
-// that cause.
+// declared again (as a parameter entity's declarations at every reference, 9,900 times, and a few
+// times, within the bounds: libxml2 reads the first in about 3 ms; 40,000 times the same
+// declaration, beyond them), whose attributes are declared again (libxml2 warns), and one of a
+// text over libxml2's limit, which is refused naming that cause.
 TEST_F(IcCalcFolders, LibxmlSaysNothingOnStandardError)
 {
     const QString protocols = Folder(QStringLiteral("protocols"));
@@ -724,7 +724,7 @@ TEST_F(IcCalcFolders, LibxmlSaysNothingOnStandardError)
     const std::pair<const char*, QByteArray> files[] = {
         {"redeclared1.xml",
          HostileXml::WithDocumentType(text, "<!ENTITY % d '" + hundred + "'>" + QByteArray("%d;").repeated(99))},
-        {"redeclared2.xml", HostileXml::WithDocumentType(text, QByteArray("<!ELEMENT q ANY>").repeated(9999))},
+        {"redeclared2.xml", HostileXml::WithDocumentType(text, QByteArray("<!ELEMENT q ANY>").repeated(40000))},
         {"redeclared3.xml", HostileXml::WithDocumentType(text, QByteArray("<!ELEMENT q ANY>").repeated(20))},
         {"attributes.xml", HostileXml::WithDocumentType(text, "<!ATTLIST BioScript a CDATA #IMPLIED a CDATA #IMPLIED>"
                                                               "<!ATTLIST BioScript a CDATA #IMPLIED>")},
@@ -747,10 +747,10 @@ TEST_F(IcCalcFolders, LibxmlSaysNothingOnStandardError)
     // The protocols within the bounds are read (all of one name: the first one counts), with the
     // set, by each of the two models; a refusal is traced once.
     EXPECT_EQ(names, QStringList(2, QStringLiteral("ACS")));
-    EXPECT_EQ(traces.Count(QStringLiteral("INFO"), QStringLiteral(" -> ok")), 2 * 3);
+    EXPECT_EQ(traces.Count(QStringLiteral("INFO"), QStringLiteral(" -> ok")), 2 * 4);
     EXPECT_EQ(traces.Count(QStringLiteral("ERROR"), QStringLiteral(": document out of bounds: ")
                                                         + QLatin1String(HostileXml::kDeclarationWorkBound)),
-              2);
+              1);
     // The text over the limit is refused naming that cause (not what libxml2 says after it).
     EXPECT_TRUE(traces.Contains(QStringLiteral("ERROR"), QStringLiteral("longtext.xml")));
     CBioScript script;

@@ -112,8 +112,8 @@ struct SXmlReaderWork
 // are in bytes of a comment, read at about a nanosecond a byte. Declarations cost far more in time
 // than their instructions say (a comment is read at about six instructions a cycle, a
 // declaration's hash tables and nodes at one or two): counted in instructions, a document at the
-// bound took libxml2 up to five times its twin's time. A notation declared again, of which the
-// table has no document, keeps the weight its instructions gave.
+// bound took libxml2 up to five times its twin's time. An element, attribute or notation declared
+// again costs it no more than its declaration, which is counted.
 struct SXmlWork
 {
     std::array<SXmlReaderWork, kXmlReaders> readers = {

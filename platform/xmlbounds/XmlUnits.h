@@ -34,24 +34,11 @@ constexpr bool IsSpace(char32_t c)
 
 // Whether the unit may stand in a name or token of a declaration: all but blanks and the
 // punctuation of declarations and markup.
-inline constexpr std::string_view kNotInNames = " \t\n\r()|,?*+><\"'[]%;&=/";
-
-struct SNameUnits
-{
-    bool ascii[128] = {};
-
-    constexpr SNameUnits()
-    {
-        for (char32_t c = 0; c < 128; ++c)
-            ascii[c] = kNotInNames.find(char(c)) == std::string_view::npos;
-    }
-};
-
-inline constexpr SNameUnits kNameUnits;
-
 constexpr bool IsNameUnit(char32_t c)
 {
-    return c >= 128 || kNameUnits.ascii[c];
+    return !IsSpace(c) && c != '(' && c != ')' && c != '|' && c != ',' && c != '?' && c != '*' && c != '+' && c != '>'
+           && c != '<' && c != '"' && c != '\'' && c != '[' && c != ']' && c != '%' && c != ';' && c != '&' && c != '='
+           && c != '/';
 }
 
 // The code units of a text: bytes for UTF-8 and 8-bit encodings, two or four bytes of either order

@@ -136,10 +136,7 @@ private:
     // The work of every kind of a piece of the document type, done where it stands.
     void Work(const SDeclarationCounts& counts)
     {
-        for (std::uint64_t left = counts.kinds; left != 0; left &= left - 1) {
-            const std::size_t kind = std::size_t(std::countr_zero(left));
-            Work(EXmlWork(kind), counts.work[kind]);
-        }
+        counts.EachKind([&](std::size_t kind) { Work(EXmlWork(kind), counts.work[kind]); });
     }
 
     // The most bytes a code unit of the encoding takes in UTF-8, in which libxml2 compares tokens.

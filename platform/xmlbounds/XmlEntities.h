@@ -88,7 +88,6 @@ struct SDeclarationCounts
     bool declares = false;
     bool unknown = false;
 
-    // Empty again, keeping what its lists hold room for (the look counts every declaration in one).
     // That much work of the kind.
     void Count(EXmlWork kind, std::size_t count)
     {
@@ -98,11 +97,19 @@ struct SDeclarationCounts
         kinds |= std::uint64_t(1) << std::size_t(kind);
     }
 
+    // Calls 'use' with every kind of work counted (its index in 'work').
+    template<typename Use>
+    void EachKind(Use use) const
+    {
+        for (std::uint64_t left = kinds; left != 0; left &= left - 1)
+            use(std::size_t(std::countr_zero(left)));
+    }
+
+    // Empty again, keeping what its lists hold room for (the look counts every declaration in one).
     void Clear()
     {
         text = declarations = declarationText = 0;
-        for (std::uint64_t left = kinds; left != 0; left &= left - 1)
-            work[std::size_t(std::countr_zero(left))] = 0;
+        EachKind([&](std::size_t kind) { work[kind] = 0; });
         kinds = 0;
         attributes.clear();
         elements.clear();
@@ -115,10 +122,7 @@ struct SDeclarationCounts
         text = Add(text, other.text);
         declarations = Add(declarations, other.declarations);
         declarationText = Add(declarationText, other.declarationText);
-        for (std::uint64_t left = other.kinds; left != 0; left &= left - 1) {
-            const std::size_t kind = std::size_t(std::countr_zero(left));
-            work[kind] = Add(work[kind], other.work[kind]);
-        }
+        other.EachKind([&](std::size_t kind) { work[kind] = Add(work[kind], other.work[kind]); });
         kinds |= other.kinds;
         attributes.insert(attributes.end(), other.attributes.begin(), other.attributes.end());
         elements.insert(elements.end(), other.elements.begin(), other.elements.end());

@@ -491,11 +491,12 @@ HKXMLNODE OutOfMemoryAsError(HKXMLDOC* doc, char* errorText, int errorCapacity, 
     }
 }
 
-// The bounds of the documents read. libxml2 refuses a document nested deeper than it allows (as
-// deep as the bounds do) itself, where it meets the element too deep and with its own message.
-const SXmlBounds kBounds{.maxDepth = std::numeric_limits<int>::max()};
+// The bounds of the documents read, which libxml2 alone reads: what it spends refuses one. libxml2
+// refuses a document nested deeper than it allows (as deep as the bounds do) itself, where it meets
+// the element too deep and with its own message.
+const SXmlBounds kBounds{.maxDepth = std::numeric_limits<int>::max(), .readBy = XmlReaderOnly(EXmlReader::Libxml2)};
 // A text in memory: UTF-8 its reader decoded from a document of kBounds' size (3 bytes a character).
-const SXmlBounds kTextBounds{.maxBytes = 3 * kBounds.maxBytes, .maxDepth = kBounds.maxDepth};
+const SXmlBounds kTextBounds{.maxBytes = 3 * kBounds.maxBytes, .maxDepth = kBounds.maxDepth, .readBy = kBounds.readBy};
 
 // The first error that stops libxml2 on a line before the one where the bounds refused a
 // document, reading only the text up to that place (which the bounds keep linear) the way the

@@ -52,7 +52,7 @@ public:
             return false;
         // The work is weighed against the whole document's reading.
         for (std::size_t reader = 0; reader < kXmlReaders; ++reader) {
-            if (m_check.work[reader] > AllowedWork(m_check.reading[reader]))
+            if (m_bounds.readBy[reader] && m_check.work[reader] > AllowedWork(m_check.reading[reader]))
                 return RefuseWork(std::min(m_nFirstOverWork, Size()));
         }
         m_check.bytesLooked = m_units.Size() * Units::kWidth;
@@ -88,14 +88,17 @@ private:
                         double(m_bounds.workFloor));
     }
 
-    // Whether that many comparisons of tokens, of that many bytes in all, take every reader more
-    // work than the most a document of this size could take.
+    // Whether that many comparisons of tokens, of that many bytes in all, take every reader the
+    // document is given to more work than the most a document of this size could take (a reader that
+    // does not compare tokens is past it from the first: what it is given is not counted for it).
     bool ComparisonsPastMostWork(std::size_t comparisons, std::size_t bytes) const
     {
         for (std::size_t reader = 0; reader < kXmlReaders; ++reader) {
             const SXmlReaderWork& work = m_bounds.work.readers[reader];
-            if (double(comparisons) * work[EXmlWork::TokenComparison] + double(bytes) * work[EXmlWork::ComparedByte]
-                <= m_mostWork[reader])
+            const double perComparison = work[EXmlWork::TokenComparison];
+            const double perByte = work[EXmlWork::ComparedByte];
+            if (m_bounds.readBy[reader] && (perComparison > 0 || perByte > 0)
+                && double(comparisons) * perComparison + double(bytes) * perByte <= m_mostWork[reader])
                 return false;
         }
         return true;
@@ -641,7 +644,7 @@ private:
         for (std::size_t reader = 0; reader < kXmlReaders; ++reader) {
             const double work = m_check.work[reader];
             const double reading = m_check.reading[reader];
-            if (work <= AllowedWork(reading))
+            if (!m_bounds.readBy[reader] || work <= AllowedWork(reading))
                 continue;
             m_nFirstOverWork = std::min(m_nFirstOverWork, at);
             if (work > AllowedWork(reading + rest * (m_mostReadingPerByte[reader] - 1)))

@@ -81,7 +81,10 @@ inline constexpr std::size_t kXmlWorkKinds = std::size_t(EXmlWork::Count);
 const char* XmlWorkName(EXmlWork kind);
 
 // The readers whose work the bounds weigh: libxml2 (into its tree, and behind the reader library's
-// klibxml) and Qt's stream reader (behind the protocol catalogue).
+// klibxml) and Qt's stream reader (behind the protocol catalogue). Each spends on a document type
+// what the other does not (libxml2 keeps every declaration and token, Qt's stream reader compares
+// the attributes of an element with every default declared): a document is weighed by what the
+// readers it is given to spend (SXmlBounds::readBy).
 enum class EXmlReader
 {
     Libxml2,
@@ -102,6 +105,14 @@ struct SXmlReaderWork
 
     double operator[](EXmlWork kind) const { return weights[std::size_t(kind)]; }
 };
+
+// The readers of SXmlBounds::readBy of a caller that hands its documents to that reader alone.
+constexpr std::array<bool, kXmlReaders> XmlReaderOnly(EXmlReader reader)
+{
+    std::array<bool, kXmlReaders> only{};
+    only[std::size_t(reader)] = true;
+    return only;
+}
 
 // What the readers spend: measured with libxml2 2.9.14 and Qt 6.4 in time (the median of readings
 // of each document and of its twin in turn, on one core) on documents of every shape at sizes from
@@ -202,6 +213,10 @@ struct SXmlBounds
     std::size_t maxWorkPerByte = 2;
     std::size_t workFloor = 4 * 1024 * 1024;
     SXmlWork work{};
+    // The readers the document is given to: only what they spend refuses it (a document is never
+    // refused to a reader for what another reader would spend on it). Both, unless the caller
+    // names its own with XmlReaderOnly.
+    std::array<bool, kXmlReaders> readBy{true, true};
     // The most distinct names a document may hold: of elements and attributes (their prefixes and
     // local parts), of the namespaces it declares, of the targets of instructions, and those its
     // document type declares. libxml2 keeps every name in a dictionary of a few thousand lists,

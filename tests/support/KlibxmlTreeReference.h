@@ -25,8 +25,10 @@
 
 namespace KlibxmlTreeReference
 {
-// The bounds klibxml reads documents within; the nesting is left to libxml2's own limit.
-inline const SXmlBounds kKlibxmlBounds{.maxDepth = std::numeric_limits<int>::max()};
+// The bounds klibxml reads documents within, weighed by what libxml2 spends; the nesting is left
+// to libxml2's own limit.
+inline const SXmlBounds kKlibxmlBounds{.maxDepth = std::numeric_limits<int>::max(),
+                                       .readBy = XmlReaderOnly(EXmlReader::Libxml2)};
 
 // What klibxml's look at the text finds: the text is UTF-8 whatever it declares, in memory and in a
 // file alike.

@@ -15,7 +15,10 @@
 // cycle, a declaration at one or two.
 //
 //   xmlbounds_weigh table [--sizes 20K,256K,1M,4M,16M] [--shapes text] [--jobs 3] [--clock time]
-//                         [--cache file] [--out XmlWorkCosts.tsv] [--readme rows.md]
+//                         [--seed N] [--rows table.tsv] [--cache file] [--out XmlWorkCosts.tsv] [--readme rows.md]
+//   xmlbounds_weigh median --table run1.tsv --table run2.tsv --table run3.tsv  (each reading the median
+//                          of the runs': runs side by side, each on a core of its own and with a seed of
+//                          its own, so that a slow spell of the machine weighs on one run's reading alone)
 //   xmlbounds_weigh fit --table XmlWorkCosts.tsv [--table more.tsv ...] [--rounds 1]
 //                       [--min-size 1M] [--margin 1.05]
 //   xmlbounds_weigh answers --table XmlWorkCosts.tsv  (the table with today's answers)
@@ -23,9 +26,12 @@
 //   xmlbounds_weigh read READER FILE...  (one reading of each, as the table measures it)
 //
 // For every shape and size the rows are the documents of as many of the shape as the bounds let a
-// document of that size hold, of half, four fifths, five quarters and twice as many: the reading
-// of those read may cost each reader at most twice its twin (or its twin and a comment of the
-// bounds' floor of work, for a small document), and every document refused costs one of them more.
+// document of that size hold (given to both readers they weigh: libxml2, Qt's stream reader), of
+// half, four fifths, five quarters and twice as many; with --rows, those of a table made before,
+// measured again. Each row gives the bounds' answer for a
+// document given to both readers and to each alone: a document read may cost each reader it is
+// given to at most twice its twin (or its twin and a comment of the bounds' floor of work, for a
+// small document), and every document refused costs one of them more.
 
 #include "XmlWeighReadings.h"
 #include "tests/support/XmlWorkShapes.h"
@@ -37,7 +43,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 
 #include <malloc.h>
 
@@ -69,10 +78,19 @@ QString SizeName(qsizetype bytes)
                                       : QStringLiteral("%1 KB").arg(bytes / 1024);
 }
 
-SXmlBoundsCheck Check(const QByteArray& text)
+// The bounds' answer for a document given to both readers the bounds weigh, or to one alone.
+SXmlBoundsCheck Check(const QByteArray& text, std::array<bool, kXmlReaders> readBy = {true, true})
 {
-    return CheckXmlBounds(std::string_view(text.constData(), std::size_t(text.size())));
+    return CheckXmlBounds(std::string_view(text.constData(), std::size_t(text.size())), SXmlBounds{.readBy = readBy});
 }
+
+// The readers the bounds weigh, each alone, and the column of the table that gives its costs.
+struct SWeighed
+{
+    EXmlReader parser;
+    EReader reader;
+};
+constexpr SWeighed kWeighed[] = {{EXmlReader::Libxml2, EReader::Libxml2}, {EXmlReader::StreamReader, EReader::Qt}};
 
 // The most of the shape a document of the size holds (its content without the padding within the
 // size), at most 'limit'.
@@ -109,8 +127,10 @@ int MostWithin(const SShape& shape, qsizetype bytes, int most)
     return low;
 }
 
-// The counts of the rows of a shape and size: around the most the bounds let through (in large
-// documents, whose readings take long to count, the most and the next a quarter more).
+// The counts of the rows of a shape and size: around the most the bounds let through to both
+// readers (in large documents, whose readings take long to count, the most and the next a quarter
+// more). (Around the most they let through to one reader alone, the other may be far beyond
+// anything it reads in time linear in the size.)
 std::vector<int> RowCounts(const SShape& shape, qsizetype bytes)
 {
     const int fits = MostThatFits(shape, bytes);
@@ -132,12 +152,38 @@ std::vector<int> RowCounts(const SShape& shape, qsizetype bytes)
     return counts;
 }
 
+// The rows of a table made before (its shapes, sizes and counts), to measure again; false when
+// it cannot be read.
+bool RowsOf(const QString& path, std::vector<std::pair<const SShape*, qsizetype>>& wanted,
+            std::vector<std::vector<int>>& counts)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    while (!file.atEnd()) {
+        const QList<QByteArray> fields = file.readLine().trimmed().split('\t');
+        const SShape* shape = fields.size() >= 11 && !fields[0].startsWith('#')
+                                  ? XmlWorkShapes::FindShape(fields[0].toStdString())
+                                  : nullptr;
+        if (!shape)
+            continue;
+        const std::pair<const SShape*, qsizetype> at(shape, fields[1].toLongLong());
+        if (wanted.empty() || wanted.back() != at) {
+            wanted.push_back(at);
+            counts.emplace_back();
+        }
+        counts.back().push_back(fields[2].toInt());
+    }
+    return true;
+}
+
 QByteArray Hash(const QByteArray& text)
 {
     return QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex();
 }
 
-// A row of the table: a document of the shape, its answer and what each reader spent.
+// A row of the table: a document of the shape, its answers (given to both readers the bounds weigh,
+// and to each alone) and what each reader spent.
 struct SRow
 {
     const SShape* shape;
@@ -145,6 +191,7 @@ struct SRow
     int count;
     qsizetype bytes;
     SXmlBoundsCheck check;
+    std::array<SXmlBoundsCheck, kXmlReaders> alone{};
     // By reader: the document's cost and its twin's; -1 where not measured.
     double cost[3] = {-1, -1, -1};
     double twin[3] = {-1, -1, -1};
@@ -174,17 +221,30 @@ QString Ratio(double cost, double twin)
     return cost < 0 || twin <= 0 ? QStringLiteral("-") : QString::number(cost / twin, 'f', 2);
 }
 
-// Whether the row agrees with the rule: read only where no reader the bounds weigh (libxml2, Qt's
-// stream reader) costs more than allowed, refused only where one does. (klibxml, which reads
-// through libxml2 after its own look at the bounds, is shown beside them.)
+// The row's answers: given to both, to libxml2 alone, to Qt's stream reader alone.
+void CheckRow(SRow& row, const QByteArray& text)
+{
+    row.check = Check(text);
+    for (const SWeighed& weighed : kWeighed)
+        row.alone[std::size_t(weighed.parser)] = Check(text, XmlReaderOnly(weighed.parser));
+}
+
+// Whether the row agrees with the rule: read only where no reader the document is given to (of
+// those the bounds weigh: libxml2, Qt's stream reader) costs more than allowed, refused only where
+// one does; given to both and to each alone. (klibxml, which reads through libxml2 after its own
+// look at the bounds, is shown beside them.)
 bool Agrees(const SRow& row, const double floor[3])
 {
-    bool over = false;
-    for (const int reader : {int(EReader::Libxml2), int(EReader::Qt)}) {
-        if (row.cost[reader] >= 0 && row.twin[reader] > 0)
-            over = over || row.cost[reader] > Allowed(row, reader, floor);
+    bool overAny = false;
+    bool agrees = true;
+    for (const SWeighed& weighed : kWeighed) {
+        const int reader = int(weighed.reader);
+        const bool over = row.cost[reader] >= 0 && row.twin[reader] > 0
+                          && row.cost[reader] > Allowed(row, reader, floor);
+        agrees = agrees && row.alone[std::size_t(weighed.parser)].within != over;
+        overAny = overAny || over;
     }
-    return row.check.within != over;
+    return agrees && row.check.within != overAny;
 }
 
 int Table(const QStringList& arguments)
@@ -195,6 +255,7 @@ int Table(const QStringList& arguments)
     QString cachePath;
     QString outPath;
     QString readmePath;
+    QString rowsPath;
     int jobs = 3;
     SMeasure measure;
     measure.self = QCoreApplication::applicationFilePath();
@@ -211,6 +272,10 @@ int Table(const QStringList& arguments)
             outPath = value, ++i;
         else if (argument == u"--readme")
             readmePath = value, ++i;
+        else if (argument == u"--rows")
+            rowsPath = value, ++i;
+        else if (argument == u"--seed")
+            measure.seed = value.toUInt(), ++i;
         else if (argument == u"--jobs")
             jobs = value.toInt(), ++i;
         else if (argument == u"--clock" && value == u"time")
@@ -238,7 +303,14 @@ int Table(const QStringList& arguments)
         }
     }
     std::vector<std::vector<int>> counts(wanted.size());
-    {
+    if (!rowsPath.isEmpty()) {
+        wanted.clear();
+        counts.clear();
+        if (!RowsOf(rowsPath, wanted, counts)) {
+            std::fprintf(stderr, "cannot read %s\n", qPrintable(rowsPath));
+            return 1;
+        }
+    } else {
         std::atomic<std::size_t> next = 0;
         std::vector<std::thread> threads;
         for (int i = 0; i < std::max(1, jobs); ++i) {
@@ -259,12 +331,14 @@ int Table(const QStringList& arguments)
             const QString sizeName = SizeName(size);
             for (const int count : counts[at]) {
                 const QByteArray text = XmlWorkShapes::Document(shape, count, size);
-                SRow row{&shape, size, count, text.size(), Check(text)};
+                SRow row{&shape, size, count, text.size(), {}};
+                CheckRow(row, text);
                 rows.push_back(row);
                 for (const EReader reader : kReaders) {
-                    // klibxml refuses what the bounds refuse: its reading of those is not measured,
-                    // nor that of documents of 4 MB and more (it is shown beside the others).
-                    if (reader == EReader::Klibxml && (!row.check.within || size >= 4 * 1024 * 1024))
+                    // klibxml refuses what the bounds refuse to libxml2: its reading of those is not
+                    // measured, nor that of documents of 4 MB and more (it is shown beside the others).
+                    if (reader == EReader::Klibxml
+                        && (!row.alone[std::size_t(EXmlReader::Libxml2)].within || size >= 4 * 1024 * 1024))
                         continue;
                     const QByteArray twin = XmlWorkShapes::Twin(text);
                     if (measure.time) {
@@ -292,7 +366,7 @@ int Table(const QStringList& arguments)
                        + QByteArray::number(floor[0], 'f', 0) + '\t' + QByteArray::number(floor[1], 'f', 0) + '\t'
                        + QByteArray::number(floor[2], 'f', 0)
                        + "\n# shape\tsize\tcount\tbytes\tlibxml2\tlibxml2 twin\tklibxml\tklibxml twin\tqt\tqt "
-                         "twin\tanswer\n";
+                         "twin\tanswer\tlibxml2 answer\tqt answer\n";
     int disagreeing = 0;
     for (SRow& row : rows) {
         const QByteArray text = XmlWorkShapes::Document(*row.shape, row.count, row.size);
@@ -307,7 +381,10 @@ int Table(const QStringList& arguments)
         for (int reader = 0; reader < 3; ++reader)
             table += '\t' + QByteArray::number(row.cost[reader], 'f', 0) + '\t'
                      + QByteArray::number(row.twin[reader], 'f', 0);
-        table += '\t' + Answer(row.check).toUtf8() + '\n';
+        table += '\t' + Answer(row.check).toUtf8();
+        for (const SXmlBoundsCheck& alone : row.alone)
+            table += '\t' + Answer(alone).toUtf8();
+        table += '\n';
         if (!Agrees(row, floor)) {
             ++disagreeing;
             std::fprintf(stderr, "disagrees: %s %s %d: %s, libxml2 %s, klibxml %s, qt %s\n", row.shape->name,
@@ -627,18 +704,25 @@ int Answers(const QStringList& arguments)
             for (int reader = 0; reader < 3; ++reader)
                 floor[reader] = fields[reader + 1].toDouble();
         }
-        const SShape* shape = fields.size() == 11 ? XmlWorkShapes::FindShape(fields[0].toStdString()) : nullptr;
+        // (A table of before the answers for each reader alone is given them.)
+        if (fields.size() == 11 && fields[0] == "# shape")
+            fields << "libxml2 answer"
+                   << "qt answer";
+        const SShape* shape = fields.size() >= 11 ? XmlWorkShapes::FindShape(fields[0].toStdString()) : nullptr;
         if (!shape || fields[0].startsWith('#')) {
-            table += line;
+            table += fields.size() == 13 ? fields.join('\t') + '\n' : line;
             continue;
         }
+        fields.resize(13);
         SRow row{shape, fields[1].toLongLong(), fields[2].toInt(), fields[3].toLongLong(), {}};
-        row.check = Check(XmlWorkShapes::Document(*shape, row.count, row.size));
+        CheckRow(row, XmlWorkShapes::Document(*shape, row.count, row.size));
         for (int reader = 0; reader < 3; ++reader) {
             row.cost[reader] = fields[4 + 2 * reader].toDouble();
             row.twin[reader] = fields[5 + 2 * reader].toDouble();
         }
         fields[10] = Answer(row.check).toUtf8();
+        for (std::size_t reader = 0; reader < kXmlReaders; ++reader)
+            fields[11 + qsizetype(reader)] = Answer(row.alone[reader]).toUtf8();
         table += fields.join('\t') + '\n';
         if (!Agrees(row, floor)) {
             ++disagreeing;
@@ -649,6 +733,66 @@ int Answers(const QStringList& arguments)
     }
     std::fputs(table.constData(), stdout);
     std::fprintf(stderr, "%d disagreeing\n", disagreeing);
+    return 0;
+}
+
+// The tables of several runs as one: every reading (and the floor) the median of the runs' readings
+// of the same document; the rows every run has, in the first run's order.
+int MedianOfRuns(const QStringList& arguments)
+{
+    std::vector<QList<QList<QByteArray>>> runs;
+    for (int i = 0; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] != u"--table")
+            continue;
+        QFile file(arguments[i + 1]);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            std::fprintf(stderr, "cannot read %s\n", qPrintable(arguments[i + 1]));
+            return 1;
+        }
+        QList<QList<QByteArray>>& lines = runs.emplace_back();
+        while (!file.atEnd()) {
+            const QByteArray line = file.readLine();
+            lines.append(line.chopped(line.endsWith('\n') ? 1 : 0).split('\t'));
+        }
+    }
+    if (runs.empty())
+        return 1;
+    // A row's key: its shape, size and count; the floor's, its name.
+    const auto key = [](const QList<QByteArray>& fields) {
+        return fields.value(0) == "# floor" ? fields.value(0) : fields.mid(0, 3).join('\t');
+    };
+    std::vector<std::map<QByteArray, const QList<QByteArray>*>> byKey(runs.size());
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+        for (const QList<QByteArray>& fields : runs[run])
+            byKey[run][key(fields)] = &fields;
+    }
+    QByteArray table;
+    int rows = 0;
+    for (QList<QByteArray> fields : runs.front()) {
+        const bool floor = fields.value(0) == "# floor";
+        if (fields.value(0).startsWith('#') && !floor) {
+            table += fields.join('\t') + '\n';
+            continue;
+        }
+        std::vector<const QList<QByteArray>*> same;
+        for (const auto& run : byKey) {
+            if (const auto found = run.find(key(fields)); found != run.end())
+                same.push_back(found->second);
+        }
+        if (same.size() != runs.size())
+            continue;
+        // The readings: the floor's three, a row's six.
+        for (qsizetype column = floor ? 1 : 4; column < (floor ? 4 : 10); ++column) {
+            std::vector<double> values;
+            for (const QList<QByteArray>* other : same)
+                values.push_back(other->value(column).toDouble());
+            fields[column] = QByteArray::number(Median(values), 'f', 0);
+        }
+        table += fields.join('\t') + '\n';
+        rows += floor ? 0 : 1;
+    }
+    std::fputs(table.constData(), stdout);
+    std::fprintf(stderr, "%d rows in every run\n", rows);
     return 0;
 }
 
@@ -683,10 +827,12 @@ int main(int argc, char** argv)
         return CheckFiles(arguments);
     if (command == u"fit")
         return Fit(arguments);
+    if (command == u"median")
+        return MedianOfRuns(arguments);
     if (command == u"answers")
         return Answers(arguments);
     if (command == u"refusals")
         return Refusals(arguments);
-    std::fprintf(stderr, "usage: xmlbounds_weigh table|fit|read ... (see XmlBoundsWeigh.cpp)\n");
+    std::fprintf(stderr, "usage: xmlbounds_weigh table|median|fit|answers|check|read ... (see XmlBoundsWeigh.cpp)\n");
     return 1;
 }

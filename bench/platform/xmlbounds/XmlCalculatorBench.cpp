@@ -15,7 +15,7 @@ using namespace XmlReaderRows;
 
 void BM_CalculatorReadsProtocolFolder(benchmark::State& state)
 {
-    ReaderRow(state, kProtocol,
+    ReaderRow(state, kProtocol, kLibxml2,
               [](benchmark::State& s, const QByteArray& document, const SFolder& d, const SFolder& t) {
                   const QTemporaryDir sets;
                   CIcCalcDataModel documentModel;
@@ -32,7 +32,8 @@ void BM_CalculatorReadsProtocolFolder(benchmark::State& state)
                       return true;
                   };
                   TimeWithTwin(
-                      s, document, [&] { return refresh(documentModel); }, [&] { return refresh(twinModel); });
+                      s, document, kLibxml2, [&] { return refresh(documentModel); },
+                      [&] { return refresh(twinModel); });
               });
 }
 

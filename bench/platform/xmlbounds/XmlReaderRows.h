@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <ctime>
 #include <functional>
@@ -122,21 +123,29 @@ inline QByteArray Document(const SReaderDocument& reader, const SShape& shape, i
     return text;
 }
 
-inline bool Within(const QByteArray& text)
+// The readers whose work the bounds of a reader weigh: libxml2's alone (klibxml's and the readers
+// over it), or both (the protocol catalogue's and Qt's stream reader's as the catalogue hands it).
+using SReadBy = std::array<bool, kXmlReaders>;
+inline constexpr SReadBy kLibxml2 = XmlReaderOnly(EXmlReader::Libxml2);
+inline constexpr SReadBy kBoth = {true, true};
+
+// Whether the bounds of the reader let the text through.
+inline bool Within(const QByteArray& text, SReadBy readBy)
 {
-    return CheckXmlBounds(std::string_view(text.constData(), std::size_t(text.size()))).within;
+    const SXmlBounds bounds{.readBy = readBy};
+    return CheckXmlBounds(std::string_view(text.constData(), std::size_t(text.size())), bounds).within;
 }
 
 // The document of the size with as many of the shape as the bounds let it hold.
-inline QByteArray MostWithin(const SReaderDocument& reader, const SShape& shape, qsizetype bytes)
+inline QByteArray MostWithin(const SReaderDocument& reader, const SShape& shape, qsizetype bytes, SReadBy readBy)
 {
     int low = 0;
     int high = 1;
-    while (Within(Document(reader, shape, high, bytes)))
+    while (Within(Document(reader, shape, high, bytes), readBy))
         low = high, high *= 2;
     while (high - low > 1) {
         const int middle = low + (high - low) / 2;
-        (Within(Document(reader, shape, middle, bytes)) ? low : high) = middle;
+        (Within(Document(reader, shape, middle, bytes), readBy) ? low : high) = middle;
     }
     return Document(reader, shape, low, bytes);
 }
@@ -170,8 +179,8 @@ inline double ThreadSeconds()
 // readers read on this thread). A small document is read several times in
 // every iteration (as many as make about 256 KB), so that a thread's wait for the processor on a
 // busy machine weighs as little as with a large one; times are given for one reading.
-inline void TimeWithTwin(benchmark::State& state, const QByteArray& document, const std::function<bool()>& readDocument,
-                         const std::function<bool()>& readTwin)
+inline void TimeWithTwin(benchmark::State& state, const QByteArray& document, SReadBy readBy,
+                         const std::function<bool()>& readDocument, const std::function<bool()>& readTwin)
 {
     using Clock = std::chrono::steady_clock;
     const int readings = int(std::max<qsizetype>(1, 256 * 1024 / std::max<qsizetype>(1, document.size())));
@@ -184,7 +193,7 @@ inline void TimeWithTwin(benchmark::State& state, const QByteArray& document, co
         return std::chrono::duration<double>(Clock::now() - start).count() / readings;
     };
     // (A document the bounds refuse, read at a given count, times its refusal.)
-    if (!readDocument() && Within(document)) {
+    if (!readDocument() && Within(document, readBy)) {
         state.SkipWithError("the reader refuses the document");
         return;
     }
@@ -208,20 +217,22 @@ inline void TimeWithTwin(benchmark::State& state, const QByteArray& document, co
     state.counters["cpu_ratio"] = twinCpu > 0 ? documentCpu / twinCpu : 0;
 }
 
-// The row of a reader: the shape (range 0) in a document of range 1 KB, and its twin.
+// The row of a reader whose bounds weigh the readers of readBy: the shape (range 0) in a document
+// of range 1 KB, and its twin.
 template<typename Reader>
-void ReaderRow(benchmark::State& state, const SReaderDocument& reader, Reader read)
+void ReaderRow(benchmark::State& state, const SReaderDocument& reader, SReadBy readBy, Reader read)
 {
     const SShape& shape = kShapes[state.range(0)];
-    const QByteArray document = shape.fixedCount > 0 ? Document(reader, shape, shape.fixedCount, 0)
-                                                     : MostWithin(reader, shape, qsizetype(state.range(1)) * 1024);
+    const QByteArray document = shape.fixedCount > 0
+                                    ? Document(reader, shape, shape.fixedCount, 0)
+                                    : MostWithin(reader, shape, qsizetype(state.range(1)) * 1024, readBy);
     const SFolder documentFolder(document);
     const SFolder twinFolder(HostileXml::CommentTwin(document));
     if (documentFolder.file.isEmpty() || twinFolder.file.isEmpty()) {
         state.SkipWithError("cannot write the files");
         return;
     }
-    state.SetLabel(Within(document) ? shape.name : shape.name + std::string(" (refused)"));
+    state.SetLabel(Within(document, readBy) ? shape.name : shape.name + std::string(" (refused)"));
     read(state, document, documentFolder, twinFolder);
 }
 

@@ -57,20 +57,20 @@ const SReaderDocument& Definition()
 
 void BM_CatalogueReadsProtocol(benchmark::State& state)
 {
-    ReaderRow(state, kProtocol,
+    ReaderRow(state, kProtocol, kBoth,
               [](benchmark::State& s, const QByteArray& document, const SFolder& d, const SFolder& t) {
                   const auto read = [](const QString& file) {
                       AcsEditor::CBioScriptObject protocol;
                       return protocol.LoadFromFile(QFileInfo(file));
                   };
                   TimeWithTwin(
-                      s, document, [&] { return read(d.file); }, [&] { return read(t.file); });
+                      s, document, kBoth, [&] { return read(d.file); }, [&] { return read(t.file); });
               });
 }
 
 void BM_ControlSetFolderReadsSet(benchmark::State& state)
 {
-    ReaderRow(state, kControlSet,
+    ReaderRow(state, kControlSet, kLibxml2,
               [](benchmark::State& s, const QByteArray& document, const SFolder& d, const SFolder& t) {
                   AcsEditor::CAssayControlSetManager* manager = AcsEditor::CAssayControlSetManager::GetInstance();
                   const auto read = [manager](const SFolder& folder) {
@@ -79,13 +79,13 @@ void BM_ControlSetFolderReadsSet(benchmark::State& state)
                       return manager->GetExistingACSInfo().size() == 1;
                   };
                   TimeWithTwin(
-                      s, document, [&] { return read(d); }, [&] { return read(t); });
+                      s, document, kLibxml2, [&] { return read(d); }, [&] { return read(t); });
               });
 }
 
 void BM_DefinitionModelReadsDefinitionFolder(benchmark::State& state)
 {
-    ReaderRow(state, Definition(),
+    ReaderRow(state, Definition(), kLibxml2,
               [](benchmark::State& s, const QByteArray& document, const SFolder& d, const SFolder& t) {
                   const QString schemas = DefinitionFixtures::ShippedSchemaDirectory();
                   DefinitionFixtures::CFolderManager documentManager(QFileInfo(d.file).absolutePath(), schemas);
@@ -101,7 +101,8 @@ void BM_DefinitionModelReadsDefinitionFolder(benchmark::State& state)
                       return events.empty();
                   };
                   TimeWithTwin(
-                      s, document, [&] { return reload(documentManager); }, [&] { return reload(twinManager); });
+                      s, document, kLibxml2, [&] { return reload(documentManager); },
+                      [&] { return reload(twinManager); });
               });
 }
 
@@ -109,43 +110,46 @@ void BM_DefinitionModelReadsDefinitionFolder(benchmark::State& state)
 // decoded (as the catalogue hands it over, without the catalogue's look at the bounds).
 void BM_KlibxmlReadsText(benchmark::State& state)
 {
-    ReaderRow(state, kProtocol, [](benchmark::State& s, const QByteArray& document, const SFolder&, const SFolder&) {
-        CKlibxmlLibrary klibxml;
-        if (!klibxml.Load()) {
-            s.SkipWithError(qPrintable(klibxml.Error()));
-            return;
-        }
-        const auto read = klibxml.Api().ReadXMLMemory;
-        const auto release = klibxml.Api().FreeXMLDocument;
-        const QByteArray twin = HostileXml::CommentTwin(document);
-        const auto readText = [&](const QByteArray& text) {
-            HKXMLDOC doc = nullptr;
-            char error[256];
-            const bool readable = read(text.constData(), int(text.size()), &doc, nullptr, 0, error, int(sizeof(error)))
-                                  != nullptr;
-            release(doc);
-            return readable;
-        };
-        TimeWithTwin(
-            s, document, [&] { return readText(document); }, [&] { return readText(twin); });
-    });
+    ReaderRow(state, kProtocol, kLibxml2,
+              [](benchmark::State& s, const QByteArray& document, const SFolder&, const SFolder&) {
+                  CKlibxmlLibrary klibxml;
+                  if (!klibxml.Load()) {
+                      s.SkipWithError(qPrintable(klibxml.Error()));
+                      return;
+                  }
+                  const auto read = klibxml.Api().ReadXMLMemory;
+                  const auto release = klibxml.Api().FreeXMLDocument;
+                  const QByteArray twin = HostileXml::CommentTwin(document);
+                  const auto readText = [&](const QByteArray& text) {
+                      HKXMLDOC doc = nullptr;
+                      char error[256];
+                      const bool readable = read(text.constData(), int(text.size()), &doc, nullptr, 0, error,
+                                                 int(sizeof(error)))
+                                            != nullptr;
+                      release(doc);
+                      return readable;
+                  };
+                  TimeWithTwin(
+                      s, document, kLibxml2, [&] { return readText(document); }, [&] { return readText(twin); });
+              });
 }
 
 void BM_QtStreamReaderReadsText(benchmark::State& state)
 {
-    ReaderRow(state, kProtocol, [](benchmark::State& s, const QByteArray& document, const SFolder&, const SFolder&) {
-        const QString text = QString::fromUtf8(document);
-        const QString twin = QString::fromUtf8(HostileXml::CommentTwin(document));
-        const auto readText = [](const QString& decoded) {
-            QXmlStreamReader reader(decoded);
-            reader.setEntityExpansionLimit(int(SXmlBounds().maxEntityText));
-            while (!reader.atEnd())
-                reader.readNext();
-            return !reader.hasError();
-        };
-        TimeWithTwin(
-            s, document, [&] { return readText(text); }, [&] { return readText(twin); });
-    });
+    ReaderRow(state, kProtocol, kBoth,
+              [](benchmark::State& s, const QByteArray& document, const SFolder&, const SFolder&) {
+                  const QString text = QString::fromUtf8(document);
+                  const QString twin = QString::fromUtf8(HostileXml::CommentTwin(document));
+                  const auto readText = [](const QString& decoded) {
+                      QXmlStreamReader reader(decoded);
+                      reader.setEntityExpansionLimit(int(SXmlBounds().maxEntityText));
+                      while (!reader.atEnd())
+                          reader.readNext();
+                      return !reader.hasError();
+                  };
+                  TimeWithTwin(
+                      s, document, kBoth, [&] { return readText(text); }, [&] { return readText(twin); });
+              });
 }
 
 BENCHMARK(BM_KlibxmlReadsText)->Apply(Shapes);

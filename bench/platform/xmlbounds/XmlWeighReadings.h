@@ -170,6 +170,8 @@ private:
 struct SMeasure
 {
     bool time = false;
+    // The order the readings are timed in (runs of the table side by side each take their own).
+    unsigned seed = 20261218;
     QString self;
     QString folder;
 };
@@ -271,7 +273,7 @@ inline void MeasureAll(const SMeasure& measure, CCostCache& cache, std::vector<S
                 tasks.end());
     // Timed in an order of their own, so that a slow spell of the machine falls on no shape alone.
     if (measure.time)
-        std::shuffle(tasks.begin(), tasks.end(), std::mt19937(20261218));
+        std::shuffle(tasks.begin(), tasks.end(), std::mt19937(measure.seed));
     // Batches of one reader, of at most 48 readings and 48 MB.
     std::vector<std::pair<std::size_t, std::size_t>> batches;
     for (std::size_t at = 0; at < tasks.size();) {

@@ -122,7 +122,10 @@ bool CBioScriptObject::Load(const QFileInfo& file, QString* why, bool* pNotPlain
     // would cost more than its size suggests (deep nesting, an element of very many attributes,
     // very many elements, namespaces or entity text) is refused before the reader sees it, and the
     // reader is given the text in the encoding the bounds read. One pass of the stream reader
-    // takes what the summary needs; no tree of the document is built.
+    // takes what the summary needs; no tree of the document is built. The bounds weigh libxml2's
+    // work as well as the stream reader's: the protocols listed are those the calculator and the
+    // editor read (through libxml2), and what the look itself spends on the declarations of a
+    // document is of the order of what the stream reader spends on them.
     const SXmlBounds bounds;
     QString document;
     CCollectedTexts texts;

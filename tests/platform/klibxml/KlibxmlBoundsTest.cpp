@@ -6,6 +6,7 @@
 #include "platform/xmlbounds/XmlBounds.h"
 #include "tests/support/HostileXml.h"
 #include "tests/support/KlibxmlLibrary.h"
+#include "tests/support/XmlWorkShapes.h"
 
 #include <QFile>
 #include <QStringEncoder>
@@ -109,6 +110,9 @@ TEST_F(KlibxmlBounds, DocumentsBeyondTheBoundsAreRefusedWithTheBoundTheyPass)
     EXPECT_TRUE(Reads(HostileXml::WideElement("R", 127), errors)) << errors[0] << errors[1];
     EXPECT_TRUE(Reads(HostileXml::Siblings("R", 999998), errors)) << errors[0] << errors[1];
 }
+// The bounds of what klibxml reads: weighed by what libxml2 spends.
+const SXmlBounds kLibxml2Bounds{.readBy = XmlReaderOnly(EXmlReader::Libxml2)};
+
 // A document type of as many declarations as the bounds allow a document of its size is read, one
 // of a declaration more is refused with the bound it passes (the work of the declarations, or the
 // names a reader keeps), from memory and from a file, at the line of that declaration; attribute
@@ -124,14 +128,14 @@ TEST_F(KlibxmlBounds, DeclarationsAreReadUpToTheBoundAndNoFurther)
         int high = 16384;
         while (high - low > 1) {
             const int middle = (low + high) / 2;
-            (CheckXmlBounds(document(middle).toStdString()).within ? low : high) = middle;
+            (CheckXmlBounds(document(middle).toStdString(), kLibxml2Bounds).within ? low : high) = middle;
         }
         const int most = low;
         // Thousands of declarations at least, in a document of 130 KB.
         EXPECT_GE(most, 5000) << kind.constData();
         EXPECT_TRUE(Reads(document(most), errors)) << kind.constData() << errors[0] << errors[1];
         EXPECT_FALSE(Reads(document(most + 1), errors)) << kind.constData();
-        const SXmlBoundsCheck over = CheckXmlBounds(document(most + 1).toStdString());
+        const SXmlBoundsCheck over = CheckXmlBounds(document(most + 1).toStdString(), kLibxml2Bounds);
         EXPECT_TRUE(over.reason == HostileXml::kDeclarationWorkBound || over.reason == "more than 16384 distinct names")
             << over.reason;
         // At the declaration past the bound, or at the first name of the root element past the
@@ -353,5 +357,45 @@ TEST_F(KlibxmlBounds, AValueOfManyEntityReferencesIsReadWhole)
     ASSERT_TRUE(m_api.GetXMLAttribute("a", value.data(), int(value.size()), root));
     EXPECT_EQ("R=" + std::string(value.data()), expected);
     m_api.FreeXMLDocument(doc);
+}
+// A document is weighed by what libxml2 spends on it, not by what another reader would: one whose
+// entity references bring long text, which costs Qt's stream reader more than the bounds allow it
+// and libxml2 little, is read from memory and from a file; one whose document type costs libxml2
+// more than the bounds allow is refused with the bound named, whatever Qt's reader would spend.
+TEST_F(KlibxmlBounds, WhatAnotherReaderWouldSpendNeverRefusesADocument)
+{
+    const struct
+    {
+        const char* shape;
+        EXmlReader over;
+    } cases[] = {{"entity references bringing long text", EXmlReader::StreamReader},
+                 {"enumeration of short tokens", EXmlReader::Libxml2}};
+    const auto within = [](const QByteArray& text, EXmlReader reader) {
+        return CheckXmlBounds(text.toStdString(), SXmlBounds{.readBy = XmlReaderOnly(reader)}).within;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shape);
+        const XmlWorkShapes::SShape* shape = XmlWorkShapes::FindShape(c.shape);
+        ASSERT_NE(shape, nullptr);
+        const EXmlReader other = c.over == EXmlReader::Libxml2 ? EXmlReader::StreamReader : EXmlReader::Libxml2;
+        // The fewest (by doubling) that take the one reader over its bound, in 20 KB.
+        QByteArray text;
+        for (int count = 16; count <= 1 << 16 && text.isEmpty(); count *= 2) {
+            const QByteArray document = XmlWorkShapes::Document(*shape, count, 20 * 1024);
+            if (!within(document, c.over))
+                text = document;
+        }
+        ASSERT_FALSE(text.isEmpty());
+        EXPECT_TRUE(within(text, other));
+        std::string errors[2];
+        if (c.over == EXmlReader::StreamReader) {
+            EXPECT_TRUE(Reads(text, errors)) << errors[0] << errors[1];
+            continue;
+        }
+        EXPECT_FALSE(Reads(text, errors));
+        for (const std::string& error : errors)
+            EXPECT_TRUE(error.ends_with(std::string("document out of bounds: ") + HostileXml::kDeclarationWorkBound))
+                << error;
+    }
 }
 } // namespace KlibxmlBoundsTests

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -33,7 +35,9 @@ struct SRow
     // libxml2 and Qt's stream reader (klibxml, which reads through libxml2, stands beside them).
     double cost[2] = {};
     double twin[2] = {};
+    // The answers given to both readers, and to each alone.
     std::string answer;
+    std::array<std::string, kXmlReaders> alone;
 };
 
 struct STable
@@ -55,7 +59,7 @@ STable ReadTable()
             table.floor[0] = fields[1].toDouble();
             table.floor[1] = fields[3].toDouble();
         }
-        if (fields.size() != 11 || fields[0].startsWith('#'))
+        if (fields.size() != 13 || fields[0].startsWith('#'))
             continue;
         SRow row;
         row.shape = XmlWorkShapes::FindShape(fields[0].toStdString());
@@ -67,6 +71,8 @@ STable ReadTable()
         row.cost[1] = fields[8].toDouble();
         row.twin[1] = fields[9].toDouble();
         row.answer = fields[10].toStdString();
+        for (std::size_t reader = 0; reader < kXmlReaders; ++reader)
+            row.alone[reader] = fields[11 + qsizetype(reader)].toStdString();
         table.rows.push_back(row);
     }
     return table;
@@ -132,21 +138,42 @@ TEST(XmlWorkCosts, TheTableHoldsEveryShapeAtEverySize)
     }
 }
 
-// Whether a refusal names a bound of what the document holds (its names, elements or attributes:
-// what a reader keeps), which refuses it whatever its document type costs.
+// Whether a refusal names a bound of what the document holds (its names, elements or attributes,
+// the text its entity references bring: what a reader keeps), which refuses it whatever its
+// document type costs.
 bool RefusedByItsContent(const std::string& reason)
 {
-    return reason.starts_with("more than ") && !reason.starts_with("more than twice");
+    return !reason.empty() && !reason.starts_with("a document type that makes the document cost more than");
 }
 
-// Every document of the table: the bounds read it when no reader (libxml2, Qt's stream reader)
-// spent more on it than 65 % of twice its twin (or of its twin and a comment of the floor of work,
-// for a small document), refuse it with the bound they name when one spent more than 125 % of that,
-// refuse for the work of its document type only where a reader spent more than 65 % of it, and
-// give today the answer the table recorded; and all but 2 % of the documents the same with 85 %
-// and 102 %.
-TEST(XmlWorkCosts, ADocumentIsReadExactlyWhenNoReaderCostsMoreThanTwiceItsTwin)
+// The readers a document is given to: both (the protocol catalogue, whose protocols the programs
+// that read them through libxml2 read as well, and a caller that names none), libxml2 alone
+// (klibxml's readers) and Qt's stream reader alone.
+struct SGivenTo
 {
+    const char* name;
+    std::array<bool, kXmlReaders> readBy;
+};
+
+class XmlWorkCostsGivenTo : public testing::TestWithParam<SGivenTo>
+{};
+
+// Every document of the table, for the readers it is given to: the bounds read it when no reader
+// of those spent more on it than 65 % of twice its twin (or of its twin and a comment of the floor
+// of work, for a small document), refuse it with the bound they name when one spent more than 125 %
+// of that, refuse for the work of its document type only where one spent more than 65 % of it, and
+// give today the answer the table recorded; and all but 2 % of the documents the same with 85 %
+// and 102 %. What a reader it is not given to would spend never refuses a document.
+TEST_P(XmlWorkCostsGivenTo, ADocumentIsReadExactlyWhenNoReaderOfItCostsMoreThanTwiceItsTwin)
+{
+    const SXmlBounds bounds{.readBy = GetParam().readBy};
+    const bool both = std::ranges::all_of(bounds.readBy, std::identity());
+    // The answer the table recorded for the readers.
+    const auto recorded = [&](const SRow& row) {
+        if (both)
+            return row.answer;
+        return row.alone[std::size_t(std::ranges::find(bounds.readBy, true) - bounds.readBy.begin())];
+    };
     int read = 0;
     int refused = 0;
     int outsideTheNarrowMargins = 0;
@@ -154,22 +181,23 @@ TEST(XmlWorkCosts, ADocumentIsReadExactlyWhenNoReaderCostsMoreThanTwiceItsTwin)
         if (!row.shape)
             continue;
         SCOPED_TRACE(Describe(row));
-        // Today's answer, for the documents of up to 4 MB (those of 16 MB, which take a while to
-        // make and to look at, are held to the answer the table recorded).
+        // Today's answer, for the documents of up to 4 MB, and the answer the table recorded (those
+        // of 16 MB, which take a while to make and to look at, are held to it).
         SXmlBoundsCheck check;
-        check.within = row.answer == "read";
-        check.reason = check.within ? std::string() : row.answer;
+        check.within = recorded(row) == "read";
+        check.reason = check.within ? std::string() : recorded(row);
         if (row.size <= 4 * 1024 * 1024) {
             const QByteArray text = XmlWorkShapes::Document(*row.shape, row.count, row.size);
             ASSERT_EQ(text.size(), row.bytes);
-            check = CheckXmlBounds(std::string_view(text.constData(), std::size_t(text.size())));
-            EXPECT_EQ(check.within ? std::string("read") : check.reason, row.answer);
+            check = CheckXmlBounds(std::string_view(text.constData(), std::size_t(text.size())), bounds);
+            EXPECT_EQ(check.within ? std::string("read") : check.reason, recorded(row));
         }
         double most = 0;
         for (int reader = 0; reader < 2; ++reader) {
             ASSERT_GT(row.cost[reader], 0) << "reader " << reader;
             ASSERT_GT(row.twin[reader], 0) << "reader " << reader;
-            most = std::max(most, row.cost[reader] / Allowed(row, reader));
+            if (bounds.readBy[std::size_t(reader)])
+                most = std::max(most, row.cost[reader] / Allowed(row, reader));
         }
         const std::string costs = "libxml2 " + std::to_string(row.cost[0] / row.twin[0]) + " times its twin, Qt "
                                   + std::to_string(row.cost[1] / row.twin[1]) + " times";
@@ -187,10 +215,18 @@ TEST(XmlWorkCosts, ADocumentIsReadExactlyWhenNoReaderCostsMoreThanTwiceItsTwin)
             ++outsideTheNarrowMargins;
         (check.within ? read : refused) += 1;
     }
+    // (Of the table's rows, around the most the bounds let through to both, more are refused for
+    // libxml2's work than for the stream reader's.)
     EXPECT_GT(read, 100);
-    EXPECT_GT(refused, 100);
+    EXPECT_GT(refused, 50);
     EXPECT_LE(outsideTheNarrowMargins, int(kMostOutsideTheNarrowMargins * double(read + refused)));
 }
+
+INSTANTIATE_TEST_SUITE_P(Readers, XmlWorkCostsGivenTo,
+                         testing::Values(SGivenTo{"Both", {true, true}},
+                                         SGivenTo{"Libxml2", XmlReaderOnly(EXmlReader::Libxml2)},
+                                         SGivenTo{"StreamReader", XmlReaderOnly(EXmlReader::StreamReader)}),
+                         [](const testing::TestParamInfo<SGivenTo>& info) { return std::string(info.param.name); });
 
 void Silent(void*, const char*, ...) {}
 

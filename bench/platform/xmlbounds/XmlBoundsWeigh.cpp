@@ -34,6 +34,7 @@
 // small document), and every document refused costs one of them more.
 
 #include "XmlWeighReadings.h"
+#include "XmlWeighTables.h"
 #include "tests/support/XmlWorkShapes.h"
 
 #include "platform/xmlbounds/XmlBounds.h"
@@ -46,7 +47,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
 
 #include <malloc.h>
 
@@ -150,31 +150,6 @@ std::vector<int> RowCounts(const SShape& shape, qsizetype bytes)
             counts.push_back(count);
     }
     return counts;
-}
-
-// The rows of a table made before (its shapes, sizes and counts), to measure again; false when
-// it cannot be read.
-bool RowsOf(const QString& path, std::vector<std::pair<const SShape*, qsizetype>>& wanted,
-            std::vector<std::vector<int>>& counts)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    while (!file.atEnd()) {
-        const QList<QByteArray> fields = file.readLine().trimmed().split('\t');
-        const SShape* shape = fields.size() >= 11 && !fields[0].startsWith('#')
-                                  ? XmlWorkShapes::FindShape(fields[0].toStdString())
-                                  : nullptr;
-        if (!shape)
-            continue;
-        const std::pair<const SShape*, qsizetype> at(shape, fields[1].toLongLong());
-        if (wanted.empty() || wanted.back() != at) {
-            wanted.push_back(at);
-            counts.emplace_back();
-        }
-        counts.back().push_back(fields[2].toInt());
-    }
-    return true;
 }
 
 QByteArray Hash(const QByteArray& text)
@@ -733,66 +708,6 @@ int Answers(const QStringList& arguments)
     }
     std::fputs(table.constData(), stdout);
     std::fprintf(stderr, "%d disagreeing\n", disagreeing);
-    return 0;
-}
-
-// The tables of several runs as one: every reading (and the floor) the median of the runs' readings
-// of the same document; the rows every run has, in the first run's order.
-int MedianOfRuns(const QStringList& arguments)
-{
-    std::vector<QList<QList<QByteArray>>> runs;
-    for (int i = 0; i + 1 < arguments.size(); ++i) {
-        if (arguments[i] != u"--table")
-            continue;
-        QFile file(arguments[i + 1]);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            std::fprintf(stderr, "cannot read %s\n", qPrintable(arguments[i + 1]));
-            return 1;
-        }
-        QList<QList<QByteArray>>& lines = runs.emplace_back();
-        while (!file.atEnd()) {
-            const QByteArray line = file.readLine();
-            lines.append(line.chopped(line.endsWith('\n') ? 1 : 0).split('\t'));
-        }
-    }
-    if (runs.empty())
-        return 1;
-    // A row's key: its shape, size and count; the floor's, its name.
-    const auto key = [](const QList<QByteArray>& fields) {
-        return fields.value(0) == "# floor" ? fields.value(0) : fields.mid(0, 3).join('\t');
-    };
-    std::vector<std::map<QByteArray, const QList<QByteArray>*>> byKey(runs.size());
-    for (std::size_t run = 0; run < runs.size(); ++run) {
-        for (const QList<QByteArray>& fields : runs[run])
-            byKey[run][key(fields)] = &fields;
-    }
-    QByteArray table;
-    int rows = 0;
-    for (QList<QByteArray> fields : runs.front()) {
-        const bool floor = fields.value(0) == "# floor";
-        if (fields.value(0).startsWith('#') && !floor) {
-            table += fields.join('\t') + '\n';
-            continue;
-        }
-        std::vector<const QList<QByteArray>*> same;
-        for (const auto& run : byKey) {
-            if (const auto found = run.find(key(fields)); found != run.end())
-                same.push_back(found->second);
-        }
-        if (same.size() != runs.size())
-            continue;
-        // The readings: the floor's three, a row's six.
-        for (qsizetype column = floor ? 1 : 4; column < (floor ? 4 : 10); ++column) {
-            std::vector<double> values;
-            for (const QList<QByteArray>* other : same)
-                values.push_back(other->value(column).toDouble());
-            fields[column] = QByteArray::number(Median(values), 'f', 0);
-        }
-        table += fields.join('\t') + '\n';
-        rows += floor ? 0 : 1;
-    }
-    std::fputs(table.constData(), stdout);
-    std::fprintf(stderr, "%d rows in every run\n", rows);
     return 0;
 }
 
